@@ -1,0 +1,42 @@
+// The fourteen settings report operations: each builds or reads one report
+// in a buffer of the size the library gives and moves it to or from the
+// record. Each returns true exactly when the library returned status 0; a
+// failed read leaves the record untouched. None checks that a device is
+// open: the callers do.
+#pragma once
+
+#include "device/device_record.h"
+#include "device/hid_library.h"
+
+namespace ombrel::device {
+
+class ReportOperations {
+ public:
+  // `handle` is the owner's device handle, read at every call so the
+  // operations follow connection and disconnection.
+  ReportOperations(HidLibrary& library, HidDevice& handle, DeviceRecord& record)
+      : library_(library), handle_(handle), record_(record) {}
+
+  bool WriteClock();
+  bool WriteCentury();
+  bool WriteAlarm();
+  bool WriteSettings();
+  bool WriteStatus();
+  bool WriteLedTest();
+  bool SendUsageReset();
+
+  bool ReadClock();
+  bool ReadCentury();
+  bool ReadAlarm();
+  bool ReadSettings();
+  bool ReadStatus();
+  bool ReadLedTest();
+  bool ReadUsage();
+
+ private:
+  HidLibrary& library_;
+  HidDevice& handle_;
+  DeviceRecord& record_;
+};
+
+}  // namespace ombrel::device

@@ -1,0 +1,48 @@
+// The hardware-test dialog (101, modeless): walks the device through its
+// four-step self-test, one exchange per tick of timer 1.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/dialog.h"
+
+namespace ombrel {
+
+class CHID_OmbrelDlg;
+
+class CHID_TestDlg : public ui::Dialog {
+ public:
+  explicit CHID_TestDlg(ui::WindowSystem& windows);
+
+  bool OnInitDialog() override;
+  void OnNotify(ui::Notify code, ui::ControlId id) override;
+  void OnTimer(int timerId) override;
+  void OnCancel() override;
+
+  void LoadTestImages();
+  void StepTest();
+  void ResetTest();
+  void OnTestButton();
+
+  CHID_OmbrelDlg* mainDialog = nullptr;
+
+  // Read by tests and the control channel.
+  std::uint8_t step() const { return step_; }
+  bool startRequested() const { return startRequested_; }
+  bool busy() const { return busy_; }
+
+ private:
+  ui::Rect leftFrameRect_;
+  ui::Rect rightFrameRect_;
+  ui::ImageHandle redCircle_;
+  ui::ImageHandle point8_;
+  ui::ImageHandle greenCircle_;
+  ui::ImageHandle blueCircle_;
+  ui::ImageHandle leftSpeaker_;
+  ui::ImageHandle rightSpeaker_;
+  bool startRequested_ = false;
+  bool busy_ = false;
+  std::uint8_t step_ = 0;
+};
+
+}  // namespace ombrel

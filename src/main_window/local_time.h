@@ -1,0 +1,23 @@
+// The computer's local time, injected so tests choose the instant.
+#pragma once
+
+#include <functional>
+
+namespace ombrel::main_window {
+
+struct LocalTime {
+  int year = 2000;
+  int month = 1;    // 1..12
+  int day = 1;      // 1..31
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int weekday = 0;  // 0 Sunday .. 6 Saturday
+};
+
+using LocalClock = std::function<LocalTime()>;
+
+// The system's local time zone, as the C library gives it.
+LocalTime SystemLocalTime();
+
+}  // namespace ombrel::main_window

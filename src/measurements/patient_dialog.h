@@ -1,0 +1,41 @@
+// The patient dialog (138, modal): downloads, lists and erases the two
+// measurement lists.
+#pragma once
+
+#include <vector>
+
+#include "device/measurement_reports.h"
+#include "ui/dialog.h"
+
+namespace ombrel {
+
+class CHID_OmbrelDlg;
+
+class CHID_PatDlg : public ui::Dialog {
+ public:
+  explicit CHID_PatDlg(ui::WindowSystem& windows);
+
+  bool OnInitDialog() override;
+  void OnNotify(ui::Notify code, ui::ControlId id) override;
+  void OnTimer(int timerId) override;
+
+  void StartMeasurementTransfer();
+  void ShowDeviceCounts();
+  void PollMeasurements();
+  void EraseSleepInductionRecords();
+  void EraseLightTherapyRecords();
+  void AppendMeasurementLines();
+
+  CHID_OmbrelDlg* mainDialog = nullptr;
+
+  // Transfer state; lives as long as the dialog object.
+  std::vector<device::MeasurementRecord> sleepInductionRecords;
+  std::vector<device::MeasurementRecord> lightTherapyRecords;
+  bool transferInProgress = false;
+  int sleepInductionReceived = 0;
+  int lightTherapyReceived = 0;
+  int sleepInductionListed = 0;
+  int lightTherapyListed = 0;
+};
+
+}  // namespace ombrel
