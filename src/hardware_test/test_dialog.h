@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "hardware_test/test_steps.h"
 #include "ui/dialog.h"
 
 namespace ombrel {
@@ -18,6 +19,7 @@ class CHID_TestDlg : public ui::Dialog {
   void OnNotify(ui::Notify code, ui::ControlId id) override;
   void OnTimer(int timerId) override;
   void OnCancel() override;
+  void OnDestroy() override;
 
   void LoadTestImages();
   void StepTest();
@@ -32,6 +34,13 @@ class CHID_TestDlg : public ui::Dialog {
   bool busy() const { return busy_; }
 
  private:
+  void SendStepCommand(const hardware_test::TestStep& current);
+  void AwaitAcknowledgement(const hardware_test::TestStep& current);
+  void ShowPictures(const hardware_test::TestStep& current);
+  ui::ImageHandle PictureFor(hardware_test::TestPicture picture, bool rightFrame) const;
+  // The main dialog's seventeen device controls, while its window exists.
+  void EnableMainDeviceControls(bool enabled);
+
   ui::Rect leftFrameRect_;
   ui::Rect rightFrameRect_;
   ui::ImageHandle redCircle_;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace ombrel {
 class CHID_TestDlg;
 class CHID_SetDlg;
 class CHID_PatDlg;
+class CAboutDlg;
 
 // What the main dialog needs from outside: the window system, the device
 // library, the source of arrival and removal notices, and the local clock.
@@ -185,7 +187,14 @@ class CHID_OmbrelDlg : public ui::Dialog {
   device::DeviceRecord deviceRecord;
 
  private:
+  // Programme controls first run the data exchange, then need an open device.
+  bool ProgrammeControlMayRun();
+  // Stores a typed value, bounded, and restarts the typing countdown.
+  bool StoreTypedField(ui::ControlId edit);
+  void UnsubscribeDeviceEvents();
+
   device::ReportOperations reports_{library, deviceHandle, deviceRecord};
+  std::unique_ptr<CAboutDlg> aboutDialog_;
 };
 
 }  // namespace ombrel

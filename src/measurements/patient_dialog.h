@@ -2,6 +2,7 @@
 // measurement lists.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "device/measurement_reports.h"
@@ -18,6 +19,7 @@ class CHID_PatDlg : public ui::Dialog {
   bool OnInitDialog() override;
   void OnNotify(ui::Notify code, ui::ControlId id) override;
   void OnTimer(int timerId) override;
+  void OnDestroy() override;
 
   void StartMeasurementTransfer();
   void ShowDeviceCounts();
@@ -25,6 +27,12 @@ class CHID_PatDlg : public ui::Dialog {
   void EraseSleepInductionRecords();
   void EraseLightTherapyRecords();
   void AppendMeasurementLines();
+  // Handler of the hidden button "...": does nothing.
+  void OnEllipsisClicked() {}
+
+  // Keeps one record that arrived in an interrupt report, in the list its
+  // report ID names; other IDs are ignored. Returns whether it was kept.
+  bool TakeMeasurementRecord(std::uint8_t reportId, const device::MeasurementRecord& record);
 
   CHID_OmbrelDlg* mainDialog = nullptr;
 
@@ -36,6 +44,10 @@ class CHID_PatDlg : public ui::Dialog {
   int lightTherapyReceived = 0;
   int sleepInductionListed = 0;
   int lightTherapyListed = 0;
+
+  // Exchanged with the texts 1134 and 1135 at opening; nothing else uses them.
+  int sleepInductionCountExchanged = 0;
+  int lightTherapyCountExchanged = 0;
 };
 
 }  // namespace ombrel

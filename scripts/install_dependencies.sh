@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs, on Debian 12, the packages the build and the tests need that
+# are not there yet. Usage: install_dependencies.sh [build|test]
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libhidapi-dev libudev-dev
+          nlohmann-json3-dev fonts-dejavu-core fonts-liberation)
+if [ "${1:-build}" = "test" ]; then
+  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors and runs every
+# test. With --asan, the same tests in the AddressSanitizer + UBSan build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install_dependencies.sh test
+
+preset=ci
+[ "${1:-}" = "--asan" ] && preset=asan
+
+# Device strings are converted as UTF-8; the GUI tests need no display.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+ctest --preset "$preset" --timeout 300

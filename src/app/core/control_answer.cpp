@@ -1,0 +1,41 @@
+#include "app/core/control_answer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ombrel::app {
+namespace {
+
+std::string Compact(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string OkAnswer() { return "ok"; }
+
+std::string OkAnswer(std::string_view detail) { return "ok " + std::string(detail); }
+
+std::string ErrorAnswer(std::string_view reason) { return "error " + std::string(reason); }
+
+std::string ControlStateJson(const ControlState& state) {
+  const nlohmann::json rect{{"left", state.screenRect.left},
+                            {"top", state.screenRect.top},
+                            {"right", state.screenRect.right},
+                            {"bottom", state.screenRect.bottom}};
+  return Compact({{"template", state.templateId},
+                  {"id", state.controlId},
+                  {"text", state.text},
+                  {"enabled", state.enabled},
+                  {"checked", state.checked},
+                  {"rect", rect}});
+}
+
+std::string DialogListJson(const std::vector<int>& templateIds) {
+  return Compact(nlohmann::json(templateIds));
+}
+
+std::string DevicePathsJson(const std::vector<std::string>& paths) {
+  return Compact(nlohmann::json(paths));
+}
+
+}  // namespace ombrel::app

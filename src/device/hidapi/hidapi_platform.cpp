@@ -1,0 +1,38 @@
+// The system side of HidapiLibrary: hidapi enumeration and opening, and the
+// report descriptor from sysfs.
+#include <hidapi/hidapi.h>
+
+#include "device/hidapi/hidapi_library.h"
+#include "device/hidapi/hidapi_transport.h"
+#include "device/hidapi/sysfs_report_descriptor.h"
+#include "device/hidapi/utf8_text.h"
+
+namespace ombrel::device {
+namespace {
+
+std::vector<ListedDevice> EnumerateWithHidapi(std::uint16_t vendorId, std::uint16_t productId) {
+  std::vector<ListedDevice> devices;
+  hid_device_info* const first = hid_enumerate(vendorId, productId);
+  for (const hid_device_info* info = first; info != nullptr; info = info->next) {
+    if (info->path == nullptr) continue;
+    ListedDevice device{info->path, std::nullopt};
+    if (info->product_string != nullptr) device.product = WideToUtf8(info->product_string);
+    devices.push_back(std::move(device));
+  }
+  hid_free_enumeration(first);
+  return devices;
+}
+
+}  // namespace
+
+HidPlatform HidapiPlatform() {
+  return HidPlatform{
+      .enumerate = EnumerateWithHidapi,
+      .open = [](const std::string& path, HidStatus* failure) {
+        return HidapiTransport::Open(path, failure);
+      },
+      .readReportDescriptor = [](const std::string& path) { return ReadReportDescriptor(path); },
+  };
+}
+
+}  // namespace ombrel::device

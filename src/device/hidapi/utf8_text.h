@@ -1,0 +1,21 @@
+// Text for the callers' char buffers: hidapi hands out wchar_t strings, the
+// library contract promises NUL-terminated UTF-8.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "device/hid_library.h"
+
+namespace ombrel::device {
+
+// Encodes each wchar_t as one code point, independent of the C locale;
+// values that are no Unicode scalar become U+FFFD.
+std::string WideToUtf8(std::wstring_view text);
+
+// Copies `text` with its NUL into `buffer`, cut at a character boundary when
+// it does not fit. An empty buffer gives kHidInvalidBuffer.
+HidStatus CopyTextToBuffer(std::string_view text, std::span<char> buffer);
+
+}  // namespace ombrel::device

@@ -1,0 +1,211 @@
+// Device discovery and connection: the device list, connecting and
+// disconnecting, and the arrival and removal notices.
+#include <algorithm>
+#include <cstring>
+
+#include "device/hid_constants.h"
+#include "hardware_test/test_dialog.h"
+#include "localisation/language_tables.h"
+#include "main_window/main_dialog.h"
+#include "measurements/patient_dialog.h"
+#include "parameters/parameters_dialog.h"
+#include "ui/resource_ids.h"
+
+namespace ombrel {
+namespace {
+
+using device::kOmbrelProductId;
+using device::kOmbrelVendorId;
+
+// Device paths compare without regard to letter case.
+bool SamePath(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return lower(x) == lower(y);
+  });
+}
+
+// The text of a library string buffer, never past its end.
+std::string BufferText(const char* buffer, std::size_t size) {
+  return std::string(buffer, strnlen(buffer, size));
+}
+
+}  // namespace
+
+void CHID_OmbrelDlg::InitDeviceLink() {
+  InitSpinRanges();
+  EnableDeviceControls(false);
+  RefreshDeviceList();
+  if (deviceEvents != nullptr) {
+    deviceEvents->Subscribe([this](device::DeviceEvent event, const std::string& deviceName) {
+      OnDeviceChange(event, deviceName);
+    });
+    deviceNotification = true;
+  }
+  window().SetTimer(ids::kMainTimer, ids::kTimerPeriodMs);
+}
+
+void CHID_OmbrelDlg::RefreshDeviceList() {
+  // The user is choosing from the list: leave it as it is.
+  if (window().IsDroppedDown(ids::kDeviceList)) return;
+  std::string selectedPath;
+  GetSelectedDevicePath(&selectedPath);
+  window().ResetContent(ids::kDeviceList);
+  deviceListEntryPaths.clear();
+  for (std::uint32_t i = 0;
+       i < kMaxListedDevices && i < library.GetNumHidDevices(kOmbrelVendorId, kOmbrelProductId);
+       ++i) {
+    char path[device::kPathBufferSize] = {};
+    std::string entryPath;
+    if (library.GetHidString(i, kOmbrelVendorId, kOmbrelProductId, device::kHidPathString, path) ==
+        device::kHidSuccess) {
+      entryPath = BufferText(path, sizeof path);
+      devicePaths[i] = entryPath;
+    }
+    char product[device::kProductBufferSize] = {};
+    if (library.GetHidString(i, kOmbrelVendorId, kOmbrelProductId, device::kHidProductString,
+                             product) != device::kHidSuccess) {
+      continue;  // a device without a readable name gets no entry
+    }
+    deviceProducts[i] = BufferText(product, sizeof product);
+    window().AddString(ids::kDeviceList, deviceProducts[i] + " (" + std::to_string(i + 1) + ")");
+    deviceListEntryPaths.push_back(entryPath);
+  }
+  int reselect = 0;
+  for (std::size_t entry = 0; entry < deviceListEntryPaths.size(); ++entry) {
+    if (SamePath(deviceListEntryPaths[entry], selectedPath)) {
+      reselect = static_cast<int>(entry);
+      break;
+    }
+  }
+  window().SetCurSel(ids::kDeviceList, reselect);
+}
+
+bool CHID_OmbrelDlg::GetSelectedDevicePath(std::string* path) {
+  const int selected = window().GetCurSel(ids::kDeviceList);
+  if (selected < 0 || static_cast<std::size_t>(selected) >= deviceListEntryPaths.size()) {
+    return false;
+  }
+  *path = deviceListEntryPaths[static_cast<std::size_t>(selected)];
+  return true;
+}
+
+bool CHID_OmbrelDlg::FindDeviceIndex(const std::string& path, std::uint32_t* index) {
+  for (std::uint32_t i = 0; i < library.GetNumHidDevices(kOmbrelVendorId, kOmbrelProductId); ++i) {
+    char candidate[device::kPathBufferSize] = {};
+    if (library.GetHidString(i, kOmbrelVendorId, kOmbrelProductId, device::kHidPathString,
+                             candidate) == device::kHidSuccess &&
+        SamePath(BufferText(candidate, sizeof candidate), path)) {
+      *index = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+int CHID_OmbrelDlg::Connect() {
+  connected = 0;
+  std::string path;
+  std::uint32_t index = 0;
+  if (GetSelectedDevicePath(&path) && FindDeviceIndex(path, &index)) {
+    const auto status = library.Open(&deviceHandle, index, kOmbrelVendorId, kOmbrelProductId,
+                                     device::kInputBufferCount);
+    if (status == device::kHidSuccess) {
+      connected = 1;
+    } else {
+      deviceHandle = nullptr;
+      ShowMessage(localisation::FormatConnectFailure(deviceRecord.languageIndex,
+                                                     window().GetText(ids::kDeviceList)));
+    }
+  }
+  if (connected) {
+    library.SetTimeouts(deviceHandle, device::kReadTimeoutMs, device::kWriteTimeoutMs);
+    window().SetCheck(ids::kConnectButton, 1);
+    window().SetText(ids::kConnectButton,
+                     std::string(localisation::DisconnectWord(deviceRecord.languageIndex)));
+    EnableDeviceControls(true);
+    if (testDialogWindow != nullptr) testDialogWindow->Enable(ids::kTestButton, true);
+    ReadAll();
+    window().EnableMenuItem(ids::kCmdParameters, true);
+    window().EnableMenuItem(ids::kCmdPatient, true);
+    window().DrawMenuBar();
+  } else {
+    window().SetCheck(ids::kConnectButton, 0);
+    window().SetText(ids::kConnectButton,
+                     std::string(localisation::ConnectWord(deviceRecord.languageIndex)));
+    window().Enable(ids::kDeviceList, true);
+    EnableDeviceControls(false);
+    if (testDialogWindow != nullptr) testDialogWindow->Enable(ids::kTestButton, false);
+    redisplayArmed = 0;
+    writeArmed = 0;
+  }
+  return connected;
+}
+
+bool CHID_OmbrelDlg::Disconnect() {
+  const auto status = library.Close(deviceHandle);
+  deviceHandle = nullptr;
+  const bool closed = status == device::kHidSuccess;
+  // The handle is gone even when closing failed, so the dialog shows the
+  // disconnected state and the next click connects instead of closing nothing.
+  connected = 0;
+  if (!closed) {
+    ShowMessage(std::string(localisation::DisconnectFailureText(deviceRecord.languageIndex)));
+  }
+  window().SetCheck(ids::kConnectButton, 0);
+  window().SetText(ids::kConnectButton,
+                   std::string(localisation::ConnectWord(deviceRecord.languageIndex)));
+  window().Enable(ids::kDeviceList, true);
+  if (testDialogWindow != nullptr) {
+    testDialog->ResetTest();
+    testDialogWindow->Enable(ids::kTestButton, false);
+  }
+  // After the test's reset, which enables them again.
+  EnableDeviceControls(false);
+  if (parametersDialogWindow != nullptr) parametersDialog->EndDialog(ui::IDCANCEL);
+  if (patientDialogWindow != nullptr) patientDialog->EndDialog(ui::IDCANCEL);
+  window().EnableMenuItem(ids::kCmdParameters, false);
+  window().EnableMenuItem(ids::kCmdPatient, false);
+  window().DrawMenuBar();
+  redisplayArmed = 0;
+  writeArmed = 0;
+  return closed;
+}
+
+void CHID_OmbrelDlg::OnDeviceChange(device::DeviceEvent event, const std::string& deviceName) {
+  if (GetSafeWindow() == nullptr) return;
+  if (event == device::DeviceEvent::RemoveComplete) {
+    char openPath[device::kPathBufferSize] = {};
+    if (library.GetString(deviceHandle, device::kHidPathString, openPath) == device::kHidSuccess &&
+        SamePath(deviceName, BufferText(openPath, sizeof openPath))) {
+      Disconnect();
+    }
+  }
+  RefreshDeviceList();
+}
+
+void CHID_OmbrelDlg::OnDeviceListDropDown() {
+  if (connected) Disconnect();
+  RefreshDeviceList();
+}
+
+void CHID_OmbrelDlg::OnDeviceListCloseUp() {
+  std::string path;
+  if (!GetSelectedDevicePath(&path)) return;
+  std::uint32_t index = 0;
+  if (FindDeviceIndex(path, &index)) {
+    Connect();
+  } else {
+    RefreshDeviceList();
+  }
+}
+
+void CHID_OmbrelDlg::OnConnectClicked() {
+  if (window().GetCheck(ids::kConnectButton) != 0) {
+    Disconnect();
+  } else {
+    Connect();
+  }
+}
+
+}  // namespace ombrel

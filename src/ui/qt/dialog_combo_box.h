@@ -1,0 +1,34 @@
+// The drop-down list: a combo box that reports its list opening before it
+// shows (CBN_DROPDOWN) and closing however it closes (CBN_CLOSEUP).
+#pragma once
+
+#include <QComboBox>
+
+namespace ombrel::ui::qt {
+
+class DialogComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit DialogComboBox(QWidget* parent);
+
+  bool IsDroppedDown() const { return droppedDown_; }
+
+  void showPopup() override;
+  void hidePopup() override;
+
+ signals:
+  void droppedDown();
+  void closedUp();
+
+ protected:
+  // Sees the list hidden by a click outside it, which skips hidePopup().
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void NoteClosed();
+
+  bool droppedDown_ = false;
+};
+
+}  // namespace ombrel::ui::qt

@@ -1,0 +1,174 @@
+#include "app/core/control_listener.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace ombrel::app {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+class ControlListenerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/ombrel-listener-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+    path_ = directory_ + "/control";
+  }
+  void TearDown() override {
+    unlink(path_.c_str());
+    rmdir(directory_.c_str());
+  }
+
+  std::unique_ptr<ControlListener> Listen() {
+    std::string error;
+    auto listener = ControlListener::Listen(path_, &error);
+    EXPECT_TRUE(listener) << error;
+    return listener;
+  }
+
+  // A client socket connected to the path, or -1.
+  int ConnectClient() const {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path_.c_str());
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      close(fd);
+      return -1;
+    }
+    return fd;
+  }
+
+  mode_t FileMode() const {
+    struct stat info {};
+    EXPECT_EQ(lstat(path_.c_str(), &info), 0);
+    return info.st_mode;
+  }
+
+  std::string directory_;
+  std::string path_;
+};
+
+TEST_F(ControlListenerTest, CreatesAnOwnerOnlySocketWhateverTheUmask) {
+  const mode_t previous = umask(0);
+  auto listener = Listen();
+  umask(previous);
+  ASSERT_TRUE(listener);
+  EXPECT_TRUE(S_ISSOCK(FileMode()));
+  EXPECT_EQ(FileMode() & 07777, 0600u);
+}
+
+TEST_F(ControlListenerTest, AcceptsTheSameUserAndSaysWhenNothingWaits) {
+  auto listener = Listen();
+  ASSERT_TRUE(listener);
+  EXPECT_EQ(listener->Accept().outcome, AcceptOutcome::NothingPending);
+  const int client = ConnectClient();
+  ASSERT_GE(client, 0);
+  const auto accepted = listener->Accept();
+  EXPECT_EQ(accepted.outcome, AcceptOutcome::Accepted);
+  ASSERT_GE(accepted.fd, 0);
+  EXPECT_TRUE(PeerIsSameUser(accepted.fd));
+  // Served without blocking: an empty connection must not hang the tool.
+  char byte = 0;
+  EXPECT_EQ(read(accepted.fd, &byte, 1), -1);
+  EXPECT_EQ(errno, EAGAIN);
+  close(accepted.fd);
+  close(client);
+}
+
+// The file mode is the first barrier; this checks the second one holds even
+// when the first is gone.
+TEST_F(ControlListenerTest, RefusesAnotherUserEvenWhenTheFileLetsThemIn) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to connect as another user";
+  auto listener = Listen();
+  ASSERT_TRUE(listener);
+  ASSERT_EQ(chmod(directory_.c_str(), 0755), 0);
+  ASSERT_EQ(chmod(path_.c_str(), 0666), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+    const int fd = ConnectClient();
+    if (fd < 0) _exit(3);
+    char byte = 0;
+    // The tool closes a refused connection: the read sees the end at once.
+    _exit(read(fd, &byte, 1) == 0 ? 0 : 4);
+  }
+  AcceptResult result;
+  for (int attempt = 0; attempt < 500 && result.outcome == AcceptOutcome::NothingPending;
+       ++attempt) {
+    result = listener->Accept();
+    if (result.outcome == AcceptOutcome::NothingPending) usleep(10'000);
+  }
+  EXPECT_EQ(result.outcome, AcceptOutcome::Refused);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(ControlListenerTest, ReplacesAStaleSocketOfAToolThatDied) {
+  {
+    auto first = Listen();
+    ASSERT_TRUE(first);
+    // A tool that was killed leaves its socket file behind.
+    ASSERT_EQ(link(path_.c_str(), (path_ + ".kept").c_str()), 0);
+  }
+  ASSERT_EQ(rename((path_ + ".kept").c_str(), path_.c_str()), 0);
+  auto second = Listen();
+  ASSERT_TRUE(second);
+  const int client = ConnectClient();
+  EXPECT_GE(client, 0);
+  EXPECT_EQ(second->Accept().outcome, AcceptOutcome::Accepted);
+  close(client);
+}
+
+TEST_F(ControlListenerTest, LeavesALiveSocketAndOtherFilesAlone) {
+  auto first = Listen();
+  ASSERT_TRUE(first);
+  std::string error;
+  EXPECT_FALSE(ControlListener::Listen(path_, &error));
+  EXPECT_NE(error.find("in use"), std::string::npos) << error;
+  EXPECT_GE(ConnectClient(), 0) << "the first listener lost its socket";
+  first.reset();
+
+  { std::ofstream(path_) << "notes"; }
+  EXPECT_FALSE(ControlListener::Listen(path_, &error));
+  EXPECT_NE(error.find("not a socket"), std::string::npos) << error;
+  std::string kept;
+  std::getline(std::ifstream(path_), kept);
+  EXPECT_EQ(kept, "notes");
+}
+
+TEST_F(ControlListenerTest, RemovesItsSocketFileButNotOneThatReplacedIt) {
+  Listen().reset();
+  struct stat info {};
+  EXPECT_NE(lstat(path_.c_str(), &info), 0);
+
+  auto replaced = Listen();
+  ASSERT_TRUE(replaced);
+  ASSERT_EQ(unlink(path_.c_str()), 0);
+  auto current = Listen();
+  ASSERT_TRUE(current);
+  replaced.reset();
+  EXPECT_EQ(lstat(path_.c_str(), &info), 0) << "the older listener removed the newer socket";
+}
+
+TEST_F(ControlListenerTest, RefusesAPathThatDoesNotFitASocketAddress) {
+  std::string error;
+  EXPECT_FALSE(ControlListener::Listen(directory_ + "/" + std::string(200, 'x'), &error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace ombrel::app

@@ -1,0 +1,305 @@
+// The measurement transfer and the patient dialog against the real main
+// dialog and a virtual Ombrel.
+#include "measurements/patient_dialog.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "device/measurement_reports.h"
+#include "service_fixture.h"
+
+namespace ombrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using ::testing::StartsWith;
+
+constexpr char kFirstLine[] = "1. 05/03/17 - 22:50 - 30mn 00s";
+
+// The n-th measurement (from 1): the first is 22:50 on 05/03/17, 30 minutes.
+device::MeasurementRecord Measurement(int n) {
+  return {static_cast<std::uint16_t>(2250 + n - 1), 317, static_cast<std::uint8_t>(5 + n - 1),
+          static_cast<std::uint16_t>(1800 + n - 1)};
+}
+
+std::vector<device::MeasurementRecord> Measurements(int count) {
+  std::vector<device::MeasurementRecord> list;
+  for (int n = 1; n <= count; ++n) list.push_back(Measurement(n));
+  return list;
+}
+
+// The device sends its records as soon as it is asked.
+device::VirtualDeviceConfig OmbrelWithMeasurements(int sleepInduction, int lightTherapy) {
+  device::VirtualDeviceConfig config = SaneOmbrel();
+  config.behaviour.recordIntervalMs = 0;
+  config.state.sleepInductionRecords = Measurements(sleepInduction);
+  config.state.lightTherapyRecords = Measurements(lightTherapy);
+  return config;
+}
+
+std::vector<std::uint8_t> RecordReport(std::uint8_t reportId, const device::MeasurementRecord& m) {
+  std::vector<std::uint8_t> report(device::kMeasurementRecordReportBytes);
+  device::EncodeMeasurementRecord(reportId, m, report);
+  return report;
+}
+
+class PatientDialogTest : public ServiceFixture {
+ protected:
+  void OpenPatient() {
+    ASSERT_NE(Open(ids::kCmdPatient, patient()), nullptr);
+    recorder.sent.clear();
+  }
+  CHID_PatDlg& patient() { return app.patientDialog; }
+  MemoryWindow& Patient() { return *windows.WindowOf(patient()); }
+  std::vector<std::string> SleepInductionLines() {
+    return Patient().Items(ids::kSleepInductionRecordList);
+  }
+  std::vector<std::string> LightTherapyLines() {
+    return Patient().Items(ids::kLightTherapyRecordList);
+  }
+  // The command byte of every measurement command sent.
+  std::vector<int> Commands() {
+    std::vector<int> commands;
+    for (const auto& report : recorder.SentWithId(device::kReportMeasurementCommand)) {
+      commands.push_back(report.at(1));
+    }
+    return commands;
+  }
+};
+
+TEST_F(PatientDialogTest, EmptyListsAreNeverRequested) {
+  StartConnected(OmbrelWithMeasurements(0, 0));
+  OpenPatient();
+  Tick(20);
+
+  EXPECT_THAT(Commands(), IsEmpty());
+  EXPECT_THAT(SleepInductionLines(), IsEmpty());
+  EXPECT_THAT(LightTherapyLines(), IsEmpty());
+  EXPECT_EQ(Patient().GetText(ids::kSleepInductionReceivedCount), "0");
+  EXPECT_EQ(Patient().GetText(ids::kLightTherapyDeviceCount), "0");
+  EXPECT_FALSE(patient().transferInProgress);
+}
+
+TEST_F(PatientDialogTest, OneListIsRequestedOnceAndListedWhenItsLastRecordArrived) {
+  StartConnected(OmbrelWithMeasurements(3, 0));
+  OpenPatient();
+
+  // The hidden "Data" button runs the same poll as the timer.
+  patient().OnNotify(ui::Notify::Clicked, ids::kDataButton);
+  EXPECT_THAT(Commands(), ElementsAre(device::kSendSleepInductionRecords));
+  EXPECT_EQ(main().measurementSelector, 0);
+  // All three arrived in that poll's read, which timed out short of its count.
+  EXPECT_EQ(recorder.interruptStatuses.back(), device::kHidReadTimedOut);
+  EXPECT_FALSE(patient().transferInProgress);
+  ASSERT_THAT(SleepInductionLines(), SizeIs(3));
+  EXPECT_EQ(SleepInductionLines()[0], kFirstLine);
+  EXPECT_THAT(SleepInductionLines()[2], StartsWith("3. 07/03/17 - 22:52 - "));
+  EXPECT_EQ(Patient().GetText(ids::kSleepInductionDeviceCount), "3");
+  EXPECT_EQ(Patient().GetText(ids::kSleepInductionReceivedCount), "3");
+  EXPECT_EQ(Patient().GetText(ids::kLightTherapyDeviceCount), "0");
+
+  Tick(20);
+  EXPECT_THAT(Commands(), SizeIs(1));
+  EXPECT_THAT(SleepInductionLines(), SizeIs(3));
+}
+
+TEST_F(PatientDialogTest, ARisingCountRequestsBothListsAndAppendsOnlyTheNewLine) {
+  StartConnected(OmbrelWithMeasurements(3, 2));
+  OpenPatient();
+  Tick();
+  ASSERT_THAT(SleepInductionLines(), SizeIs(3));
+  recorder.sent.clear();
+
+  Firmware().SetMeasurements(Measurements(4), Measurements(2));
+  Tick();
+  EXPECT_THAT(Commands(), ElementsAre(device::kSendSleepInductionRecords,
+                                      device::kSendLightTherapyRecords));
+  ASSERT_THAT(SleepInductionLines(), SizeIs(4));
+  EXPECT_EQ(SleepInductionLines()[0], kFirstLine);
+  EXPECT_THAT(SleepInductionLines()[3], StartsWith("4. 08/03/17"));
+  EXPECT_THAT(LightTherapyLines(), SizeIs(2));
+}
+
+TEST_F(PatientDialogTest, AnEraseEmptiesItsListAtTheNextPollAndNewRecordsStartAtLineOne) {
+  StartConnected(OmbrelWithMeasurements(2, 2));
+  OpenPatient();
+  Tick();
+  ASSERT_THAT(LightTherapyLines(), SizeIs(2));
+
+  ASSERT_TRUE(Patient().Click(ids::kEraseLightTherapyButton));
+  EXPECT_THAT(Commands(), ElementsAre(device::kEraseLightTherapyRecords));
+  // The list box waits for the device's smaller count.
+  EXPECT_THAT(LightTherapyLines(), SizeIs(2));
+
+  Tick();
+  EXPECT_THAT(LightTherapyLines(), IsEmpty());
+  EXPECT_EQ(Patient().GetText(ids::kLightTherapyReceivedCount), "0");
+  EXPECT_THAT(SleepInductionLines(), SizeIs(2));
+
+  Firmware().SetMeasurements(Measurements(2), Measurements(1));
+  Tick();
+  EXPECT_THAT(LightTherapyLines(), ElementsAre(kFirstLine));
+}
+
+TEST_F(PatientDialogTest, EraseSleepInductionSendsItsOwnCommand) {
+  StartConnected(OmbrelWithMeasurements(2, 0));
+  OpenPatient();
+  Tick();
+
+  ASSERT_TRUE(Patient().Click(ids::kEraseSleepInductionButton));
+  EXPECT_THAT(Commands(), ElementsAre(device::kEraseSleepInductionRecords));
+  Tick();
+  EXPECT_THAT(SleepInductionLines(), IsEmpty());
+}
+
+TEST_F(PatientDialogTest, ReportsOfOtherKindsInTheStreamAreSkipped) {
+  StartConnected(OmbrelWithMeasurements(2, 0));
+  Faults().InjectInterruptReport({0x1E, 0x08, 0xCA, 0x01, 0x3D, 0x05, 0x07, 0x08});
+  OpenPatient();
+  Tick();
+
+  ASSERT_THAT(SleepInductionLines(), SizeIs(2));
+  EXPECT_EQ(SleepInductionLines()[0], kFirstLine);
+  EXPECT_EQ(patient().sleepInductionReceived, 2);
+}
+
+TEST_F(PatientDialogTest, AFailedInterruptReadTakesNothingAndTheNextPollReadsAgain) {
+  StartConnected(OmbrelWithMeasurements(2, 0));
+  Faults().FailNext(device::FaultPoint::InterruptRead, 1, device::kHidDeviceError);
+  OpenPatient();
+
+  Tick();
+  EXPECT_TRUE(patient().transferInProgress);
+  EXPECT_EQ(patient().sleepInductionReceived, 0);
+  Tick();
+  EXPECT_THAT(SleepInductionLines(), SizeIs(2));
+  EXPECT_THAT(Commands(), SizeIs(1));
+}
+
+TEST_F(PatientDialogTest, RecordsBeyondTheAnnouncedCountAreKeptAndCounted) {
+  StartConnected(OmbrelWithMeasurements(3, 0));
+  // A measurement recorded while the list goes out arrives beside it.
+  Faults().InjectInterruptReport(RecordReport(device::kReportSleepInductionRecord,
+                                              Measurement(9)));
+  OpenPatient();
+
+  Tick();
+  EXPECT_EQ(patient().sleepInductionReceived, 4);
+  EXPECT_THAT(patient().sleepInductionRecords,
+              ElementsAre(Measurement(9), Measurement(1), Measurement(2), Measurement(3)));
+  // Complete only when the device's count says so.
+  EXPECT_TRUE(patient().transferInProgress);
+  EXPECT_THAT(SleepInductionLines(), IsEmpty());
+
+  Firmware().SetMeasurements(Measurements(4), {});
+  Tick();
+  EXPECT_FALSE(patient().transferInProgress);
+  ASSERT_THAT(SleepInductionLines(), SizeIs(4));
+  EXPECT_THAT(SleepInductionLines()[3], StartsWith("4. 07/03/17"));
+}
+
+TEST_F(PatientDialogTest, RecordsAreWalkedAtTheDevicesReportSize) {
+  device::VirtualDeviceConfig config = OmbrelWithMeasurements(3, 1);
+  config.descriptor.inputReportSize = 64;
+  StartConnected(std::move(config));
+  OpenPatient();
+  Tick();
+
+  EXPECT_THAT(SleepInductionLines(), SizeIs(3));
+  EXPECT_THAT(LightTherapyLines(), ElementsAre(kFirstLine));
+}
+
+TEST_F(PatientDialogTest, AByteCountBeyondTheBufferIsNeverReadPast) {
+  StartConnected(OmbrelWithMeasurements(2, 0));
+  recorder.claimedInterruptBytes = 0xFFFFFFFF;
+  OpenPatient();
+  Tick();
+
+  EXPECT_EQ(patient().sleepInductionReceived, 2);
+  EXPECT_THAT(SleepInductionLines(), SizeIs(2));
+}
+
+TEST_F(PatientDialogTest, AFeatureReportTooShortForTheCommandIsNotSent) {
+  device::VirtualDeviceConfig config = OmbrelWithMeasurements(2, 0);
+  config.descriptor.featureReportSize = 1;
+  StartConnected(std::move(config));
+  OpenPatient();
+  Tick(5);
+
+  EXPECT_THAT(recorder.SentWithId(device::kReportMeasurementCommand), IsEmpty());
+  // The command waits in the selector, as after any failed send.
+  EXPECT_EQ(main().measurementSelector, device::kSendSleepInductionRecords);
+  EXPECT_TRUE(patient().transferInProgress);
+  EXPECT_THAT(SleepInductionLines(), IsEmpty());
+}
+
+TEST_F(PatientDialogTest, AFailedCommandKeepsItsSelectorAndTheTransferWaits) {
+  StartConnected(OmbrelWithMeasurements(2, 0));
+  Faults().FailNext(device::FaultPoint::FeatureReport, 1, device::kHidDeviceError);
+  OpenPatient();
+  Tick(5);
+
+  EXPECT_THAT(Commands(), SizeIs(1));
+  EXPECT_EQ(main().measurementSelector, device::kSendSleepInductionRecords);
+  EXPECT_TRUE(patient().transferInProgress);
+}
+
+TEST_F(PatientDialogTest, WithoutADeviceThePollDoesNothing) {
+  StartWith(OmbrelWithMeasurements(2, 0));
+  OpenPatient();
+  Tick(5);
+
+  EXPECT_THAT(recorder.sent, IsEmpty());
+  EXPECT_FALSE(patient().transferInProgress);
+  EXPECT_EQ(Patient().GetText(ids::kSleepInductionDeviceCount), "0");
+}
+
+TEST_F(PatientDialogTest, OpeningClearsTheCountersAndALeftoverTransfer) {
+  StartConnected(OmbrelWithMeasurements(2, 1));
+  patient().transferInProgress = true;
+  patient().sleepInductionReceived = 2;
+  patient().sleepInductionListed = 2;
+  OpenPatient();
+
+  EXPECT_EQ(main().patientDialogWindow, &Patient());
+  EXPECT_FALSE(patient().transferInProgress);
+  EXPECT_EQ(patient().sleepInductionReceived, 0);
+  EXPECT_EQ(patient().sleepInductionListed, 0);
+  EXPECT_TRUE(Patient().TimerRunning(ids::kPatientTimer));
+  Tick();
+  EXPECT_THAT(Commands(), ElementsAre(device::kSendSleepInductionRecords,
+                                      device::kSendLightTherapyRecords));
+  EXPECT_THAT(SleepInductionLines(), SizeIs(2));
+}
+
+TEST_F(PatientDialogTest, ReopeningListsEverythingAgainFromLineOne) {
+  StartConnected(OmbrelWithMeasurements(2, 0));
+  OpenPatient();
+  Tick();
+  ASSERT_TRUE(Patient().PressEscape());
+  ASSERT_EQ(windows.WindowOf(patient()), nullptr);
+  EXPECT_EQ(main().patientDialogWindow, nullptr);
+
+  OpenPatient();
+  EXPECT_THAT(SleepInductionLines(), IsEmpty());
+  EXPECT_EQ(Patient().GetText(ids::kSleepInductionReceivedCount), "");
+  Tick();
+  EXPECT_THAT(SleepInductionLines(), ElementsAre(kFirstLine, StartsWith("2. ")));
+}
+
+TEST_F(PatientDialogTest, ADisconnectionEndsTheDialog) {
+  StartConnected(OmbrelWithMeasurements(2, 0));
+  OpenPatient();
+  ASSERT_TRUE(Main().Click(ids::kConnectButton));
+
+  EXPECT_EQ(windows.WindowOf(patient()), nullptr);
+  EXPECT_EQ(main().patientDialogWindow, nullptr);
+}
+
+}  // namespace
+}  // namespace ombrel::testing
