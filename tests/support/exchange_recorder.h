@@ -1,0 +1,85 @@
+// A device library between the tool and the virtual Ombrel that keeps every
+// report exchange in order (output and feature reports sent, input reports
+// asked for), so a test states the exact sequence on the wire.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "device/hid_library.h"
+
+namespace ombrel::testing {
+
+struct Exchange {
+  enum class Kind { Output, Feature, Input };
+  Kind kind;
+  std::vector<std::uint8_t> bytes;  // sent bytes, or the report as answered
+  device::HidStatus status = device::kHidSuccess;
+
+  std::uint8_t id() const { return bytes.empty() ? 0 : bytes[0]; }
+  std::uint8_t at(std::size_t position) const {
+    return position < bytes.size() ? bytes[position] : 0;
+  }
+};
+
+class ExchangeRecorder final : public device::HidLibrary {
+ public:
+  explicit ExchangeRecorder(device::HidLibrary& inner) : inner_(inner) {}
+
+  std::vector<Exchange> exchanges;
+  // Runs on every input report the device answered.
+  std::function<void(std::span<std::uint8_t> report)> alterInputReport;
+  // Replaces the byte count of every interrupt read the device answered.
+  std::optional<std::uint32_t> claimedInterruptBytes;
+  // The status of every interrupt read, in order.
+  std::vector<device::HidStatus> interruptStatuses;
+  // When set, the library gives no version and answers this status.
+  std::optional<device::HidStatus> versionStatus;
+
+  void Clear() { exchanges.clear(); }
+
+  // "W01 W02 R08 R09 F11": W output, F feature, R input request, by ID.
+  std::string Sequence() const;
+  // The output and feature reports, in order.
+  std::vector<Exchange> Sent() const;
+  std::vector<Exchange> SentWithId(std::uint8_t id) const;
+  std::vector<std::uint8_t> SentIds() const;
+
+  std::uint32_t GetNumHidDevices(std::uint16_t vendorId, std::uint16_t productId) override;
+  device::HidStatus GetHidString(std::uint32_t index, std::uint16_t vendorId,
+                                 std::uint16_t productId, std::uint8_t type,
+                                 std::span<char> buffer) override;
+  device::HidStatus GetString(device::HidDevice device, std::uint8_t type,
+                              std::span<char> buffer) override;
+  device::HidStatus Open(device::HidDevice* device, std::uint32_t index, std::uint16_t vendorId,
+                         std::uint16_t productId, std::uint32_t inputBufferCount) override;
+  void SetTimeouts(device::HidDevice device, std::uint32_t getReportTimeoutMs,
+                   std::uint32_t setReportTimeoutMs) override;
+  bool IsOpened(device::HidDevice device) override;
+  device::HidStatus Close(device::HidDevice device) override;
+  device::HidGuid GetHidGuid() override;
+  device::HidStatus GetHidLibraryVersion(device::HidLibraryVersion* version) override;
+  std::uint16_t GetOutputReportBufferLength(device::HidDevice device) override;
+  std::uint16_t GetInputReportBufferLength(device::HidDevice device) override;
+  std::uint16_t GetFeatureReportBufferLength(device::HidDevice device) override;
+  std::uint32_t GetMaxReportRequest(device::HidDevice device) override;
+  device::HidStatus SetOutputReport_Interrupt(device::HidDevice device,
+                                              std::span<const std::uint8_t> report) override;
+  device::HidStatus SetFeatureReport_Control(device::HidDevice device,
+                                             std::span<const std::uint8_t> report) override;
+  device::HidStatus GetInputReport_Control(device::HidDevice device,
+                                           std::span<std::uint8_t> report) override;
+  device::HidStatus GetInputReport_Interrupt(device::HidDevice device,
+                                             std::span<std::uint8_t> buffer,
+                                             std::uint32_t reportCount,
+                                             std::uint32_t* bytesReturned) override;
+
+ private:
+  device::HidLibrary& inner_;
+};
+
+}  // namespace ombrel::testing
