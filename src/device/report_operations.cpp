@@ -98,7 +98,9 @@ AlarmTime DawnLater(AlarmTime held) {
 }
 
 // The intensity percentages travel one below their value, in 8-bit arithmetic.
-std::uint8_t IntensityToWire(std::uint8_t percent) { return static_cast<std::uint8_t>(percent - 1); }
+std::uint8_t IntensityToWire(std::uint8_t percent) {
+  return static_cast<std::uint8_t>(percent - 1);
+}
 std::uint8_t IntensityFromWire(std::uint8_t byte) { return static_cast<std::uint8_t>(byte + 1); }
 
 std::uint8_t HighByte(std::uint16_t value) { return static_cast<std::uint8_t>(value >> 8); }
@@ -177,28 +179,28 @@ bool ReportOperations::WriteAlarm() {
 }
 
 bool ReportOperations::WriteSettings() {
-  return SendOutputReport(library_, handle_, kReportSettingsOut, BytesUpTo(kIntensityMinByte),
-                          [this](Report& report) {
-                            report[kSleepInductionMinutesByte] = record_.sleepInductionMinutes;
-                            report[kMelodyIndexByte] = record_.melodyIndex;
-                            report[kLanguageIndexByte] = record_.languageIndex;
-                            report[kMelodyTestOnByte] = record_.melodyTestOn;
-                            report[kLightTherapyOnByte] = record_.lightTherapyOn;
-                            report[kIntensityMaxByte] = IntensityToWire(record_.intensityMaxPercent);
-                            report[kIntensityMinByte] = IntensityToWire(record_.intensityMinPercent);
-                          });
+  return SendOutputReport(
+      library_, handle_, kReportSettingsOut, BytesUpTo(kIntensityMinByte), [this](Report& report) {
+        report[kSleepInductionMinutesByte] = record_.sleepInductionMinutes;
+        report[kMelodyIndexByte] = record_.melodyIndex;
+        report[kLanguageIndexByte] = record_.languageIndex;
+        report[kMelodyTestOnByte] = record_.melodyTestOn;
+        report[kLightTherapyOnByte] = record_.lightTherapyOn;
+        report[kIntensityMaxByte] = IntensityToWire(record_.intensityMaxPercent);
+        report[kIntensityMinByte] = IntensityToWire(record_.intensityMinPercent);
+      });
 }
 
 bool ReportOperations::WriteStatus() {
-  return SendOutputReport(
-      library_, handle_, kReportStatusOut, BytesUpTo(kLightTherapyRecordCountByte),
-      [this](Report& report) {
-        report[kBatteryConnectionCountByte] = record_.batteryConnectionCount;
-        report[kBatteryFullChargeCountByte] = record_.batteryFullChargeCount;
-        report[kTestStateByte] = record_.testState;
-        report[kSleepInductionRecordCountByte] = record_.sleepInductionRecordCount;
-        report[kLightTherapyRecordCountByte] = record_.lightTherapyRecordCount;
-      });
+  return SendOutputReport(library_, handle_, kReportStatusOut,
+                          BytesUpTo(kLightTherapyRecordCountByte), [this](Report& report) {
+                            report[kBatteryConnectionCountByte] = record_.batteryConnectionCount;
+                            report[kBatteryFullChargeCountByte] = record_.batteryFullChargeCount;
+                            report[kTestStateByte] = record_.testState;
+                            report[kSleepInductionRecordCountByte] =
+                                record_.sleepInductionRecordCount;
+                            report[kLightTherapyRecordCountByte] = record_.lightTherapyRecordCount;
+                          });
 }
 
 bool ReportOperations::WriteLedTest() {
@@ -214,10 +216,9 @@ bool ReportOperations::WriteLedTest() {
 }
 
 bool ReportOperations::SendUsageReset() {
-  return SendOutputReport(library_, handle_, kReportUsageResetOut,
-                          BytesUpTo(kUsageResetConfirmationByte), [](Report& report) {
-                            report[kUsageResetConfirmationByte] = kUsageResetConfirmation;
-                          });
+  return SendOutputReport(
+      library_, handle_, kReportUsageResetOut, BytesUpTo(kUsageResetConfirmationByte),
+      [](Report& report) { report[kUsageResetConfirmationByte] = kUsageResetConfirmation; });
 }
 
 // ----------------------------------------------------------------- reads

@@ -39,8 +39,8 @@ TEST(MeasurementRecordCodec, DecodesBigEndianFields) {
 
 TEST(MeasurementRecordCodec, EncodesIntoTheFirstEightBytesAndZeroesTheRest) {
   Bytes report(10, 0xEE);
-  ASSERT_TRUE(EncodeMeasurementRecord(kReportLightTherapyRecord, {0xFFFE, 1231, 31, 0x0102},
-                                      report));
+  ASSERT_TRUE(
+      EncodeMeasurementRecord(kReportLightTherapyRecord, {0xFFFE, 1231, 31, 0x0102}, report));
   EXPECT_EQ(report, (Bytes{0x10, 0xFF, 0xFE, 0x04, 0xCF, 31, 0x01, 0x02, 0, 0}));
 
   MeasurementRecord back;
@@ -62,7 +62,8 @@ TEST(MeasurementRecordCodec, ShortSpansAreRefusedAndLeftAlone) {
 // ------------------------------------------------------------ the walk
 
 // Reports laid back to back, each in a slot of `slotSize` bytes.
-Bytes Stream(std::uint16_t slotSize, const std::vector<std::pair<std::uint8_t, std::uint16_t>>& reports) {
+Bytes Stream(std::uint16_t slotSize,
+             const std::vector<std::pair<std::uint8_t, std::uint16_t>>& reports) {
   Bytes stream;
   for (const auto& [reportId, hourMinute] : reports) {
     Bytes slot(slotSize, 0);
@@ -90,11 +91,11 @@ class WalkTest : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(WalkTest, HandsOverTheWholeRecordReportsWithinTheReturnedBytes) {
   std::vector<Taken> taken;
-  const std::size_t count = WalkMeasurementReports(
-      GetParam().buffer, GetParam().bytesReturned, GetParam().reportSize,
-      [&](std::uint8_t reportId, const MeasurementRecord& record) {
-        taken.push_back({reportId, record.hourMinute});
-      });
+  const std::size_t count =
+      WalkMeasurementReports(GetParam().buffer, GetParam().bytesReturned, GetParam().reportSize,
+                             [&](std::uint8_t reportId, const MeasurementRecord& record) {
+                               taken.push_back({reportId, record.hourMinute});
+                             });
   EXPECT_EQ(taken, GetParam().expected);
   EXPECT_EQ(count, taken.size());
 }
@@ -105,22 +106,39 @@ constexpr std::uint8_t kStatus = kReportStatusIn;
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, WalkTest,
-    ::testing::Values(
-        WalkCase{"BothListsInArrivalOrder", Stream(8, {{kSleep, 1}, {kLight, 2}, {kSleep, 3}}), 24,
-                 8, {{kSleep, 1}, {kLight, 2}, {kSleep, 3}}},
-        WalkCase{"ForeignIdsSkipped", Stream(8, {{kStatus, 1}, {kSleep, 2}, {0x00, 3}, {kLight, 4}}),
-                 32, 8, {{kSleep, 2}, {kLight, 4}}},
-        WalkCase{"OnlyTheReturnedBytesCount", Stream(8, {{kSleep, 1}, {kSleep, 2}, {kSleep, 3}}),
-                 16, 8, {{kSleep, 1}, {kSleep, 2}}},
-        WalkCase{"TrailingPartialReportSkipped", Stream(8, {{kSleep, 1}, {kSleep, 2}}), 13, 8,
-                 {{kSleep, 1}}},
-        WalkCase{"ByteCountBeyondTheBufferIsCapped", Stream(8, {{kSleep, 1}, {kLight, 2}}), 400,
-                 8, {{kSleep, 1}, {kLight, 2}}},
-        WalkCase{"LargerReportsStepByTheirSize", Stream(10, {{kLight, 1}, {kSleep, 2}}), 20, 10,
-                 {{kLight, 1}, {kSleep, 2}}},
-        WalkCase{"NothingReturned", Stream(8, {{kSleep, 1}}), 0, 8, {}},
-        WalkCase{"ReportSizeZeroEndsAtOnce", Stream(8, {{kSleep, 1}}), 8, 0, {}},
-        WalkCase{"ReportsTooSmallForARecord", Stream(8, {{kSleep, 1}}), 8, 7, {}}),
+    ::testing::Values(WalkCase{"BothListsInArrivalOrder",
+                               Stream(8, {{kSleep, 1}, {kLight, 2}, {kSleep, 3}}),
+                               24,
+                               8,
+                               {{kSleep, 1}, {kLight, 2}, {kSleep, 3}}},
+                      WalkCase{"ForeignIdsSkipped",
+                               Stream(8, {{kStatus, 1}, {kSleep, 2}, {0x00, 3}, {kLight, 4}}),
+                               32,
+                               8,
+                               {{kSleep, 2}, {kLight, 4}}},
+                      WalkCase{"OnlyTheReturnedBytesCount",
+                               Stream(8, {{kSleep, 1}, {kSleep, 2}, {kSleep, 3}}),
+                               16,
+                               8,
+                               {{kSleep, 1}, {kSleep, 2}}},
+                      WalkCase{"TrailingPartialReportSkipped",
+                               Stream(8, {{kSleep, 1}, {kSleep, 2}}),
+                               13,
+                               8,
+                               {{kSleep, 1}}},
+                      WalkCase{"ByteCountBeyondTheBufferIsCapped",
+                               Stream(8, {{kSleep, 1}, {kLight, 2}}),
+                               400,
+                               8,
+                               {{kSleep, 1}, {kLight, 2}}},
+                      WalkCase{"LargerReportsStepByTheirSize",
+                               Stream(10, {{kLight, 1}, {kSleep, 2}}),
+                               20,
+                               10,
+                               {{kLight, 1}, {kSleep, 2}}},
+                      WalkCase{"NothingReturned", Stream(8, {{kSleep, 1}}), 0, 8, {}},
+                      WalkCase{"ReportSizeZeroEndsAtOnce", Stream(8, {{kSleep, 1}}), 8, 0, {}},
+                      WalkCase{"ReportsTooSmallForARecord", Stream(8, {{kSleep, 1}}), 8, 7, {}}),
     [](const auto& row) { return row.param.name; });
 
 }  // namespace

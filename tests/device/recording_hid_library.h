@@ -23,11 +23,9 @@ class RecordingHidLibrary : public HidLibrary {
   // Bytes 1.. of the input report of each ID.
   std::map<std::uint8_t, Bytes> inputPayloads;
 
-  std::vector<Bytes> sentReports;       // output and feature reports, whole
-  std::vector<Bytes> inputRequests;     // input report buffers as handed in
-  int TransferCount() const {
-    return static_cast<int>(sentReports.size() + inputRequests.size());
-  }
+  std::vector<Bytes> sentReports;    // output and feature reports, whole
+  std::vector<Bytes> inputRequests;  // input report buffers as handed in
+  int TransferCount() const { return static_cast<int>(sentReports.size() + inputRequests.size()); }
 
   std::uint32_t GetNumHidDevices(std::uint16_t, std::uint16_t) override { return 0; }
   HidStatus GetHidString(std::uint32_t, std::uint16_t, std::uint16_t, std::uint8_t,
@@ -37,8 +35,7 @@ class RecordingHidLibrary : public HidLibrary {
   HidStatus GetString(HidDevice, std::uint8_t, std::span<char>) override {
     return kHidDeviceNotFound;
   }
-  HidStatus Open(HidDevice*, std::uint32_t, std::uint16_t, std::uint16_t,
-                 std::uint32_t) override {
+  HidStatus Open(HidDevice*, std::uint32_t, std::uint16_t, std::uint16_t, std::uint32_t) override {
     return kHidDeviceNotFound;
   }
   void SetTimeouts(HidDevice, std::uint32_t, std::uint32_t) override {}

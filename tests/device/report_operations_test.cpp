@@ -20,20 +20,42 @@ using RecordChange = std::function<void(DeviceRecord&)>;
 DeviceRecord FilledRecord() {
   DeviceRecord record;
   std::uint8_t value = 0x21;
-  for (std::uint8_t* field : {&record.clockSecond, &record.clockMinute, &record.clockHour,
-                              &record.clockWeekday, &record.clockDay, &record.clockMonth,
-                              &record.clockYear, &record.clockCentury, &record.alarmByte1,
-                              &record.alarmMinute, &record.alarmHour, &record.alarmByte4,
-                              &record.alarmByte5, &record.alarmFlags, &record.sleepInductionMinutes,
-                              &record.lightTherapyOn, &record.melodyIndex, &record.languageIndex,
-                              &record.melodyTestOn, &record.ledDawnMode, &record.ledRgbMode,
-                              &record.ledGreen, &record.ledBlue, &record.intensityMaxPercent,
-                              &record.intensityMinPercent, &record.batteryConnectionCount,
-                              &record.batteryFullChargeCount, &record.testState,
-                              &record.sleepInductionRecordCount, &record.lightTherapyRecordCount,
-                              &record.sleepInductionUsageMinutes, &record.sleepInductionUsageHours,
-                              &record.sleepInductionUsageDays, &record.lightTherapyUsageMinutes,
-                              &record.lightTherapyUsageHours, &record.lightTherapyUsageDays}) {
+  for (std::uint8_t* field : {&record.clockSecond,
+                              &record.clockMinute,
+                              &record.clockHour,
+                              &record.clockWeekday,
+                              &record.clockDay,
+                              &record.clockMonth,
+                              &record.clockYear,
+                              &record.clockCentury,
+                              &record.alarmByte1,
+                              &record.alarmMinute,
+                              &record.alarmHour,
+                              &record.alarmByte4,
+                              &record.alarmByte5,
+                              &record.alarmFlags,
+                              &record.sleepInductionMinutes,
+                              &record.lightTherapyOn,
+                              &record.melodyIndex,
+                              &record.languageIndex,
+                              &record.melodyTestOn,
+                              &record.ledDawnMode,
+                              &record.ledRgbMode,
+                              &record.ledGreen,
+                              &record.ledBlue,
+                              &record.intensityMaxPercent,
+                              &record.intensityMinPercent,
+                              &record.batteryConnectionCount,
+                              &record.batteryFullChargeCount,
+                              &record.testState,
+                              &record.sleepInductionRecordCount,
+                              &record.lightTherapyRecordCount,
+                              &record.sleepInductionUsageMinutes,
+                              &record.sleepInductionUsageHours,
+                              &record.sleepInductionUsageDays,
+                              &record.lightTherapyUsageMinutes,
+                              &record.lightTherapyUsageHours,
+                              &record.lightTherapyUsageDays}) {
     *field = value++;
   }
   record.dawnEnabled = 1;
@@ -81,51 +103,65 @@ INSTANTIATE_TEST_SUITE_P(
                     r.clockWeekday = 3, r.clockDay = 15, r.clockMonth = 6;
                     r.clockYear = 17, r.clockCentury = 0;
                   },
-                  &ReportOperations::WriteClock, {0x01, 56, 34, 12, 3, 15, 6, 17}},
-        WriteCase{"Century2017", [](DeviceRecord& r) { r.clockYear = 17, r.clockCentury = 0; },
-                  &ReportOperations::WriteCentury, {0x02, 0, 0, 0, 0, 0, 0, 0}},
-        WriteCase{"Century2117", [](DeviceRecord& r) { r.clockCentury = 1; },
-                  &ReportOperations::WriteCentury, {0x02, 1, 0, 0, 0, 0, 0, 0}},
+                  &ReportOperations::WriteClock,
+                  {0x01, 56, 34, 12, 3, 15, 6, 17}},
+        WriteCase{"Century2017",
+                  [](DeviceRecord& r) { r.clockYear = 17, r.clockCentury = 0; },
+                  &ReportOperations::WriteCentury,
+                  {0x02, 0, 0, 0, 0, 0, 0, 0}},
+        WriteCase{"Century2117",
+                  [](DeviceRecord& r) { r.clockCentury = 1; },
+                  &ReportOperations::WriteCentury,
+                  {0x02, 1, 0, 0, 0, 0, 0, 0}},
         WriteCase{"AlarmDawnOnAcrossMidnight",
                   [](DeviceRecord& r) {
                     r.alarmByte1 = 0x11, r.alarmMinute = 5, r.alarmHour = 0;
                     r.alarmByte4 = 0x44, r.alarmByte5 = 0x55, r.alarmFlags = 0x83;
                     r.dawnEnabled = 1;
                   },
-                  &ReportOperations::WriteAlarm, {0x03, 0x11, 55, 23, 0x44, 0x55, 0x83, 1}},
+                  &ReportOperations::WriteAlarm,
+                  {0x03, 0x11, 55, 23, 0x44, 0x55, 0x83, 1}},
         WriteCase{"AlarmDawnOnWithinTheHour",
                   [](DeviceRecord& r) { r.alarmMinute = 30, r.alarmHour = 7, r.dawnEnabled = 1; },
-                  &ReportOperations::WriteAlarm, {0x03, 0, 20, 7, 1, 1, 0, 1}},
+                  &ReportOperations::WriteAlarm,
+                  {0x03, 0, 20, 7, 1, 1, 0, 1}},
         WriteCase{"AlarmDawnOnAtTenPast",
                   [](DeviceRecord& r) { r.alarmMinute = 10, r.alarmHour = 7, r.dawnEnabled = 1; },
-                  &ReportOperations::WriteAlarm, {0x03, 0, 0, 7, 1, 1, 0, 1}},
+                  &ReportOperations::WriteAlarm,
+                  {0x03, 0, 0, 7, 1, 1, 0, 1}},
         WriteCase{"AlarmDawnOff",
                   [](DeviceRecord& r) { r.alarmMinute = 30, r.alarmHour = 7, r.dawnEnabled = 0; },
-                  &ReportOperations::WriteAlarm, {0x03, 0, 30, 7, 1, 1, 0, 0}},
+                  &ReportOperations::WriteAlarm,
+                  {0x03, 0, 30, 7, 1, 1, 0, 0}},
         WriteCase{"SettingsIntensity100And1",
                   [](DeviceRecord& r) {
                     r.sleepInductionMinutes = 40, r.melodyIndex = 3, r.languageIndex = 5;
                     r.melodyTestOn = 1, r.lightTherapyOn = 1;
                     r.intensityMaxPercent = 100, r.intensityMinPercent = 1;
                   },
-                  &ReportOperations::WriteSettings, {0x04, 40, 3, 5, 1, 1, 99, 0}},
+                  &ReportOperations::WriteSettings,
+                  {0x04, 40, 3, 5, 1, 1, 99, 0}},
         WriteCase{"SettingsIntensity0WrapsTo255",
                   [](DeviceRecord& r) { r.intensityMaxPercent = 0, r.intensityMinPercent = 0; },
-                  &ReportOperations::WriteSettings, {0x04, 50, 1, 0, 0, 0, 255, 255}},
+                  &ReportOperations::WriteSettings,
+                  {0x04, 50, 1, 0, 0, 0, 255, 255}},
         WriteCase{"Status",
                   [](DeviceRecord& r) {
                     r.batteryConnectionCount = 7, r.batteryFullChargeCount = 9;
                     r.testState = kTestStateNextStep;
                     r.sleepInductionRecordCount = 3, r.lightTherapyRecordCount = 4;
                   },
-                  &ReportOperations::WriteStatus, {0x05, 7, 9, 0xFF, 3, 4, 0, 0}},
+                  &ReportOperations::WriteStatus,
+                  {0x05, 7, 9, 0xFF, 3, 4, 0, 0}},
         WriteCase{"LedRedBigEndian",
                   [](DeviceRecord& r) {
                     r.ledDawnMode = 0, r.ledRgbMode = 1, r.ledRed = 0x1234;
                     r.ledGreen = 0x56, r.ledBlue = 0x78;
                   },
-                  &ReportOperations::WriteLedTest, {0x06, 0, 1, 0x12, 0x34, 0x56, 0x78, 0}},
-        WriteCase{"UsageResetCarriesTheConfirmation", [](DeviceRecord&) {},
+                  &ReportOperations::WriteLedTest,
+                  {0x06, 0, 1, 0x12, 0x34, 0x56, 0x78, 0}},
+        WriteCase{"UsageResetCarriesTheConfirmation",
+                  [](DeviceRecord&) {},
                   &ReportOperations::SendUsageReset,
                   {0x07, kUsageResetConfirmation, 0, 0, 0, 0, 0, 0}}),
     [](const auto& row) { return row.param.name; });
@@ -215,60 +251,83 @@ TEST_P(ReadReportTest, AsksForTheReportAndTakesExactlyItsFields) {
 INSTANTIATE_TEST_SUITE_P(
     AllReads, ReadReportTest,
     ::testing::Values(
-        ReadCase{"Clock", &ReportOperations::ReadClock, kReportClockIn,
+        ReadCase{"Clock",
+                 &ReportOperations::ReadClock,
+                 kReportClockIn,
                  {56, 34, 12, 3, 15, 6, 17},
                  [](DeviceRecord& r) {
                    r.clockSecond = 56, r.clockMinute = 34, r.clockHour = 12;
                    r.clockWeekday = 3, r.clockDay = 15, r.clockMonth = 6, r.clockYear = 17;
                  }},
-        ReadCase{"Century", &ReportOperations::ReadCentury, kReportCenturyIn, {1},
+        ReadCase{"Century",
+                 &ReportOperations::ReadCentury,
+                 kReportCenturyIn,
+                 {1},
                  [](DeviceRecord& r) { r.clockCentury = 1; }},
-        ReadCase{"AlarmDawnOnAcrossMidnight", &ReportOperations::ReadAlarm, kReportAlarmIn,
+        ReadCase{"AlarmDawnOnAcrossMidnight",
+                 &ReportOperations::ReadAlarm,
+                 kReportAlarmIn,
                  {0x11, 55, 23, 0x44, 0x55, 0x83, 1},
                  [](DeviceRecord& r) {
                    r.alarmByte1 = 0x11, r.alarmMinute = 5, r.alarmHour = 0;
                    r.alarmByte4 = 0x44, r.alarmByte5 = 0x55, r.alarmFlags = 0x83;
                    r.dawnEnabled = 1;
                  }},
-        ReadCase{"AlarmDawnOff", &ReportOperations::ReadAlarm, kReportAlarmIn,
+        ReadCase{"AlarmDawnOff",
+                 &ReportOperations::ReadAlarm,
+                 kReportAlarmIn,
                  {0x11, 55, 23, 0x44, 0x55, 0x83, 0},
                  [](DeviceRecord& r) {
                    r.alarmByte1 = 0x11, r.alarmMinute = 55, r.alarmHour = 23;
                    r.alarmByte4 = 0x44, r.alarmByte5 = 0x55, r.alarmFlags = 0x83;
                    r.dawnEnabled = 0;
                  }},
-        ReadCase{"AlarmDawnOnWithinTheHour", &ReportOperations::ReadAlarm, kReportAlarmIn,
+        ReadCase{"AlarmDawnOnWithinTheHour",
+                 &ReportOperations::ReadAlarm,
+                 kReportAlarmIn,
                  {0, 20, 7, 1, 1, 0x80, 1},
                  [](DeviceRecord& r) {
                    r.alarmByte1 = 0, r.alarmMinute = 30, r.alarmHour = 7;
                    r.alarmByte4 = 1, r.alarmByte5 = 1, r.alarmFlags = 0x80, r.dawnEnabled = 1;
                  }},
-        ReadCase{"SettingsIntensity99And0", &ReportOperations::ReadSettings, kReportSettingsIn,
+        ReadCase{"SettingsIntensity99And0",
+                 &ReportOperations::ReadSettings,
+                 kReportSettingsIn,
                  {40, 3, 5, 1, 1, 99, 0},
                  [](DeviceRecord& r) {
                    r.sleepInductionMinutes = 40, r.melodyIndex = 3, r.languageIndex = 5;
                    r.melodyTestOn = 1, r.lightTherapyOn = 1;
                    r.intensityMaxPercent = 100, r.intensityMinPercent = 1;
                  }},
-        ReadCase{"SettingsIntensity255WrapsTo0", &ReportOperations::ReadSettings,
-                 kReportSettingsIn, {10, 0, 0, 0, 0, 255, 255},
+        ReadCase{"SettingsIntensity255WrapsTo0",
+                 &ReportOperations::ReadSettings,
+                 kReportSettingsIn,
+                 {10, 0, 0, 0, 0, 255, 255},
                  [](DeviceRecord& r) {
                    r.sleepInductionMinutes = 10, r.melodyIndex = 0, r.languageIndex = 0;
                    r.melodyTestOn = 0, r.lightTherapyOn = 0;
                    r.intensityMaxPercent = 0, r.intensityMinPercent = 0;
                  }},
-        ReadCase{"Status", &ReportOperations::ReadStatus, kReportStatusIn, {7, 9, 2, 3, 4},
+        ReadCase{"Status",
+                 &ReportOperations::ReadStatus,
+                 kReportStatusIn,
+                 {7, 9, 2, 3, 4},
                  [](DeviceRecord& r) {
                    r.batteryConnectionCount = 7, r.batteryFullChargeCount = 9, r.testState = 2;
                    r.sleepInductionRecordCount = 3, r.lightTherapyRecordCount = 4;
                  }},
-        ReadCase{"LedRedBigEndian", &ReportOperations::ReadLedTest, kReportLedTestIn,
+        ReadCase{"LedRedBigEndian",
+                 &ReportOperations::ReadLedTest,
+                 kReportLedTestIn,
                  {1, 0, 0x12, 0x34, 0x56, 0x78},
                  [](DeviceRecord& r) {
                    r.ledDawnMode = 1, r.ledRgbMode = 0, r.ledRed = 0x1234;
                    r.ledGreen = 0x56, r.ledBlue = 0x78;
                  }},
-        ReadCase{"Usage", &ReportOperations::ReadUsage, kReportUsageIn, {1, 2, 3, 4, 5, 6},
+        ReadCase{"Usage",
+                 &ReportOperations::ReadUsage,
+                 kReportUsageIn,
+                 {1, 2, 3, 4, 5, 6},
                  [](DeviceRecord& r) {
                    r.sleepInductionUsageMinutes = 1, r.sleepInductionUsageHours = 2;
                    r.sleepInductionUsageDays = 3, r.lightTherapyUsageMinutes = 4;
@@ -303,8 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadOperation{"Clock", &ReportOperations::ReadClock, kReportClockIn},
                       ReadOperation{"Century", &ReportOperations::ReadCentury, kReportCenturyIn},
                       ReadOperation{"Alarm", &ReportOperations::ReadAlarm, kReportAlarmIn},
-                      ReadOperation{"Settings", &ReportOperations::ReadSettings,
-                                    kReportSettingsIn},
+                      ReadOperation{"Settings", &ReportOperations::ReadSettings, kReportSettingsIn},
                       ReadOperation{"Status", &ReportOperations::ReadStatus, kReportStatusIn},
                       ReadOperation{"LedTest", &ReportOperations::ReadLedTest, kReportLedTestIn},
                       ReadOperation{"Usage", &ReportOperations::ReadUsage, kReportUsageIn}),
@@ -318,8 +376,7 @@ struct SizeCase {
   std::uint16_t bytesNeeded;  // the ID and the report's last byte
 };
 
-class ReportSizeTest : public ReportOperationsTest,
-                       public ::testing::WithParamInterface<SizeCase> {
+class ReportSizeTest : public ReportOperationsTest, public ::testing::WithParamInterface<SizeCase> {
  protected:
   void SetReportSizes(std::uint16_t size) {
     library.outputReportSize = size;

@@ -35,9 +35,9 @@ Clock::time_point DeviceChannel::ReadDeadline() const { return Clock::now() + re
 HidStatus DeviceChannel::Send(std::span<const std::uint8_t> report, SendCall call) {
   if (report.empty()) return kHidInvalidBuffer;
   auto bytes = std::make_shared<std::vector<std::uint8_t>>(report.begin(), report.end());
-  const std::optional<int> sent = worker_.Run(
-      [transport = transport_, bytes, call] { return ((*transport).*call)(*bytes); },
-      Clock::now() + writeTimeout_);
+  const std::optional<int> sent =
+      worker_.Run([transport = transport_, bytes, call] { return ((*transport).*call)(*bytes); },
+                  Clock::now() + writeTimeout_);
   if (!sent) return kHidWriteTimedOut;
   return *sent == static_cast<int>(report.size()) ? kHidSuccess : kHidTransferFailed;
 }
@@ -53,17 +53,16 @@ HidStatus DeviceChannel::SendFeatureReport(std::span<const std::uint8_t> report)
 HidStatus DeviceChannel::GetInputReport(std::span<std::uint8_t> report) {
   if (report.empty()) return kHidInvalidBuffer;
   auto answer = std::make_shared<std::vector<std::uint8_t>>(report.begin(), report.end());
-  const std::optional<int> received = worker_.Run(
-      [transport = transport_, answer] { return transport->GetInputReport(*answer); },
-      ReadDeadline());
+  const std::optional<int> received =
+      worker_.Run([transport = transport_, answer] { return transport->GetInputReport(*answer); },
+                  ReadDeadline());
   if (!received || *received <= 0) return kHidTransferFailed;
   std::copy(answer->begin(), answer->end(), report.begin());
   return kHidSuccess;
 }
 
 HidStatus DeviceChannel::ReadInputReports(std::span<std::uint8_t> buffer, std::size_t reportSize,
-                                          std::uint32_t reportCount,
-                                          std::uint32_t* bytesReturned) {
+                                          std::uint32_t reportCount, std::uint32_t* bytesReturned) {
   if (bytesReturned == nullptr || reportSize == 0) return kHidInvalidBuffer;
   *bytesReturned = 0;
   const std::size_t wanted =

@@ -19,10 +19,12 @@ HidStatus CopyDeviceString(std::uint8_t type, const std::string& path,
                            const std::optional<std::string>& product, std::span<char> buffer) {
   if (buffer.empty()) return kHidInvalidBuffer;
   switch (type) {
-    case kHidPathString: return CopyTextToBuffer(path, buffer);
+    case kHidPathString:
+      return CopyTextToBuffer(path, buffer);
     case kHidProductString:
       return product ? CopyTextToBuffer(*product, buffer) : kHidDeviceError;
-    default: return kHidUnknownError;  // a string type this backend does not know
+    default:
+      return kHidUnknownError;  // a string type this backend does not know
   }
 }
 
@@ -78,8 +80,9 @@ HidStatus HidapiLibrary::Open(HidDevice* device, std::uint32_t index, std::uint1
   *device = nullptr;
   const ListedDevice* listed = ListedAt(index, vendorId, productId);
   if (listed == nullptr) return kHidDeviceNotFound;
-  const bool alreadyOpen = std::any_of(opened_.begin(), opened_.end(),
-                                       [&](const auto& entry) { return entry.second.path == listed->path; });
+  const bool alreadyOpen = std::any_of(opened_.begin(), opened_.end(), [&](const auto& entry) {
+    return entry.second.path == listed->path;
+  });
   if (alreadyOpen) return kHidDeviceAlreadyOpened;
 
   HidStatus failure = kHidDeviceError;
@@ -172,8 +175,7 @@ HidStatus HidapiLibrary::GetInputReport_Interrupt(HidDevice device, std::span<st
                                                   std::uint32_t* bytesReturned) {
   OpenedDevice* opened = Find(device);
   if (opened == nullptr) return kHidInvalidHandle;
-  return opened->channel->ReadInputReports(buffer, opened->sizes.input, reportCount,
-                                           bytesReturned);
+  return opened->channel->ReadInputReports(buffer, opened->sizes.input, reportCount, bytesReturned);
 }
 
 }  // namespace ombrel::device

@@ -28,9 +28,8 @@ std::vector<ListedDevice> EnumerateWithHidapi(std::uint16_t vendorId, std::uint1
 HidPlatform HidapiPlatform() {
   return HidPlatform{
       .enumerate = EnumerateWithHidapi,
-      .open = [](const std::string& path, HidStatus* failure) {
-        return HidapiTransport::Open(path, failure);
-      },
+      .open = [](const std::string& path,
+                 HidStatus* failure) { return HidapiTransport::Open(path, failure); },
       .readReportDescriptor = [](const std::string& path) { return ReadReportDescriptor(path); },
   };
 }

@@ -12,11 +12,14 @@ namespace {
 HidStatus OpenFailureStatus(int error) {
   switch (error) {
     case EACCES:
-    case EPERM: return kHidAccessDenied;
+    case EPERM:
+      return kHidAccessDenied;
     case ENOENT:
     case ENODEV:
-    case ENXIO: return kHidDeviceNotFound;
-    default: return kHidDeviceError;
+    case ENXIO:
+      return kHidDeviceNotFound;
+    default:
+      return kHidDeviceError;
   }
 }
 

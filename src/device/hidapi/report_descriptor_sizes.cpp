@@ -60,19 +60,34 @@ class SizeCollector {
  public:
   void AddMain(std::uint8_t tag) {
     switch (tag) {
-      case kTagInput: Add(ReportKind::Input); break;
-      case kTagOutput: Add(ReportKind::Output); break;
-      case kTagFeature: Add(ReportKind::Feature); break;
-      default: break;  // collections and their ends carry no report data
+      case kTagInput:
+        Add(ReportKind::Input);
+        break;
+      case kTagOutput:
+        Add(ReportKind::Output);
+        break;
+      case kTagFeature:
+        Add(ReportKind::Feature);
+        break;
+      default:
+        break;  // collections and their ends carry no report data
     }
   }
 
   void AddGlobal(std::uint8_t tag, std::uint32_t value) {
     switch (tag) {
-      case kTagReportSize: state_.reportSizeBits = value; break;
-      case kTagReportId: state_.reportId = value; break;
-      case kTagReportCount: state_.reportCount = value; break;
-      case kTagPush: stack_.push_back(state_); break;
+      case kTagReportSize:
+        state_.reportSizeBits = value;
+        break;
+      case kTagReportId:
+        state_.reportId = value;
+        break;
+      case kTagReportCount:
+        state_.reportCount = value;
+        break;
+      case kTagPush:
+        stack_.push_back(state_);
+        break;
       case kTagPop:
         // A Pop without its Push is a broken descriptor: keep the current state.
         if (!stack_.empty()) {
@@ -80,15 +95,16 @@ class SizeCollector {
           stack_.pop_back();
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
   ReportSizes Sizes() const {
     ReportSizes sizes;
     for (const auto& [key, bits] : bits_) {
-      const auto bytes = static_cast<std::uint16_t>((bits + kBitsPerByte - 1) / kBitsPerByte +
-                                                    kReportIdBytes);
+      const auto bytes =
+          static_cast<std::uint16_t>((bits + kBitsPerByte - 1) / kBitsPerByte + kReportIdBytes);
       std::uint16_t& largest = key.first == ReportKind::Input    ? sizes.input
                                : key.first == ReportKind::Output ? sizes.output
                                                                  : sizes.feature;

@@ -108,18 +108,21 @@ void TraceHidLibrary::Subscribe(DeviceEventListener listener) {
     innerEvents_->Subscribe({});
     return;
   }
-  innerEvents_->Subscribe([this, listener = std::move(listener)](DeviceEvent event,
-                                                                 const std::string& deviceName) {
-    Begin("DeviceEvent")
-        .Add("event", event == DeviceEvent::Arrival ? "Arrival" : "RemoveComplete")
-        .Add("deviceName", deviceName);
-    listener(event, deviceName);
-  });
+  innerEvents_->Subscribe(
+      [this, listener = std::move(listener)](DeviceEvent event, const std::string& deviceName) {
+        Begin("DeviceEvent")
+            .Add("event", event == DeviceEvent::Arrival ? "Arrival" : "RemoveComplete")
+            .Add("deviceName", deviceName);
+        listener(event, deviceName);
+      });
 }
 
 std::uint32_t TraceHidLibrary::GetNumHidDevices(std::uint16_t vendorId, std::uint16_t productId) {
   const std::uint32_t count = inner_.GetNumHidDevices(vendorId, productId);
-  Begin("GetNumHidDevices").Add("vendorId", vendorId).Add("productId", productId).Add("result", count);
+  Begin("GetNumHidDevices")
+      .Add("vendorId", vendorId)
+      .Add("productId", productId)
+      .Add("result", count);
   return count;
 }
 
@@ -252,8 +255,8 @@ HidStatus TraceHidLibrary::GetInputReport_Interrupt(HidDevice device,
                                                     std::span<std::uint8_t> buffer,
                                                     std::uint32_t reportCount,
                                                     std::uint32_t* bytesReturned) {
-  const HidStatus status = inner_.GetInputReport_Interrupt(device, buffer, reportCount,
-                                                           bytesReturned);
+  const HidStatus status =
+      inner_.GetInputReport_Interrupt(device, buffer, reportCount, bytesReturned);
   auto line = Begin("GetInputReport_Interrupt");
   line.Add("device", HandleNumber(device)).Add("bufferSize", buffer.size());
   line.Add("reportCount", reportCount).Add("status", status);

@@ -13,8 +13,8 @@
 namespace ombrel::device {
 
 enum class FaultPoint {
-  ReadPath,       // GetHidString / GetString of the path
-  ReadProduct,    // GetHidString / GetString of the product
+  ReadPath,     // GetHidString / GetString of the path
+  ReadProduct,  // GetHidString / GetString of the product
   Open,
   Close,          // the handle is released all the same
   OutputReport,   // SetOutputReport_Interrupt

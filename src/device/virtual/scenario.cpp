@@ -65,14 +65,25 @@ constexpr std::array<ByteField, 35> kStateByteFields = {{
 }};
 constexpr std::string_view kLedRedKey = "ledRed";
 
-const std::initializer_list<std::string_view> kDeviceKeys = {
-    "path",           "product",          "vendorId",
-    "productId",      "plugged",          "outputReportSize",
-    "inputReportSize", "featureReportSize", "maxReportRequest",
-    "clockRunning",   "recordIntervalMs", "selfTestPhaseMs",
-    "acknowledgesSelfTest", "state",      "sleepInductionRecords",
-    "lightTherapyRecords", "faults",      "lostInterruptReports",
-    "foreignInterruptReports"};
+const std::initializer_list<std::string_view> kDeviceKeys = {"path",
+                                                             "product",
+                                                             "vendorId",
+                                                             "productId",
+                                                             "plugged",
+                                                             "outputReportSize",
+                                                             "inputReportSize",
+                                                             "featureReportSize",
+                                                             "maxReportRequest",
+                                                             "clockRunning",
+                                                             "recordIntervalMs",
+                                                             "selfTestPhaseMs",
+                                                             "acknowledgesSelfTest",
+                                                             "state",
+                                                             "sleepInductionRecords",
+                                                             "lightTherapyRecords",
+                                                             "faults",
+                                                             "lostInterruptReports",
+                                                             "foreignInterruptReports"};
 const std::initializer_list<std::string_view> kRecordKeys = {"hourMinute", "monthYear", "day",
                                                              "durationSeconds"};
 const std::initializer_list<std::string_view> kFaultKeys = {"at", "status", "calls", "reportId"};
@@ -121,8 +132,7 @@ class Reader {
     return true;
   }
 
-  bool Text(const json& object, std::string_view key, const std::string& where,
-            std::string* out) {
+  bool Text(const json& object, std::string_view key, const std::string& where, std::string* out) {
     const auto found = object.find(key);
     if (found == object.end()) return true;
     if (!found->is_string()) return Fail(where + "." + Key(key), "expected a string");
@@ -131,8 +141,7 @@ class Reader {
   }
 
   // The array under `key`, or null when the key is missing.
-  const json* Array(const json& object, std::string_view key, const std::string& where,
-                    bool* ok) {
+  const json* Array(const json& object, std::string_view key, const std::string& where, bool* ok) {
     const auto found = object.find(key);
     if (found == object.end()) return nullptr;
     if (!found->is_array()) *ok = Fail(where + "." + Key(key), "expected an array");
@@ -148,8 +157,7 @@ std::string At(const std::string& where, std::string_view key, std::size_t index
   return where + "." + std::string(key) + "[" + std::to_string(index) + "]";
 }
 
-bool ParseState(const json& object, const std::string& where, Reader& reader,
-                DeviceRecord* shown) {
+bool ParseState(const json& object, const std::string& where, Reader& reader, DeviceRecord* shown) {
   if (!object.is_object()) return reader.Fail(where, "expected an object");
   for (const auto& item : object.items()) {
     if (item.key() == kLedRedKey) {
@@ -337,16 +345,15 @@ bool LoadScenario(std::string_view text, VirtualHidLibrary& library, std::string
   if (!ParseScenario(text, &devices, error)) return false;
   for (const VirtualDeviceConfig& config : devices) {
     if (library.Firmware(config.descriptor.path) != nullptr) {
-      return Reader(error).Fail("scenario", "the library already has a device at \"" +
-                                                config.descriptor.path + "\"");
+      return Reader(error).Fail(
+          "scenario", "the library already has a device at \"" + config.descriptor.path + "\"");
     }
   }
   for (VirtualDeviceConfig& config : devices) library.AddDevice(std::move(config));
   return true;
 }
 
-bool LoadScenarioFile(const std::string& fileName, VirtualHidLibrary& library,
-                      std::string* error) {
+bool LoadScenarioFile(const std::string& fileName, VirtualHidLibrary& library, std::string* error) {
   std::ifstream file(fileName, std::ios::binary);
   std::ostringstream text;
   if (!(file && text << file.rdbuf())) {

@@ -91,8 +91,7 @@ bool ParseScenario(std::string_view json, std::vector<VirtualDeviceConfig>* devi
 // Parses and adds every device to `library`, or adds none when the scenario
 // is wrong or names a path the library already has.
 bool LoadScenario(std::string_view json, VirtualHidLibrary& library, std::string* error);
-bool LoadScenarioFile(const std::string& fileName, VirtualHidLibrary& library,
-                      std::string* error);
+bool LoadScenarioFile(const std::string& fileName, VirtualHidLibrary& library, std::string* error);
 
 // Two Ombrels with running clocks and measurements in both lists.
 std::string_view DefaultScenarioJson();

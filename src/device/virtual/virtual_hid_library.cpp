@@ -19,9 +19,8 @@ struct VirtualHidLibrary::Device {
 namespace {
 
 bool SamePath(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
+  return std::ranges::equal(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
@@ -51,8 +50,7 @@ bool VirtualHidLibrary::AddDevice(VirtualDeviceConfig config) {
   if (config.descriptor.path.empty() || Find(config.descriptor.path) != nullptr) return false;
   auto device = std::make_unique<Device>(Device{
       std::move(config.descriptor),
-      VirtualOmbrel(clock_, std::move(config.state), config.behaviour),
-      std::move(config.faults)});
+      VirtualOmbrel(clock_, std::move(config.state), config.behaviour), std::move(config.faults)});
   const std::string path = device->descriptor.path;
   devices_.push_back(std::move(device));
   if (config.plugged) Plug(path);
@@ -135,8 +133,7 @@ HidStatus VirtualHidLibrary::Resolve(HidDevice handle, Device** device) const {
 
 // ------------------------------------------------- enumeration and strings
 
-std::uint32_t VirtualHidLibrary::GetNumHidDevices(std::uint16_t vendorId,
-                                                  std::uint16_t productId) {
+std::uint32_t VirtualHidLibrary::GetNumHidDevices(std::uint16_t vendorId, std::uint16_t productId) {
   return static_cast<std::uint32_t>(std::ranges::count_if(devices_, [&](const auto& device) {
     return device->plugged && device->descriptor.vendorId == vendorId &&
            device->descriptor.productId == productId;
@@ -172,8 +169,12 @@ HidStatus VirtualHidLibrary::GetHidString(std::uint32_t index, std::uint16_t ven
 
 HidStatus VirtualHidLibrary::GetString(HidDevice handle, std::uint8_t type,
                                        std::span<char> buffer) {
-  Device* device = nullptr;
-  if (const HidStatus status = Resolve(handle, &device); status != kHidSuccess) return status;
+  // The strings were taken when the device opened, so an open handle still
+  // names its device after the device has gone: that is how a removal
+  // notice is matched to the open device.
+  const auto open = handles_.find(TokenOf(handle));
+  if (open == handles_.end()) return kHidInvalidHandle;
+  Device* device = open->second.device;
   return ReadString(device->descriptor, device->faults, type, buffer);
 }
 

@@ -22,7 +22,7 @@
 namespace ombrel::device {
 
 inline constexpr HidLibraryVersion kVirtualLibraryVersion{1, 0, true};
-// Paths of virtual devices read "/dev/hidraw-virtual-<n>" unless chosen.
+// Scenarios name their devices "/dev/hidraw-virtual-<n>" unless they choose.
 inline constexpr std::string_view kVirtualPathPrefix = "/dev/hidraw-virtual-";
 inline constexpr std::string_view kVirtualProduct = "Ombrel";
 

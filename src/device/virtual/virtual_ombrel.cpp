@@ -16,15 +16,40 @@ constexpr std::size_t kIdByte = 0;
 enum ClockByte : std::size_t { kSecond = 1, kMinute, kHour, kWeekday, kDay, kMonth, kYear };
 constexpr std::size_t kCenturyByte = 1;
 enum AlarmByte : std::size_t {
-  kAlarm1 = 1, kAlarmMinute, kAlarmHour, kAlarm4, kAlarm5, kAlarmFlags, kDawnEnabled };
+  kAlarm1 = 1,
+  kAlarmMinute,
+  kAlarmHour,
+  kAlarm4,
+  kAlarm5,
+  kAlarmFlags,
+  kDawnEnabled
+};
 enum SettingsByte : std::size_t {
-  kSleepInduction = 1, kMelody, kLanguage, kMelodyTest, kLightTherapy, kIntensityMax, kIntensityMin };
+  kSleepInduction = 1,
+  kMelody,
+  kLanguage,
+  kMelodyTest,
+  kLightTherapy,
+  kIntensityMax,
+  kIntensityMin
+};
 enum StatusByte : std::size_t {
-  kBatteryConnections = 1, kBatteryFullCharges, kTestState, kSleepInductionCount, kLightTherapyCount };
+  kBatteryConnections = 1,
+  kBatteryFullCharges,
+  kTestState,
+  kSleepInductionCount,
+  kLightTherapyCount
+};
 enum LedTestByte : std::size_t { kLedDawn = 1, kLedRgb, kRedHigh, kRedLow, kGreen, kBlue };
 constexpr std::size_t kUsageResetByte = 1;
 enum UsageByte : std::size_t {
-  kSleepMinutes = 1, kSleepHours, kSleepDays, kLightMinutes, kLightHours, kLightDays };
+  kSleepMinutes = 1,
+  kSleepHours,
+  kSleepDays,
+  kLightMinutes,
+  kLightHours,
+  kLightDays
+};
 constexpr std::size_t kMeasurementCommandByte = 1;
 
 constexpr std::uint64_t kMsPerSecond = 1000;
@@ -34,7 +59,8 @@ std::uint8_t ByteAt(std::span<const std::uint8_t> report, std::size_t index) {
 }
 
 std::uint8_t CountByte(std::size_t count) {
-  return static_cast<std::uint8_t>(std::min<std::size_t>(count, std::numeric_limits<std::uint8_t>::max()));
+  return static_cast<std::uint8_t>(
+      std::min<std::size_t>(count, std::numeric_limits<std::uint8_t>::max()));
 }
 
 }  // namespace
@@ -107,8 +133,9 @@ bool VirtualOmbrel::HandleOutputReport(std::span<const std::uint8_t> report) {
       state_.clock.century = ByteAt(report, kCenturyByte);
       return true;
     case kReportAlarmOut:
-      alarm = {ByteAt(report, kAlarm1), ByteAt(report, kAlarmMinute), ByteAt(report, kAlarmHour),
-               ByteAt(report, kAlarm4), ByteAt(report, kAlarm5),      ByteAt(report, kAlarmFlags),
+      alarm = {ByteAt(report, kAlarm1),     ByteAt(report, kAlarmMinute),
+               ByteAt(report, kAlarmHour),  ByteAt(report, kAlarm4),
+               ByteAt(report, kAlarm5),     ByteAt(report, kAlarmFlags),
                ByteAt(report, kDawnEnabled)};
       return true;
     case kReportSettingsOut:
@@ -182,48 +209,42 @@ void VirtualOmbrel::Fill(std::uint8_t reportId, ReportBytes& answer) const {
   const UsageCounters& usage = state_.usage;
   switch (reportId) {
     case kReportClockIn:
-      answer = {reportId,    clock.second, clock.minute, clock.hour,
-                clock.weekday, clock.day,  clock.month,  clock.year};
+      answer[kSecond] = clock.second, answer[kMinute] = clock.minute;
+      answer[kHour] = clock.hour, answer[kWeekday] = clock.weekday;
+      answer[kDay] = clock.day, answer[kMonth] = clock.month, answer[kYear] = clock.year;
       break;
     case kReportCenturyIn:
       answer[kCenturyByte] = clock.century;
       break;
     case kReportAlarmIn:
-      answer = {reportId,    alarm.byte1, alarm.minute, alarm.hour,
-                alarm.byte4, alarm.byte5, alarm.flags,  alarm.dawnEnabled};
+      answer[kAlarm1] = alarm.byte1, answer[kAlarmMinute] = alarm.minute;
+      answer[kAlarmHour] = alarm.hour, answer[kAlarm4] = alarm.byte4;
+      answer[kAlarm5] = alarm.byte5, answer[kAlarmFlags] = alarm.flags;
+      answer[kDawnEnabled] = alarm.dawnEnabled;
       break;
     case kReportSettingsIn:
-      answer = {reportId,
-                settings.sleepInductionMinutes,
-                settings.melodyIndex,
-                settings.languageIndex,
-                settings.melodyTestOn,
-                settings.lightTherapyOn,
-                settings.intensityMaxByte,
-                settings.intensityMinByte};
+      answer[kSleepInduction] = settings.sleepInductionMinutes;
+      answer[kMelody] = settings.melodyIndex, answer[kLanguage] = settings.languageIndex;
+      answer[kMelodyTest] = settings.melodyTestOn, answer[kLightTherapy] = settings.lightTherapyOn;
+      answer[kIntensityMax] = settings.intensityMaxByte;
+      answer[kIntensityMin] = settings.intensityMinByte;
       break;
     case kReportStatusIn:
       FillStatus(answer);
       break;
     case kReportLedTestIn:
-      answer = {reportId,
-                led.dawnMode,
-                led.rgbMode,
-                static_cast<std::uint8_t>(led.red >> 8),
-                static_cast<std::uint8_t>(led.red & 0xFF),
-                led.green,
-                led.blue,
-                0};
+      answer[kLedDawn] = led.dawnMode, answer[kLedRgb] = led.rgbMode;
+      answer[kRedHigh] = static_cast<std::uint8_t>(led.red >> 8);
+      answer[kRedLow] = static_cast<std::uint8_t>(led.red & 0xFF);
+      answer[kGreen] = led.green, answer[kBlue] = led.blue;
       break;
     case kReportUsageIn:
-      answer = {reportId,
-                usage.sleepInductionMinutes,
-                usage.sleepInductionHours,
-                usage.sleepInductionDays,
-                usage.lightTherapyMinutes,
-                usage.lightTherapyHours,
-                usage.lightTherapyDays,
-                0};
+      answer[kSleepMinutes] = usage.sleepInductionMinutes;
+      answer[kSleepHours] = usage.sleepInductionHours;
+      answer[kSleepDays] = usage.sleepInductionDays;
+      answer[kLightMinutes] = usage.lightTherapyMinutes;
+      answer[kLightHours] = usage.lightTherapyHours;
+      answer[kLightDays] = usage.lightTherapyDays;
       break;
     default:
       break;

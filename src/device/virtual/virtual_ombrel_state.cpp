@@ -9,8 +9,8 @@ constexpr int kMinutesPerHour = 60;
 constexpr int kLastHour = 23;
 
 HeldAlarm AlarmFor(const DeviceRecord& shown) {
-  HeldAlarm alarm{shown.alarmByte1, shown.alarmMinute,   shown.alarmHour,  shown.alarmByte4,
-                  shown.alarmByte5, shown.alarmFlags,    shown.dawnEnabled};
+  HeldAlarm alarm{shown.alarmByte1, shown.alarmMinute, shown.alarmHour,  shown.alarmByte4,
+                  shown.alarmByte5, shown.alarmFlags,  shown.dawnEnabled};
   if (shown.dawnEnabled == 0) return alarm;
   if (shown.alarmMinute >= kDawnLeadMinutes) {
     alarm.minute = static_cast<std::uint8_t>(shown.alarmMinute - kDawnLeadMinutes);

@@ -189,7 +189,8 @@ TEST_F(InterruptReadTest, GathersTheRequestedCountAndKeepsTheRest) {
 }
 
 TEST_F(InterruptReadTest, ShortReportFillsItsWholeSlot) {
-  transport_->QueueReads({{Bytes{kReportLightTherapyRecord, 0x11, 0x22}}, {Report(kReportLightTherapyRecord, 5)}});
+  transport_->QueueReads(
+      {{Bytes{kReportLightTherapyRecord, 0x11, 0x22}}, {Report(kReportLightTherapyRecord, 5)}});
   buffer_.assign(2 * kReportSize, 0xAA);
   ASSERT_EQ(channel_->ReadInputReports(buffer_, kReportSize, 2, &bytes_), kHidSuccess);
   EXPECT_EQ(Slot(0), (Bytes{kReportLightTherapyRecord, 0x11, 0x22, 0, 0, 0, 0, 0}));
@@ -248,9 +249,9 @@ TEST_F(InterruptReadTest, UnusableArgumentsAreRejected) {
   EXPECT_EQ(channel_->ReadInputReports(buffer, kReportSize, 1, nullptr), kHidInvalidBuffer);
   EXPECT_EQ(channel_->ReadInputReports(buffer, kReportSize, 0, &bytes), kHidInvalidBuffer);
   EXPECT_EQ(channel_->ReadInputReports(buffer, 0, 1, &bytes), kHidInvalidBuffer);
-  EXPECT_EQ(channel_->ReadInputReports(std::span(buffer).first(kReportSize - 1), kReportSize, 1,
-                                       &bytes),
-            kHidInvalidBuffer);
+  EXPECT_EQ(
+      channel_->ReadInputReports(std::span(buffer).first(kReportSize - 1), kReportSize, 1, &bytes),
+      kHidInvalidBuffer);
   // None of them consumed the waiting report.
   EXPECT_EQ(channel_->ReadInputReports(buffer, kReportSize, 1, &bytes), kHidSuccess);
   EXPECT_EQ(buffer, Report(kReportSleepInductionRecord, 1));

@@ -60,7 +60,13 @@ TEST_F(StuckWorkerTest, RequestBehindStuckJobTimesOutAndNeverRuns) {
   StartStuckJob();
   std::atomic<bool> ran = false;
   const auto start = Clock::now();
-  EXPECT_EQ(worker_.Run([&ran] { ran = true; return 1; }, start + kTimeout), std::nullopt);
+  EXPECT_EQ(worker_.Run(
+                [&ran] {
+                  ran = true;
+                  return 1;
+                },
+                start + kTimeout),
+            std::nullopt);
   EXPECT_LT(Clock::now() - start, kTimeout + kLateness);
 
   gate_->Open();

@@ -15,9 +15,8 @@ using Bytes = std::vector<std::uint8_t>;
 using testing::FakeTransport;
 
 // Output 0x01 of 4 bytes, input 0x08 of 9 bytes, feature 0x11 of 2 bytes, IDs included.
-const Bytes kSmallDescriptor = {0x75, 0x08, 0x85, 0x01, 0x95, 0x03, 0x91, 0x02,
-                                0x85, 0x08, 0x95, 0x08, 0x81, 0x02,
-                                0x85, 0x11, 0x95, 0x01, 0xB1, 0x02};
+const Bytes kSmallDescriptor = {0x75, 0x08, 0x85, 0x01, 0x95, 0x03, 0x91, 0x02, 0x85, 0x08,
+                                0x95, 0x08, 0x81, 0x02, 0x85, 0x11, 0x95, 0x01, 0xB1, 0x02};
 
 // A machine with the devices the test lists; opening hands out fake transports.
 class HidapiLibraryTest : public ::testing::Test {
@@ -25,8 +24,8 @@ class HidapiLibraryTest : public ::testing::Test {
   HidapiLibraryTest()
       : library_(HidPlatform{
             .enumerate = [this](std::uint16_t, std::uint16_t) { return attached_; },
-            .open =
-                [this](const std::string& path, HidStatus* failure) -> std::unique_ptr<HidTransport> {
+            .open = [this](const std::string& path,
+                           HidStatus* failure) -> std::unique_ptr<HidTransport> {
               openedPaths_.push_back(path);
               if (openFailure_ != kHidSuccess) {
                 *failure = openFailure_;
@@ -53,9 +52,8 @@ class HidapiLibraryTest : public ::testing::Test {
     return device;
   }
 
-  std::vector<ListedDevice> attached_ = {{"/dev/hidraw10", "Ombrel B"},
-                                         {"/dev/hidraw3", "Ombrel A"},
-                                         {"/dev/hidraw10", "Ombrel B"}};
+  std::vector<ListedDevice> attached_ = {
+      {"/dev/hidraw10", "Ombrel B"}, {"/dev/hidraw3", "Ombrel A"}, {"/dev/hidraw10", "Ombrel B"}};
   std::optional<Bytes> descriptor_ = kSmallDescriptor;
   HidStatus openFailure_ = kHidSuccess;
   std::vector<std::string> openedPaths_;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace ombrel::device {
 namespace {
@@ -27,7 +27,8 @@ class SysfsReportDescriptorTest : public ::testing::Test {
     const fs::path directory = root_ / node / "device";
     fs::create_directories(directory);
     std::ofstream(directory / "report_descriptor", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
 
   fs::path root_;
@@ -48,8 +49,8 @@ TEST_F(SysfsReportDescriptorTest, ReadsNoMoreThanTheKernelServes) {
 
 TEST_F(SysfsReportDescriptorTest, NothingForMissingOrForeignPaths) {
   WriteDescriptor("hidraw1", {0x01});
-  for (const char* path : {"/dev/hidraw7", "/dev/hidraw", "/dev/hidrawx1", "/dev/../hidraw1/..",
-                           "", "/dev/ttyUSB0"}) {
+  for (const char* path :
+       {"/dev/hidraw7", "/dev/hidraw", "/dev/hidrawx1", "/dev/../hidraw1/..", "", "/dev/ttyUSB0"}) {
     EXPECT_EQ(ReadReportDescriptor(path, root_), std::nullopt) << path;
   }
 }

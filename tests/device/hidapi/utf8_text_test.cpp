@@ -23,14 +23,15 @@ TEST_P(WideToUtf8Test, EncodesEachCodePoint) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, WideToUtf8Test,
     ::testing::Values(
-        WideCase{"Empty", L"", ""},
-        WideCase{"Ascii", L"Ombrel HID", "Ombrel HID"},
+        WideCase{"Empty", L"", ""}, WideCase{"Ascii", L"Ombrel HID", "Ombrel HID"},
         WideCase{"TwoByte", L"R\u00e9veil", "R\xC3\xA9veil"},
         WideCase{"ThreeByte", L"\u20ac", "\xE2\x82\xAC"},
         WideCase{"FourByte", std::wstring(1, static_cast<wchar_t>(0x1F319)), "\xF0\x9F\x8C\x99"},
-        WideCase{"LastCodePoint", std::wstring(1, static_cast<wchar_t>(0x10FFFF)), "\xF4\x8F\xBF\xBF"},
+        WideCase{"LastCodePoint", std::wstring(1, static_cast<wchar_t>(0x10FFFF)),
+                 "\xF4\x8F\xBF\xBF"},
         WideCase{"LoneSurrogateReplaced", std::wstring(1, static_cast<wchar_t>(0xD800)) + L"a",
-                 "\xEF\xBF\xBD" "a"},
+                 "\xEF\xBF\xBD"
+                 "a"},
         WideCase{"BeyondUnicodeReplaced", std::wstring(1, static_cast<wchar_t>(0x110000)),
                  "\xEF\xBF\xBD"},
         WideCase{"NegativeReplaced", std::wstring(1, static_cast<wchar_t>(-1)), "\xEF\xBF\xBD"}),

@@ -103,9 +103,8 @@ TEST_F(TraceTest, ForwardsAndTracesArrivalAndRemoval) {
   inner.Plug("/dev/hidraw-virtual-1");
 
   EXPECT_EQ(heard, (std::vector<std::string>{"-/dev/hidraw-virtual-1", "+/dev/hidraw-virtual-1"}));
-  EXPECT_EQ(Lines(out.str()).at(0),
-            R"({"timeMs":1000,"op":"DeviceEvent","event":"RemoveComplete",)"
-            R"("deviceName":"/dev/hidraw-virtual-1"})");
+  EXPECT_EQ(Lines(out.str()).at(0), R"({"timeMs":1000,"op":"DeviceEvent","event":"RemoveComplete",)"
+                                    R"("deviceName":"/dev/hidraw-virtual-1"})");
 }
 
 TEST_F(TraceTest, ABadByteInADeviceStringDoesNotStopTheTrace) {

@@ -28,23 +28,33 @@ TEST_P(CalendarRollTest, Advances) {
 INSTANTIATE_TEST_SUITE_P(
     Rollovers, CalendarRollTest,
     ::testing::Values(
-        RollCase{"SecondIntoMinute", {59, 30, 10, 5, 15, 3, 24, 0}, 1, {0, 31, 10, 5, 15, 3, 24, 0}},
-        RollCase{"MidnightSaturdayToSunday", {59, 59, 23, 6, 16, 3, 24, 0}, 1,
+        RollCase{
+            "SecondIntoMinute", {59, 30, 10, 5, 15, 3, 24, 0}, 1, {0, 31, 10, 5, 15, 3, 24, 0}},
+        RollCase{"MidnightSaturdayToSunday",
+                 {59, 59, 23, 6, 16, 3, 24, 0},
+                 1,
                  {0, 0, 0, 0, 17, 3, 24, 0}},
         RollCase{"ThirtyDayMonth", {59, 59, 23, 2, 30, 4, 24, 0}, 1, {0, 0, 0, 3, 1, 5, 24, 0}},
-        RollCase{"LeapFebruary2024", {0, 0, 12, 3, 28, 2, 24, 0}, kDay, {0, 0, 12, 4, 29, 2, 24, 0}},
-        RollCase{"CommonFebruary2023", {0, 0, 12, 2, 28, 2, 23, 0}, kDay,
-                 {0, 0, 12, 3, 1, 3, 23, 0}},
+        RollCase{
+            "LeapFebruary2024", {0, 0, 12, 3, 28, 2, 24, 0}, kDay, {0, 0, 12, 4, 29, 2, 24, 0}},
+        RollCase{
+            "CommonFebruary2023", {0, 0, 12, 2, 28, 2, 23, 0}, kDay, {0, 0, 12, 3, 1, 3, 23, 0}},
         RollCase{"Year2000IsLeap", {0, 0, 0, 1, 28, 2, 0, 0}, kDay, {0, 0, 0, 2, 29, 2, 0, 0}},
         RollCase{"Year2100IsNot", {0, 0, 0, 0, 28, 2, 0, 1}, kDay, {0, 0, 0, 1, 1, 3, 0, 1}},
-        RollCase{"YearRollsIntoCentury", {59, 59, 23, 4, 31, 12, 99, 0}, 1,
-                 {0, 0, 0, 5, 1, 1, 0, 1}},
+        RollCase{
+            "YearRollsIntoCentury", {59, 59, 23, 4, 31, 12, 99, 0}, 1, {0, 0, 0, 5, 1, 1, 0, 1}},
         RollCase{"WholeLeapYear", {0, 0, 0, 1, 1, 1, 24, 0}, 366 * kDay, {0, 0, 0, 3, 1, 1, 25, 0}},
-        RollCase{"OutOfRangeSecondCarriesAtTheNextTick", {75, 0, 0, 0, 1, 1, 17, 0}, 1,
+        RollCase{"OutOfRangeSecondCarriesAtTheNextTick",
+                 {75, 0, 0, 0, 1, 1, 17, 0},
+                 1,
                  {16, 1, 0, 0, 1, 1, 17, 0}},
-        RollCase{"OutOfRangeMonthEndsItsYear", {59, 59, 23, 0, 31, 13, 17, 0}, 1,
+        RollCase{"OutOfRangeMonthEndsItsYear",
+                 {59, 59, 23, 0, 31, 13, 17, 0},
+                 1,
                  {0, 0, 0, 1, 1, 1, 18, 0}},
-        RollCase{"NoTickLeavesWrittenBytesAlone", {75, 61, 25, 9, 40, 13, 120, 0}, 0,
+        RollCase{"NoTickLeavesWrittenBytesAlone",
+                 {75, 61, 25, 9, 40, 13, 120, 0},
+                 0,
                  {75, 61, 25, 9, 40, 13, 120, 0}}),
     [](const auto& row) { return row.param.name; });
 

@@ -22,8 +22,8 @@ class ScenarioTest : public ::testing::Test {
     DeviceRecord record;
     ReportOperations operations(library, handle, record);
     EXPECT_TRUE(operations.ReadClock() && operations.ReadCentury() && operations.ReadAlarm() &&
-                operations.ReadSettings() && operations.ReadStatus() &&
-                operations.ReadLedTest() && operations.ReadUsage());
+                operations.ReadSettings() && operations.ReadStatus() && operations.ReadLedTest() &&
+                operations.ReadUsage());
     library.Close(handle);
     return record;
   }
@@ -193,8 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "faults[0].at: unknown fault point \"write\""},
         BadScenario{"FaultWithoutPoint", R"({"devices": [{"faults": [{"status": 3}]}]})",
                     "faults[0]: missing \"at\""},
-        BadScenario{"ForeignReportNotHex",
-                    R"({"devices": [{"foreignInterruptReports": ["0c0"]}]})",
+        BadScenario{"ForeignReportNotHex", R"({"devices": [{"foreignInterruptReports": ["0c0"]}]})",
                     "foreignInterruptReports[0]: expected an even number of hex digits"}),
     [](const auto& row) { return row.param.name; });
 

@@ -83,7 +83,9 @@ TEST_F(VirtualLibraryTest, ListsItsOmbrelsByIndexWithTheirStrings) {
 
 TEST_F(VirtualLibraryTest, CutsStringsToTheBufferOnACharacterBoundary) {
   VirtualDeviceConfig config = OmbrelConfig();
-  config.descriptor.product = "Ombrel M\xC3\xA9" "dical";  // "Ombrel Médical"
+  config.descriptor.product =
+      "Ombrel M\xC3\xA9"
+      "dical";  // "Ombrel Médical"
   library.AddDevice(std::move(config));
   std::string text;
   EXPECT_EQ(ReadString(0, kHidProductString, &text, 10), kHidSuccess);
@@ -136,7 +138,9 @@ TEST_F(VirtualLibraryTest, AnUnpluggedDevicesHandleStopsWorkingButCloses) {
   EXPECT_EQ(library.GetInputReportBufferLength(handle), 0);
   EXPECT_EQ(library.GetMaxReportRequest(handle), 0u);
   EXPECT_EQ(library.SetOutputReport_Interrupt(handle, report), kHidDeviceNotFound);
-  EXPECT_EQ(library.GetString(handle, kHidPathString, path), kHidDeviceNotFound);
+  // The path stays known to the handle, so a removal notice can be matched.
+  EXPECT_EQ(library.GetString(handle, kHidPathString, path), kHidSuccess);
+  EXPECT_EQ(std::string(path.data()), kFirstPath);
 
   HidDevice again = nullptr;
   ASSERT_EQ(OpenAt(0, &again), kHidSuccess);
@@ -189,9 +193,9 @@ TEST(VirtualLibraryBuffers, TakesOnlyBuffersOfTheAnnouncedSize) {
   EXPECT_EQ(bench.library.GetInputReport_Interrupt(bench.handle, reports,
                                                    kOmbrelMaxReportRequest + 1, &bytes),
             kHidInvalidBuffer);
-  EXPECT_EQ(bench.library.GetInputReport_Interrupt(bench.handle, std::span(reports).first(7), 1,
-                                                   &bytes),
-            kHidInvalidBuffer);
+  EXPECT_EQ(
+      bench.library.GetInputReport_Interrupt(bench.handle, std::span(reports).first(7), 1, &bytes),
+      kHidInvalidBuffer);
   EXPECT_EQ(bench.library.GetInputReport_Interrupt(bench.handle, reports, 1, nullptr),
             kHidInvalidBuffer);
 }

@@ -44,83 +44,86 @@ TEST_P(ReportPairTest, ReadsBackWhatWasWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllPairs, ReportPairTest,
-    ::testing::Values(
-        PairCase{"Clock",
-                 [](DeviceRecord& r) {
-                   r.clockSecond = 56, r.clockMinute = 34, r.clockHour = 12, r.clockWeekday = 4;
-                   r.clockDay = 29, r.clockMonth = 2, r.clockYear = 24;
-                 },
-                 &ReportOperations::WriteClock, &ReportOperations::ReadClock,
-                 [](const DeviceRecord& s, const DeviceRecord& r) {
-                   EXPECT_EQ(r.clockSecond, s.clockSecond);
-                   EXPECT_EQ(r.clockMinute, s.clockMinute);
-                   EXPECT_EQ(r.clockHour, s.clockHour);
-                   EXPECT_EQ(r.clockWeekday, s.clockWeekday);
-                   EXPECT_EQ(r.clockDay, s.clockDay);
-                   EXPECT_EQ(r.clockMonth, s.clockMonth);
-                   EXPECT_EQ(r.clockYear, s.clockYear);
-                 }},
-        PairCase{"Century", [](DeviceRecord& r) { r.clockCentury = 3; },
-                 &ReportOperations::WriteCentury, &ReportOperations::ReadCentury,
-                 [](const DeviceRecord& s, const DeviceRecord& r) {
-                   EXPECT_EQ(r.clockCentury, s.clockCentury);
-                 }},
-        PairCase{"AlarmWithDawnAcrossMidnight",
-                 [](DeviceRecord& r) {
-                   r.alarmByte1 = 0x11, r.alarmMinute = 5, r.alarmHour = 0, r.alarmByte4 = 0x44;
-                   r.alarmByte5 = 0x55, r.alarmFlags = 0x83, r.dawnEnabled = 1;
-                 },
-                 &ReportOperations::WriteAlarm, &ReportOperations::ReadAlarm,
-                 [](const DeviceRecord& s, const DeviceRecord& r) {
-                   EXPECT_EQ(r.alarmByte1, s.alarmByte1);
-                   EXPECT_EQ(r.alarmMinute, 5);
-                   EXPECT_EQ(r.alarmHour, 0);
-                   EXPECT_EQ(r.alarmByte4, s.alarmByte4);
-                   EXPECT_EQ(r.alarmByte5, s.alarmByte5);
-                   EXPECT_EQ(r.alarmFlags, s.alarmFlags);
-                   EXPECT_EQ(r.dawnEnabled, 1);
-                 }},
-        PairCase{"Settings",
-                 [](DeviceRecord& r) {
-                   r.sleepInductionMinutes = 20, r.melodyIndex = 6, r.languageIndex = 4;
-                   r.melodyTestOn = 1, r.lightTherapyOn = 1;
-                   r.intensityMaxPercent = 100, r.intensityMinPercent = 1;
-                 },
-                 &ReportOperations::WriteSettings, &ReportOperations::ReadSettings,
-                 [](const DeviceRecord& s, const DeviceRecord& r) {
-                   EXPECT_EQ(r.sleepInductionMinutes, s.sleepInductionMinutes);
-                   EXPECT_EQ(r.melodyIndex, s.melodyIndex);
-                   EXPECT_EQ(r.languageIndex, s.languageIndex);
-                   EXPECT_EQ(r.melodyTestOn, s.melodyTestOn);
-                   EXPECT_EQ(r.lightTherapyOn, s.lightTherapyOn);
-                   EXPECT_EQ(r.intensityMaxPercent, 100);
-                   EXPECT_EQ(r.intensityMinPercent, 1);
-                 }},
-        PairCase{"StatusTakesTheBatteryNotTheCounts",
-                 [](DeviceRecord& r) {
-                   r.batteryConnectionCount = 7, r.batteryFullChargeCount = 9;
-                   r.sleepInductionRecordCount = 50, r.lightTherapyRecordCount = 60;
-                 },
-                 &ReportOperations::WriteStatus, &ReportOperations::ReadStatus,
-                 [](const DeviceRecord&, const DeviceRecord& r) {
-                   EXPECT_EQ(r.batteryConnectionCount, 7);
-                   EXPECT_EQ(r.batteryFullChargeCount, 9);
-                   EXPECT_EQ(r.sleepInductionRecordCount, 0);
-                   EXPECT_EQ(r.lightTherapyRecordCount, 0);
-                 }},
-        PairCase{"LedTest",
-                 [](DeviceRecord& r) {
-                   r.ledDawnMode = 1, r.ledRgbMode = 1, r.ledRed = 0x1234, r.ledGreen = 0x56;
-                   r.ledBlue = 0x78;
-                 },
-                 &ReportOperations::WriteLedTest, &ReportOperations::ReadLedTest,
-                 [](const DeviceRecord& s, const DeviceRecord& r) {
-                   EXPECT_EQ(r.ledDawnMode, s.ledDawnMode);
-                   EXPECT_EQ(r.ledRgbMode, s.ledRgbMode);
-                   EXPECT_EQ(r.ledRed, 0x1234);
-                   EXPECT_EQ(r.ledGreen, s.ledGreen);
-                   EXPECT_EQ(r.ledBlue, s.ledBlue);
-                 }}),
+    ::testing::Values(PairCase{"Clock",
+                               [](DeviceRecord& r) {
+                                 r.clockSecond = 56, r.clockMinute = 34, r.clockHour = 12,
+                                 r.clockWeekday = 4;
+                                 r.clockDay = 29, r.clockMonth = 2, r.clockYear = 24;
+                               },
+                               &ReportOperations::WriteClock, &ReportOperations::ReadClock,
+                               [](const DeviceRecord& s, const DeviceRecord& r) {
+                                 EXPECT_EQ(r.clockSecond, s.clockSecond);
+                                 EXPECT_EQ(r.clockMinute, s.clockMinute);
+                                 EXPECT_EQ(r.clockHour, s.clockHour);
+                                 EXPECT_EQ(r.clockWeekday, s.clockWeekday);
+                                 EXPECT_EQ(r.clockDay, s.clockDay);
+                                 EXPECT_EQ(r.clockMonth, s.clockMonth);
+                                 EXPECT_EQ(r.clockYear, s.clockYear);
+                               }},
+                      PairCase{"Century", [](DeviceRecord& r) { r.clockCentury = 3; },
+                               &ReportOperations::WriteCentury, &ReportOperations::ReadCentury,
+                               [](const DeviceRecord& s, const DeviceRecord& r) {
+                                 EXPECT_EQ(r.clockCentury, s.clockCentury);
+                               }},
+                      PairCase{"AlarmWithDawnAcrossMidnight",
+                               [](DeviceRecord& r) {
+                                 r.alarmByte1 = 0x11, r.alarmMinute = 5, r.alarmHour = 0,
+                                 r.alarmByte4 = 0x44;
+                                 r.alarmByte5 = 0x55, r.alarmFlags = 0x83, r.dawnEnabled = 1;
+                               },
+                               &ReportOperations::WriteAlarm, &ReportOperations::ReadAlarm,
+                               [](const DeviceRecord& s, const DeviceRecord& r) {
+                                 EXPECT_EQ(r.alarmByte1, s.alarmByte1);
+                                 EXPECT_EQ(r.alarmMinute, 5);
+                                 EXPECT_EQ(r.alarmHour, 0);
+                                 EXPECT_EQ(r.alarmByte4, s.alarmByte4);
+                                 EXPECT_EQ(r.alarmByte5, s.alarmByte5);
+                                 EXPECT_EQ(r.alarmFlags, s.alarmFlags);
+                                 EXPECT_EQ(r.dawnEnabled, 1);
+                               }},
+                      PairCase{"Settings",
+                               [](DeviceRecord& r) {
+                                 r.sleepInductionMinutes = 20, r.melodyIndex = 6,
+                                 r.languageIndex = 4;
+                                 r.melodyTestOn = 1, r.lightTherapyOn = 1;
+                                 r.intensityMaxPercent = 100, r.intensityMinPercent = 1;
+                               },
+                               &ReportOperations::WriteSettings, &ReportOperations::ReadSettings,
+                               [](const DeviceRecord& s, const DeviceRecord& r) {
+                                 EXPECT_EQ(r.sleepInductionMinutes, s.sleepInductionMinutes);
+                                 EXPECT_EQ(r.melodyIndex, s.melodyIndex);
+                                 EXPECT_EQ(r.languageIndex, s.languageIndex);
+                                 EXPECT_EQ(r.melodyTestOn, s.melodyTestOn);
+                                 EXPECT_EQ(r.lightTherapyOn, s.lightTherapyOn);
+                                 EXPECT_EQ(r.intensityMaxPercent, 100);
+                                 EXPECT_EQ(r.intensityMinPercent, 1);
+                               }},
+                      PairCase{"StatusTakesTheBatteryNotTheCounts",
+                               [](DeviceRecord& r) {
+                                 r.batteryConnectionCount = 7, r.batteryFullChargeCount = 9;
+                                 r.sleepInductionRecordCount = 50, r.lightTherapyRecordCount = 60;
+                               },
+                               &ReportOperations::WriteStatus, &ReportOperations::ReadStatus,
+                               [](const DeviceRecord&, const DeviceRecord& r) {
+                                 EXPECT_EQ(r.batteryConnectionCount, 7);
+                                 EXPECT_EQ(r.batteryFullChargeCount, 9);
+                                 EXPECT_EQ(r.sleepInductionRecordCount, 0);
+                                 EXPECT_EQ(r.lightTherapyRecordCount, 0);
+                               }},
+                      PairCase{"LedTest",
+                               [](DeviceRecord& r) {
+                                 r.ledDawnMode = 1, r.ledRgbMode = 1, r.ledRed = 0x1234,
+                                 r.ledGreen = 0x56;
+                                 r.ledBlue = 0x78;
+                               },
+                               &ReportOperations::WriteLedTest, &ReportOperations::ReadLedTest,
+                               [](const DeviceRecord& s, const DeviceRecord& r) {
+                                 EXPECT_EQ(r.ledDawnMode, s.ledDawnMode);
+                                 EXPECT_EQ(r.ledRgbMode, s.ledRgbMode);
+                                 EXPECT_EQ(r.ledRed, 0x1234);
+                                 EXPECT_EQ(r.ledGreen, s.ledGreen);
+                                 EXPECT_EQ(r.ledBlue, s.ledBlue);
+                               }}),
     [](const auto& row) { return row.param.name; });
 
 TEST(VirtualOmbrel, HoldsTheAlarmAsSentTenMinutesEarlyWithDawn) {
