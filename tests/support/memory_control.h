@@ -2,7 +2,10 @@
 // it and as the program and the user change it.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/dialog_template.h"
@@ -26,10 +29,7 @@ struct MemoryControl {
 
   bool Is(ui::ControlKind k) const { return kind == k; }
   bool HasStyle(std::string_view style) const {
-    for (const auto& s : styles) {
-      if (s == style) return true;
-    }
-    return false;
+    return std::find(styles.begin(), styles.end(), style) != styles.end();
   }
   bool IsButton() const {
     return kind == ui::ControlKind::PushButton || kind == ui::ControlKind::CheckBox ||

@@ -35,8 +35,7 @@ std::optional<HidId> ParseHidId(std::string_view text) {
 
 bool IsOmbrelHidId(std::string_view text) {
   const std::optional<HidId> id = ParseHidId(text);
-  return id && id->vendorId == device::kOmbrelVendorId &&
-         id->productId == device::kOmbrelProductId;
+  return id && id->vendorId == device::kOmbrelVendorId && id->productId == device::kOmbrelProductId;
 }
 
 }  // namespace ombrel::link

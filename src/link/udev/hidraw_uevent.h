@@ -12,7 +12,7 @@ struct HidrawUevent {
   std::string action;   // "add", "remove", ...
   std::string devnode;  // "/dev/hidrawN"
   std::string syspath;
-  std::string hidId;    // HID_ID of the parent "hid" device; only known at "add"
+  std::string hidId;  // HID_ID of the parent "hid" device; only known at "add"
 };
 
 // The Ombrel nodes after `event`. A removal cannot be traced to its USB

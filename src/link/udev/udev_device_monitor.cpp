@@ -35,7 +35,8 @@ UdevDeviceMonitor::UdevDeviceMonitor() : udev_(std::make_unique<Udev>()) {
     UdevMonitor monitor(udev_monitor_new_from_netlink(
         context, daemonRunning ? kUdevEventSource : kKernelEventSource));
     if (monitor &&
-        udev_monitor_filter_add_match_subsystem_devtype(monitor.get(), kHidrawSubsystem, nullptr) >= 0 &&
+        udev_monitor_filter_add_match_subsystem_devtype(monitor.get(), kHidrawSubsystem, nullptr) >=
+            0 &&
         udev_monitor_enable_receiving(monitor.get()) >= 0) {
       udev_->monitor = std::move(monitor);
       mode_ = daemonRunning ? Mode::UdevEvents : Mode::KernelEventsAndPolling;

@@ -17,7 +17,8 @@ std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
 // The parent belongs to `device`; it must not be released here.
 std::string ParentHidId(udev_device* device) {
-  udev_device* parent = udev_device_get_parent_with_subsystem_devtype(device, kHidSubsystem, nullptr);
+  udev_device* parent =
+      udev_device_get_parent_with_subsystem_devtype(device, kHidSubsystem, nullptr);
   return parent != nullptr ? Text(udev_device_get_property_value(parent, kHidIdProperty)) : "";
 }
 
