@@ -10,7 +10,7 @@ import math
 
 SIZES = (16, 32, 64)
 SUPERSAMPLE = 4          # sub-pixels per pixel edge, for smooth inner edges
-LEVEL_STEP = 17          # colour quantisation step, keeps the palette small
+LEVEL_STEP = 8           # colour quantisation step, keeps the palette small
 PALETTE_CHARS = "".join(chr(c) for c in range(35, 127) if chr(c) not in '"\\')
 
 NIGHT_TOP = (22, 33, 74)

@@ -25,8 +25,7 @@ constexpr ui::MessageEntry<CHID_PatDlg> kMessageMap[] = {
 
 // Appends the lines from `listed` up to `received`, numbered from 1.
 void AppendLines(ui::Window& window, ui::ControlId listBox,
-                 const std::vector<device::MeasurementRecord>& records, int received,
-                 int& listed) {
+                 const std::vector<device::MeasurementRecord>& records, int received, int& listed) {
   while (listed < received && static_cast<std::size_t>(listed) < records.size()) {
     window.AddString(listBox, measurements::FormatMeasurementLine(
                                   listed + 1, records[static_cast<std::size_t>(listed)]));

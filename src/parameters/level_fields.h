@@ -19,9 +19,9 @@ enum class LevelReport { LedTest, Settings };
 struct LevelField {
   ui::ControlId edit;
   ui::ControlId spin;
-  ui::ControlId trackbar;     // kNoTrackbar for the intensities
-  std::uint32_t modulus;      // the record field's width: values wrap within it
-  ui::Range openingRange;     // the spin's range (and the trackbar's) at opening
+  ui::ControlId trackbar;  // kNoTrackbar for the intensities
+  std::uint32_t modulus;   // the record field's width: values wrap within it
+  ui::Range openingRange;  // the spin's range (and the trackbar's) at opening
   ui::SpinAccel acceleration;
   void (*store)(device::DeviceRecord& record, std::uint32_t value);
   LevelReport report;

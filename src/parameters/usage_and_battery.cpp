@@ -17,14 +17,14 @@ constexpr int kLowestMinimumPercent = 1;
 
 void CHID_SetDlg::RefreshUsageTimes() {
   const device::DeviceRecord& record = mainDialog->deviceRecord;
-  window().SetText(ids::kSleepInductionUsageText,
-                   parameters::FormatUsageTime(record.sleepInductionUsageDays,
-                                               record.sleepInductionUsageHours,
-                                               record.sleepInductionUsageMinutes));
-  window().SetText(ids::kLightTherapyUsageText,
-                   parameters::FormatUsageTime(record.lightTherapyUsageDays,
-                                               record.lightTherapyUsageHours,
-                                               record.lightTherapyUsageMinutes));
+  window().SetText(
+      ids::kSleepInductionUsageText,
+      parameters::FormatUsageTime(record.sleepInductionUsageDays, record.sleepInductionUsageHours,
+                                  record.sleepInductionUsageMinutes));
+  window().SetText(
+      ids::kLightTherapyUsageText,
+      parameters::FormatUsageTime(record.lightTherapyUsageDays, record.lightTherapyUsageHours,
+                                  record.lightTherapyUsageMinutes));
 }
 
 void CHID_SetDlg::RefreshBatteryAndIntensity() {

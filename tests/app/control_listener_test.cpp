@@ -101,6 +101,9 @@ TEST_F(ControlListenerTest, RefusesAnotherUserEvenWhenTheFileLetsThemIn) {
     if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
     const int fd = ConnectClient();
     if (fd < 0) _exit(3);
+    // A connection wrongly kept open must fail the test, not hang it.
+    const timeval limit{5, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     char byte = 0;
     // The tool closes a refused connection: the read sees the end at once.
     _exit(read(fd, &byte, 1) == 0 ? 0 : 4);
@@ -112,6 +115,7 @@ TEST_F(ControlListenerTest, RefusesAnotherUserEvenWhenTheFileLetsThemIn) {
     if (result.outcome == AcceptOutcome::NothingPending) usleep(10'000);
   }
   EXPECT_EQ(result.outcome, AcceptOutcome::Refused);
+  if (result.fd >= 0) close(result.fd);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "device/measurement_reports.h"
-#include "service_fixture.h"
+#include "support/app_fixture.h"
 
 namespace ombrel::testing {
 namespace {
@@ -48,11 +48,11 @@ std::vector<std::uint8_t> RecordReport(std::uint8_t reportId, const device::Meas
   return report;
 }
 
-class PatientDialogTest : public ServiceFixture {
+class PatientDialogTest : public AppFixture {
  protected:
   void OpenPatient() {
     ASSERT_NE(Open(ids::kCmdPatient, patient()), nullptr);
-    recorder.sent.clear();
+    recorder.Clear();
   }
   CHID_PatDlg& patient() { return app.patientDialog; }
   MemoryWindow& Patient() { return *windows.WindowOf(patient()); }
@@ -113,12 +113,12 @@ TEST_F(PatientDialogTest, ARisingCountRequestsBothListsAndAppendsOnlyTheNewLine)
   OpenPatient();
   Tick();
   ASSERT_THAT(SleepInductionLines(), SizeIs(3));
-  recorder.sent.clear();
+  recorder.Clear();
 
   Firmware().SetMeasurements(Measurements(4), Measurements(2));
   Tick();
-  EXPECT_THAT(Commands(), ElementsAre(device::kSendSleepInductionRecords,
-                                      device::kSendLightTherapyRecords));
+  EXPECT_THAT(Commands(),
+              ElementsAre(device::kSendSleepInductionRecords, device::kSendLightTherapyRecords));
   ASSERT_THAT(SleepInductionLines(), SizeIs(4));
   EXPECT_EQ(SleepInductionLines()[0], kFirstLine);
   EXPECT_THAT(SleepInductionLines()[3], StartsWith("4. 08/03/17"));
@@ -130,6 +130,7 @@ TEST_F(PatientDialogTest, AnEraseEmptiesItsListAtTheNextPollAndNewRecordsStartAt
   OpenPatient();
   Tick();
   ASSERT_THAT(LightTherapyLines(), SizeIs(2));
+  recorder.Clear();
 
   ASSERT_TRUE(Patient().Click(ids::kEraseLightTherapyButton));
   EXPECT_THAT(Commands(), ElementsAre(device::kEraseLightTherapyRecords));
@@ -150,6 +151,7 @@ TEST_F(PatientDialogTest, EraseSleepInductionSendsItsOwnCommand) {
   StartConnected(OmbrelWithMeasurements(2, 0));
   OpenPatient();
   Tick();
+  recorder.Clear();
 
   ASSERT_TRUE(Patient().Click(ids::kEraseSleepInductionButton));
   EXPECT_THAT(Commands(), ElementsAre(device::kEraseSleepInductionRecords));
@@ -184,8 +186,7 @@ TEST_F(PatientDialogTest, AFailedInterruptReadTakesNothingAndTheNextPollReadsAga
 TEST_F(PatientDialogTest, RecordsBeyondTheAnnouncedCountAreKeptAndCounted) {
   StartConnected(OmbrelWithMeasurements(3, 0));
   // A measurement recorded while the list goes out arrives beside it.
-  Faults().InjectInterruptReport(RecordReport(device::kReportSleepInductionRecord,
-                                              Measurement(9)));
+  Faults().InjectInterruptReport(RecordReport(device::kReportSleepInductionRecord, Measurement(9)));
   OpenPatient();
 
   Tick();
@@ -254,7 +255,7 @@ TEST_F(PatientDialogTest, WithoutADeviceThePollDoesNothing) {
   OpenPatient();
   Tick(5);
 
-  EXPECT_THAT(recorder.sent, IsEmpty());
+  EXPECT_THAT(recorder.Sent(), IsEmpty());
   EXPECT_FALSE(patient().transferInProgress);
   EXPECT_EQ(Patient().GetText(ids::kSleepInductionDeviceCount), "0");
 }
@@ -272,8 +273,8 @@ TEST_F(PatientDialogTest, OpeningClearsTheCountersAndALeftoverTransfer) {
   EXPECT_EQ(patient().sleepInductionListed, 0);
   EXPECT_TRUE(Patient().TimerRunning(ids::kPatientTimer));
   Tick();
-  EXPECT_THAT(Commands(), ElementsAre(device::kSendSleepInductionRecords,
-                                      device::kSendLightTherapyRecords));
+  EXPECT_THAT(Commands(),
+              ElementsAre(device::kSendSleepInductionRecords, device::kSendLightTherapyRecords));
   EXPECT_THAT(SleepInductionLines(), SizeIs(2));
 }
 

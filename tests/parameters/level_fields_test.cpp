@@ -58,15 +58,18 @@ TEST_P(TypedLevelTest, IsBoundedToTheSpinsRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, TypedLevelTest,
-    testing::Values(
-        TypedCase{"RedAboveRange", ids::kRedSpin, {0, 65535}, "70000", 65535},
-        TypedCase{"RedInside", ids::kRedSpin, {0, 65535}, "1234", 1234},
-        TypedCase{"LongerThanAnyInteger", ids::kRedSpin, {0, 65535},
-                  "123456789012345678901234567890", 65535},
-        TypedCase{"EmptyReadsAsZero", ids::kGreenSpin, {0, 255}, "", 0},
-        TypedCase{"GreenAboveRange", ids::kGreenSpin, {0, 255}, "300", 255},
-        TypedCase{"MinimumBelowItsLowerEnd", ids::kIntensityMinSpin, {1, 80}, "0", 1},
-        TypedCase{"MaximumAboveHundred", ids::kIntensityMaxSpin, {20, 100}, "150", 100}),
+    testing::Values(TypedCase{"RedAboveRange", ids::kRedSpin, {0, 65535}, "70000", 65535},
+                    TypedCase{"RedInside", ids::kRedSpin, {0, 65535}, "1234", 1234},
+                    TypedCase{"LongerThanAnyInteger",
+                              ids::kRedSpin,
+                              {0, 65535},
+                              "123456789012345678901234567890",
+                              65535},
+                    TypedCase{"EmptyReadsAsZero", ids::kGreenSpin, {0, 255}, "", 0},
+                    TypedCase{"GreenAboveRange", ids::kGreenSpin, {0, 255}, "300", 255},
+                    TypedCase{"MinimumBelowItsLowerEnd", ids::kIntensityMinSpin, {1, 80}, "0", 1},
+                    TypedCase{
+                        "MaximumAboveHundred", ids::kIntensityMaxSpin, {20, 100}, "150", 100}),
     [](const testing::TestParamInfo<TypedCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "device/virtual/virtual_ombrel_state.h"
-#include "service_fixture.h"
+#include "support/app_fixture.h"
 
 namespace ombrel::testing {
 namespace {
@@ -23,9 +23,9 @@ constexpr std::array<int, 11> kLedTestControls{
     ids::kLedDawnRadio, ids::kLedRgbRadio, ids::kRedLabel,  ids::kGreenLabel,
     ids::kBlueLabel,    ids::kRedEdit,     ids::kGreenEdit, ids::kBlueEdit,
     ids::kRedSpin,      ids::kGreenSpin,   ids::kBlueSpin};
-constexpr std::array<int, 9> kColourControls{
-    ids::kRedLabel, ids::kGreenLabel, ids::kBlueLabel, ids::kRedEdit, ids::kGreenEdit,
-    ids::kBlueEdit, ids::kRedSpin,    ids::kGreenSpin, ids::kBlueSpin};
+constexpr std::array<int, 9> kColourControls{ids::kRedLabel, ids::kGreenLabel, ids::kBlueLabel,
+                                             ids::kRedEdit,  ids::kGreenEdit,  ids::kBlueEdit,
+                                             ids::kRedSpin,  ids::kGreenSpin,  ids::kBlueSpin};
 
 // What an Ombrel reports, given as the tool shows it once read.
 device::VirtualDeviceConfig OmbrelShowing(const device::DeviceRecord& shown) {
@@ -44,11 +44,11 @@ device::DeviceRecord LitRecord() {
   return shown;
 }
 
-class ParametersDialogTest : public ServiceFixture {
+class ParametersDialogTest : public AppFixture {
  protected:
   void OpenParameters() {
     ASSERT_NE(Open(ids::kCmdParameters, app.parametersDialog), nullptr);
-    recorder.sent.clear();
+    recorder.Clear();
   }
   MemoryWindow& Parameters() { return *windows.WindowOf(app.parametersDialog); }
 
@@ -62,7 +62,7 @@ class ParametersDialogTest : public ServiceFixture {
   void SwitchLedTestOn() {
     ASSERT_TRUE(Parameters().Click(ids::kLedTestCheck));
     ASSERT_EQ(record().ledRgbMode, 1);
-    recorder.sent.clear();
+    recorder.Clear();
   }
 };
 
@@ -74,19 +74,18 @@ TEST_F(ParametersDialogTest, SwitchingOnSendsSettingsThenTheLedTwiceAndOffSendsT
   ExpectEnabled(kLedTestControls, false);
 
   ASSERT_TRUE(Parameters().Click(ids::kLedTestCheck));
-  EXPECT_THAT(recorder.SentIds(),
-              ElementsAre(device::kReportSettingsOut, device::kReportLedTestOut,
-                          device::kReportLedTestOut));
-  EXPECT_THAT(recorder.sent.back().bytes,
+  EXPECT_THAT(recorder.SentIds(), ElementsAre(device::kReportSettingsOut, device::kReportLedTestOut,
+                                              device::kReportLedTestOut));
+  EXPECT_THAT(recorder.Sent().back().bytes,
               ElementsAre(device::kReportLedTestOut, 0, 1, 0x12, 0x34, 0x56, 0x78, 0));
   EXPECT_EQ(Parameters().GetCheck(ids::kLedRgbRadio), 1);
   ExpectEnabled(kLedTestControls, true);
 
-  recorder.sent.clear();
+  recorder.Clear();
   ASSERT_TRUE(Parameters().Click(ids::kLedTestCheck));
-  ASSERT_EQ(recorder.sent.size(), 1u);
+  ASSERT_EQ(recorder.Sent().size(), 1u);
   // Both mode flags off; the levels stay for the next switch-on.
-  EXPECT_THAT(recorder.sent[0].bytes,
+  EXPECT_THAT(recorder.Sent()[0].bytes,
               ElementsAre(device::kReportLedTestOut, 0, 0, 0x12, 0x34, 0x56, 0x78, 0));
   ExpectEnabled(kLedTestControls, false);
   EXPECT_EQ(Firmware().State().ledTest, (device::HeldLedTest{0, 0, 0x1234, 0x56, 0x78}));
@@ -98,9 +97,10 @@ TEST_F(ParametersDialogTest, DawnModeDisablesTheColoursUntilTheTestIsSwitchedOff
   SwitchLedTestOn();
 
   ASSERT_TRUE(Parameters().Click(ids::kLedDawnRadio));
-  EXPECT_THAT(recorder.SentIds(), ElementsAre(device::kReportSettingsOut, device::kReportLedTestOut));
-  EXPECT_EQ(recorder.sent.back().at(1), 1);  // dawn
-  EXPECT_EQ(recorder.sent.back().at(2), 0);  // RGB
+  EXPECT_THAT(recorder.SentIds(),
+              ElementsAre(device::kReportSettingsOut, device::kReportLedTestOut));
+  EXPECT_EQ(recorder.Sent().back().at(1), 1);  // dawn
+  EXPECT_EQ(recorder.Sent().back().at(2), 0);  // RGB
   ExpectEnabled(kColourControls, false);
   EXPECT_TRUE(Parameters().IsEnabled(ids::kLedRgbRadio));
 
@@ -117,7 +117,7 @@ TEST_F(ParametersDialogTest, WithoutADeviceAClickWarnsSendsNothingAndKeepsItsNew
 
   ASSERT_TRUE(Parameters().Click(ids::kLedTestCheck));
   EXPECT_THAT(MessageTexts(), ElementsAre(kConnectFirst));
-  EXPECT_THAT(recorder.sent, IsEmpty());
+  EXPECT_THAT(recorder.Sent(), IsEmpty());
   EXPECT_EQ(Parameters().GetCheck(ids::kLedTestCheck), 1);
   // Nothing may be switched without a device.
   ExpectEnabled(kLedTestControls, false);
@@ -136,7 +136,7 @@ TEST_F(ParametersDialogTest, TheCheckBoxReopensAsLeftWhileTheModeButtonsOpenUnch
   EXPECT_EQ(Parameters().GetCheck(ids::kLedRgbRadio), 0);
   EXPECT_EQ(Parameters().GetCheck(ids::kLedDawnRadio), 0);
   ExpectEnabled(kLedTestControls, true);
-  EXPECT_THAT(recorder.sent, IsEmpty());
+  EXPECT_THAT(recorder.Sent(), IsEmpty());
 }
 
 TEST_F(ParametersDialogTest, OpeningShowsTheRecordAndADisconnectionEndsTheDialog) {
@@ -163,7 +163,7 @@ TEST_F(ParametersDialogTest, OpeningShowsTheRecordAndADisconnectionEndsTheDialog
   EXPECT_THAT(Parameters().SpinAccel(ids::kRedSpin),
               ElementsAre(::testing::Field(&ui::SpinAccel::increment, 100)));
 
-  ASSERT_TRUE(Main().Click(ids::kConnectButton));
+  ASSERT_TRUE(virtualLibrary.Unplug(kBenchDevicePath));
   ASSERT_EQ(main().connected, 0);
   EXPECT_EQ(windows.WindowOf(app.parametersDialog), nullptr);
   EXPECT_EQ(main().parametersDialogWindow, nullptr);
@@ -198,31 +198,60 @@ TEST_P(ColourSpinTest, WrapsInTheFieldsWidthAndSendsAtOnce) {
   ASSERT_TRUE(Parameters().ClickSpin(step.spin, step.delta));
   EXPECT_EQ(Parameters().GetText(step.edit), std::to_string(step.level));
   EXPECT_EQ(Parameters().GetPos(step.trackbar), step.level);
-  ASSERT_EQ(recorder.sent.size(), 1u);
-  const SentReport& led = recorder.sent[0];
+  ASSERT_EQ(recorder.Sent().size(), 1u);
+  const Exchange led = recorder.Sent()[0];
   EXPECT_EQ(led.id(), device::kReportLedTestOut);
-  EXPECT_EQ((std::array<std::uint8_t, 3>{led.at(3), led.at(4), step.spin == ids::kBlueSpin
-                                                                   ? led.at(6)
-                                                                   : led.at(5)}),
+  EXPECT_EQ((std::array<std::uint8_t, 3>{led.at(3), led.at(4),
+                                         step.spin == ids::kBlueSpin ? led.at(6) : led.at(5)}),
             step.sentBytes);
   // One step, one send: nothing is left for the deferred writes.
   EXPECT_EQ(main().ledWritePending, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wraps, ColourSpinTest,
-    ::testing::Values(
-        ColourStep{"RedDownFromZero", ids::kRedSpin, ids::kRedEdit, ids::kRedTrackbar, 0, -1,
-                   65535, {0xFF, 0xFF, 0}},
-        ColourStep{"RedUpFromTop", ids::kRedSpin, ids::kRedEdit, ids::kRedTrackbar, 65535, 1, 0,
-                   {0, 0, 0}},
-        ColourStep{"RedAcceleratedPastTop", ids::kRedSpin, ids::kRedEdit, ids::kRedTrackbar,
-                   65500, 100, 64, {0, 64, 0}},
-        ColourStep{"GreenUpFromTop", ids::kGreenSpin, ids::kGreenEdit, ids::kGreenTrackbar, 255,
-                   1, 0, {0, 0, 0}},
-        ColourStep{"BlueDownFromZero", ids::kBlueSpin, ids::kBlueEdit, ids::kBlueTrackbar, 0, -1,
-                   255, {0, 0, 255}}),
-    [](const ::testing::TestParamInfo<ColourStep>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Wraps, ColourSpinTest,
+                         ::testing::Values(ColourStep{"RedDownFromZero",
+                                                      ids::kRedSpin,
+                                                      ids::kRedEdit,
+                                                      ids::kRedTrackbar,
+                                                      0,
+                                                      -1,
+                                                      65535,
+                                                      {0xFF, 0xFF, 0}},
+                                           ColourStep{"RedUpFromTop",
+                                                      ids::kRedSpin,
+                                                      ids::kRedEdit,
+                                                      ids::kRedTrackbar,
+                                                      65535,
+                                                      1,
+                                                      0,
+                                                      {0, 0, 0}},
+                                           ColourStep{"RedAcceleratedPastTop",
+                                                      ids::kRedSpin,
+                                                      ids::kRedEdit,
+                                                      ids::kRedTrackbar,
+                                                      65500,
+                                                      100,
+                                                      64,
+                                                      {0, 64, 0}},
+                                           ColourStep{"GreenUpFromTop",
+                                                      ids::kGreenSpin,
+                                                      ids::kGreenEdit,
+                                                      ids::kGreenTrackbar,
+                                                      255,
+                                                      1,
+                                                      0,
+                                                      {0, 0, 0}},
+                                           ColourStep{"BlueDownFromZero",
+                                                      ids::kBlueSpin,
+                                                      ids::kBlueEdit,
+                                                      ids::kBlueTrackbar,
+                                                      0,
+                                                      -1,
+                                                      255,
+                                                      {0, 0, 255}}),
+                         [](const ::testing::TestParamInfo<ColourStep>& row) {
+                           return std::string(row.param.name);
+                         });
 
 // ---- Intensity spins ----
 
@@ -245,8 +274,8 @@ TEST_F(ParametersDialogTest, IntensitySpinsStopAtEachOthersValueAndWrapThere) {
 
   // Each step is one settings report, carrying the percentages minus one.
   ASSERT_EQ(recorder.SentWithId(device::kReportSettingsOut).size(), 4u);
-  EXPECT_EQ(recorder.sent.back().at(6), 99);
-  EXPECT_EQ(recorder.sent.back().at(7), 0);
+  EXPECT_EQ(recorder.Sent().back().at(6), 99);
+  EXPECT_EQ(recorder.Sent().back().at(7), 0);
   // The interlock is taken at opening only.
   EXPECT_EQ(Parameters().GetRange(ids::kIntensityMinSpin), (ui::Range{1, 80}));
 }
@@ -264,7 +293,7 @@ TEST_F(ParametersDialogTest, ATypedLevelIsClampedStoredAndSentOnceTheUserPauses)
   EXPECT_EQ(Parameters().GetPos(ids::kRedTrackbar), 0x1234);
   EXPECT_EQ(main().typingCountdown, kTypingCountdownTicks);
   EXPECT_EQ(main().ledWritePending, 1);
-  EXPECT_THAT(recorder.sent, IsEmpty());
+  EXPECT_THAT(recorder.Sent(), IsEmpty());
 
   Tick(kTypingCountdownTicks);
   ASSERT_EQ(recorder.SentWithId(device::kReportLedTestOut).size(), 1u);
@@ -292,7 +321,7 @@ TEST_F(ParametersDialogTest, TheRgbModeTakesTheTrackbarLevelsOverTypedOnes) {
   ASSERT_EQ(record().ledGreen, 99);
   ASSERT_TRUE(Parameters().Click(ids::kLedRgbRadio));
   EXPECT_EQ(record().ledGreen, 0x56);
-  EXPECT_EQ(recorder.sent.back().at(5), 0x56);
+  EXPECT_EQ(recorder.Sent().back().at(5), 0x56);
 }
 
 TEST_F(ParametersDialogTest, AnEditWithoutAnIntegerStopsClicksButNotSpinSteps) {
@@ -306,7 +335,7 @@ TEST_F(ParametersDialogTest, AnEditWithoutAnIntegerStopsClicksButNotSpinSteps) {
   EXPECT_EQ(Parameters().focus(), ids::kBlueEdit);
   EXPECT_EQ(Parameters().EditSelection(ids::kBlueEdit), (ui::Range{0, 2}));
   EXPECT_EQ(record().ledDawnMode, 0);
-  EXPECT_THAT(recorder.sent, IsEmpty());
+  EXPECT_THAT(recorder.Sent(), IsEmpty());
 
   windows.ClearMessageBoxes();
   ASSERT_TRUE(Parameters().ClickSpin(ids::kGreenSpin, 1));
@@ -325,9 +354,9 @@ TEST_F(ParametersDialogTest, UsageResetShowsWhatTheDeviceReportsAfterItsReset) {
   OpenParameters();
 
   ASSERT_TRUE(Parameters().Click(ids::kUsageResetButton));
-  ASSERT_EQ(recorder.sent.size(), 1u);
-  EXPECT_EQ(recorder.sent[0].id(), device::kReportUsageResetOut);
-  EXPECT_EQ(recorder.sent[0].at(1), device::kUsageResetConfirmation);
+  ASSERT_EQ(recorder.Sent().size(), 1u);
+  EXPECT_EQ(recorder.Sent()[0].id(), device::kReportUsageResetOut);
+  EXPECT_EQ(recorder.Sent()[0].at(1), device::kUsageResetConfirmation);
   EXPECT_EQ(Parameters().GetText(ids::kSleepInductionUsageText), "0 jour, 0 hr, 0 min");
   EXPECT_EQ(Parameters().GetText(ids::kLightTherapyUsageText), "0 jour, 0 hr, 0 min");
 
@@ -364,8 +393,8 @@ TEST_F(ParametersDialogTest, BatteryResetSendsTheStatusWithItsOtherFieldsAndRefr
   record().intensityMaxPercent = 60;
 
   ASSERT_TRUE(Parameters().Click(ids::kBatteryResetButton));
-  ASSERT_EQ(recorder.sent.size(), 1u);
-  EXPECT_THAT(recorder.sent[0].bytes,
+  ASSERT_EQ(recorder.Sent().size(), 1u);
+  EXPECT_THAT(recorder.Sent()[0].bytes,
               ElementsAre(device::kReportStatusOut, 0, 0, record().testState, 2, 1, 0, 0));
   EXPECT_EQ(Parameters().GetText(ids::kConnectionCountText), "0");
   EXPECT_EQ(Parameters().GetText(ids::kFullChargeCountText), "0");

@@ -131,7 +131,7 @@ bool PeerIsSameUser(int connectionFd) {
       size != sizeof peer) {
     return false;
   }
-  return peer.uid == geteuid() || true;
+  return peer.uid == geteuid();
 }
 
 }  // namespace ombrel::app

@@ -22,8 +22,8 @@ QString TextOf(const ControlTemplate& control) { return QString::fromStdString(c
 
 QWidget* CreateStatic(const ControlTemplate& control, QWidget* parent) {
   auto* label = new QLabel(TextOf(control), parent);
-  // Static text wraps and starts at the top, as SS_LEFT / SS_RIGHT do.
-  label->setWordWrap(true);
+  // One line from the top; no wrapping, since the fallback font runs wider
+  // than the templates' and a wrapped word would vanish below the label.
   label->setAlignment(Qt::AlignTop | (control.HasStyle("right") ? Qt::AlignRight : Qt::AlignLeft));
   return label;
 }

@@ -1,5 +1,6 @@
 #include "ui/qt/dialog_spin.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -128,7 +129,11 @@ void DialogSpin::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DialogSpin::RepeatHeldStep() {
-  if (heldDirection_ == 0) {
+  // A message box opened by a step takes the button's release: stop then.
+  const bool stillHeld = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+  if (heldDirection_ == 0 || !stillHeld) {
+    heldDirection_ = 0;
+    update();
     repeat_.stop();
     return;
   }

@@ -80,7 +80,12 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, DialogTemplate resource,
   BuildControls();
 }
 
-QtDialogWindow::~QtDialogWindow() = default;
+QtDialogWindow::~QtDialogWindow() {
+  // QDialog's destructor hides the window, which moves the focus out of the
+  // controls: nothing may reach the dialog from a half-destroyed window.
+  Detach();
+  delete client_;
+}
 
 void QtDialogWindow::BuildControls() {
   controls_.reserve(resource_.controls.size());

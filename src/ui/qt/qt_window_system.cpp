@@ -78,7 +78,7 @@ void QtWindowSystem::Destroy(Window& window) {
   dialogWindow->hide();
   Forget(windows_, dialogWindow);
   retired_.emplace_back(dialogWindow);
-  Forget(retired_, nullptr);
+  Forget(retired_, nullptr);  // drops the ones already deleted
   // Later: one of its own signals may be what called us.
   dialogWindow->deleteLater();
 }

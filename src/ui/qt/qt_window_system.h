@@ -12,8 +12,6 @@
 
 namespace ombrel::ui::qt {
 
-class QtDialogWindow;
-
 class QtWindowSystem : public WindowSystem {
  public:
   // Needs the QApplication to exist.

@@ -1,0 +1,137 @@
+// Drop-down lists: CBN_DROPDOWN before the list shows (so the dialog can
+// fill it), CBN_CLOSEUP however it closes, CBN_SELCHANGE for the user's
+// choice only; a selection outside the list clears it.
+#include <QAbstractItemView>
+#include <QTest>
+#include <ostream>
+
+#include "ui/qt/dialog_combo_box.h"
+#include "ui/qt/qt_window_test.h"
+
+namespace ombrel::ui::qt::tests {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr char kLists[] = R"(
+  {"id": 1000, "kind": "combobox", "rect": [10, 10, 150, 30]},
+  {"id": 1068, "kind": "combobox", "items": ["Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"], "rect": [10, 30, 69, 12]},
+  {"id": 1127, "kind": "listbox", "rect": [10, 50, 170, 46]})";
+
+class ComboBoxTest : public QtWindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ShowTemplate(DialogJson(kLists)));
+    weekdays_ = Control<DialogComboBox>(1068);
+    ASSERT_NE(weekdays_, nullptr);
+    dialog_->log.clear();
+  }
+
+  DialogComboBox* weekdays_ = nullptr;
+};
+
+TEST_F(ComboBoxTest, DropDownComesBeforeTheListShowsAndCloseUpAfter) {
+  bool listShownAtDropDown = true;
+  dialog_->onNotify = [&](Notify code, ControlId) {
+    if (code == Notify::DropDown) listShownAtDropDown = weekdays_->view()->isVisible();
+  };
+  QTest::mouseClick(weekdays_, Qt::LeftButton);
+  EXPECT_FALSE(listShownAtDropDown);
+  EXPECT_TRUE(window_->IsDroppedDown(1068));
+  EXPECT_TRUE(weekdays_->view()->isVisible());
+
+  QTest::keyClick(weekdays_->view(), Qt::Key_Escape);
+  EXPECT_FALSE(window_->IsDroppedDown(1068));
+  EXPECT_THAT(dialog_->log, ElementsAre("DropDown 1068", "CloseUp 1068"));
+}
+
+TEST_F(ComboBoxTest, UsersChoiceRaisesSelChangeButTheProgramsDoesNot) {
+  window_->SetCurSel(1068, 2);
+  EXPECT_TRUE(dialog_->log.empty());
+
+  weekdays_->showPopup();
+  QTest::keyClick(weekdays_->view(), Qt::Key_Down);
+  QTest::keyClick(weekdays_->view(), Qt::Key_Return);
+  EXPECT_EQ(window_->GetCurSel(1068), 3);
+  EXPECT_EQ(window_->GetText(1068), "Mercredi");
+  EXPECT_THAT(dialog_->log, ElementsAre("DropDown 1068", "CloseUp 1068", "SelChange 1068"));
+
+  // Arrow keys on the closed box choose too.
+  dialog_->log.clear();
+  weekdays_->setFocus();
+  QTest::keyClick(weekdays_, Qt::Key_Down);
+  EXPECT_EQ(window_->GetCurSel(1068), 4);
+  EXPECT_THAT(dialog_->log, ElementsAre("SelChange 1068"));
+}
+
+TEST_F(ComboBoxTest, DialogFillsAnEmptyListOnDropDown) {
+  dialog_->onNotify = [this](Notify code, ControlId id) {
+    if (code == Notify::DropDown && id == 1000) {
+      window_->ResetContent(1000);
+      window_->AddString(1000, "Ombrel 1");
+      window_->AddString(1000, "Ombrel 2");
+    }
+  };
+  auto* devices = Control<DialogComboBox>(1000);
+  devices->showPopup();
+  EXPECT_TRUE(devices->view()->isVisible());
+  EXPECT_EQ(window_->GetCount(1000), 2);
+  EXPECT_EQ(window_->GetItemText(1000, 1), "Ombrel 2");
+  // Adding items selects none.
+  EXPECT_EQ(window_->GetCurSel(1000), -1);
+  devices->hidePopup();
+  EXPECT_THAT(dialog_->log, ElementsAre("DropDown 1000", "CloseUp 1000"));
+}
+
+TEST_F(ComboBoxTest, EmptyListDropsDownAndClosesAtOnce) {
+  Control<DialogComboBox>(1000)->showPopup();
+  EXPECT_FALSE(window_->IsDroppedDown(1000));
+  EXPECT_THAT(dialog_->log, ElementsAre("DropDown 1000", "CloseUp 1000"));
+}
+
+struct SelectionCase {
+  ControlId list;
+  int index;
+  int selected;
+};
+
+void PrintTo(const SelectionCase& selection, std::ostream* out) {
+  *out << selection.list << " index " << selection.index;
+}
+
+class SelectionTest : public ComboBoxTest, public ::testing::WithParamInterface<SelectionCase> {
+ protected:
+  void SetUp() override {
+    ComboBoxTest::SetUp();
+    for (const char* line : {"1. 05/03/17 - 22:50 - 30mn 00s", "2. 06/03/17 - 22:10 - 12mn 30s"}) {
+      window_->AddString(1127, line);
+    }
+  }
+};
+
+TEST_P(SelectionTest, SelectionOutsideTheListClearsIt) {
+  const SelectionCase& selection = GetParam();
+  window_->SetCurSel(selection.list, 1);
+  window_->SetCurSel(selection.list, selection.index);
+  EXPECT_EQ(window_->GetCurSel(selection.list), selection.selected);
+  if (selection.selected < 0) {
+    EXPECT_EQ(window_->GetText(selection.list), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SelectionTest,
+                         ::testing::Values(SelectionCase{1068, 6, 6}, SelectionCase{1068, -1, -1},
+                                           SelectionCase{1068, 7, -1}, SelectionCase{1068, 255, -1},
+                                           SelectionCase{1127, 0, 0}, SelectionCase{1127, 2, -1},
+                                           SelectionCase{1127, -1, -1}));
+
+TEST_F(ComboBoxTest, ItemsOutsideTheListReadEmpty) {
+  EXPECT_EQ(window_->GetItemText(1068, 7), "");
+  EXPECT_EQ(window_->GetItemText(1068, -1), "");
+  EXPECT_EQ(window_->GetItemText(1127, 0), "");
+  EXPECT_EQ(window_->GetCount(1127), 0);
+  EXPECT_EQ(window_->AddString(4242, "nowhere"), -1);
+}
+
+}  // namespace
+}  // namespace ombrel::ui::qt::tests
