@@ -5,6 +5,7 @@
 #include "hardware_test/test_dialog.h"
 #include "localisation/language_tables.h"
 #include "main_window/about_dialog.h"
+#include "main_window/data_exchange.h"
 #include "main_window/field_rules.h"
 #include "main_window/numeric_fields.h"
 #include "measurements/patient_dialog.h"
@@ -36,8 +37,6 @@ constexpr ui::MessageEntry<CHID_OmbrelDlg> kMessageMap[] = {
     // The weekday list's drop-down locks the clock poll like a clock edit's focus.
     {Notify::DropDown, ids::kWeekdayList, &CHID_OmbrelDlg::OnClockEditSetFocus},
 };
-
-constexpr char kEnterAnInteger[] = "Enter an integer.";
 
 }  // namespace
 
@@ -147,12 +146,7 @@ void CHID_OmbrelDlg::OnPatientDialog() {
 
 bool CHID_OmbrelDlg::UpdateData() {
   for (const int edit : kExchangedEdits) {
-    if (!fields::ParseExchangedInteger(window().GetText(edit))) {
-      ShowMessage(kEnterAnInteger);
-      window().SetFocus(edit);
-      window().SetSel(edit, 0, -1);
-      return false;
-    }
+    if (!ExchangeInteger(window(), edit)) return false;
   }
   return true;
 }

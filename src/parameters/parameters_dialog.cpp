@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "main_window/data_exchange.h"
 #include "main_window/field_rules.h"
 #include "main_window/main_dialog.h"
 #include "ui/dialog_template.h"
@@ -22,8 +23,6 @@ constexpr ui::MessageEntry<CHID_SetDlg> kMessageMap[] = {
     {Notify::Clicked, ids::kUsageResetButton, &CHID_SetDlg::OnUsageResetClicked},
     {Notify::Clicked, ids::kBatteryResetButton, &CHID_SetDlg::OnBatteryResetClicked},
 };
-
-constexpr char kEnterAnInteger[] = "Enter an integer.";
 
 // The exchanged members are ints: a longer number is held at int's limit.
 int ToExchangedInt(std::int64_t value) {
@@ -89,13 +88,8 @@ bool CHID_SetDlg::UpdateData() {
       {ids::kBlueEdit, &blueExchanged},
   };
   for (const auto& [edit, member] : exchangedEdits) {
-    const auto value = fields::ParseExchangedInteger(window().GetText(edit));
-    if (!value) {
-      window().MessageBox(kEnterAnInteger);
-      window().SetFocus(edit);
-      window().SetSel(edit, 0, -1);
-      return false;
-    }
+    const auto value = ExchangeInteger(window(), edit);
+    if (!value) return false;
     *member = ToExchangedInt(*value);
   }
   return true;
