@@ -1,0 +1,39 @@
+// The tool's host as the tests see it: shown windows from the in-memory
+// window system, posted actions held until the test runs them.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "app/core/control_host.h"
+#include "support/memory_window_system.h"
+
+namespace ombrel::app {
+
+class FakeControlHost : public ControlHost {
+ public:
+  explicit FakeControlHost(ombrel::testing::MemoryWindowSystem& windows) : windows_(windows) {}
+
+  ui::Window* FindShownWindow(int templateId) override { return windows_.Shown(templateId); }
+  void Post(std::function<void()> action) override { posted_.push_back(std::move(action)); }
+  void Quit() override { ++quitCount; }
+
+  // Runs what was posted, and what that posts, as the event loop would.
+  void RunPosted() {
+    while (!posted_.empty()) {
+      auto action = std::move(posted_.front());
+      posted_.erase(posted_.begin());
+      action();
+    }
+  }
+  std::size_t PostedCount() const { return posted_.size(); }
+
+  int quitCount = 0;
+
+ private:
+  ombrel::testing::MemoryWindowSystem& windows_;
+  std::vector<std::function<void()>> posted_;
+};
+
+}  // namespace ombrel::app
