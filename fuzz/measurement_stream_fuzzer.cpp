@@ -73,8 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   const auto reportSize = input.ConsumeIntegral<std::uint16_t>();
   // The buffers are sized by the counts the device announced, 0 to 255.
-  RecordList sleepInduction{std::vector<MeasurementRecord>(input.ConsumeIntegral<std::uint8_t>())};
-  RecordList lightTherapy{std::vector<MeasurementRecord>(input.ConsumeIntegral<std::uint8_t>())};
+  RecordList sleepInduction;
+  RecordList lightTherapy;
+  sleepInduction.buffer.resize(input.ConsumeIntegral<std::uint8_t>());
+  lightTherapy.buffer.resize(input.ConsumeIntegral<std::uint8_t>());
 
   while (input.remaining_bytes() > 0) {
     const std::vector<std::uint8_t> buffer = input.ConsumeBytes<std::uint8_t>(

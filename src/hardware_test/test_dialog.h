@@ -18,6 +18,9 @@ class CHID_TestDlg : public ui::Dialog {
   bool OnInitDialog() override;
   void OnNotify(ui::Notify code, ui::ControlId id) override;
   void OnTimer(int timerId) override;
+  // Enter closes nothing: only Esc and the close box end the dialog, and
+  // they abort a running test first.
+  void OnOK() override {}
   void OnCancel() override;
   void OnDestroy() override;
 

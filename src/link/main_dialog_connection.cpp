@@ -123,8 +123,12 @@ int CHID_OmbrelDlg::Connect() {
     window().SetCheck(ids::kConnectButton, 1);
     window().SetText(ids::kConnectButton,
                      std::string(localisation::DisconnectWord(deviceRecord.languageIndex)));
-    EnableDeviceControls(true);
-    if (testDialogWindow != nullptr) testDialogWindow->Enable(ids::kTestButton, true);
+    // A test started before this connection (its start flag survives the
+    // disconnection's reset) keeps them and its Test button disabled until it ends.
+    const bool testHoldsControls =
+        testDialogWindow != nullptr && (testDialog->startRequested() || testDialog->step() != 0);
+    EnableDeviceControls(!testHoldsControls);
+    if (testDialogWindow != nullptr) testDialogWindow->Enable(ids::kTestButton, !testHoldsControls);
     ReadAll();
     window().EnableMenuItem(ids::kCmdParameters, true);
     window().EnableMenuItem(ids::kCmdPatient, true);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -29,6 +31,25 @@ constexpr std::array<std::pair<std::string_view, ControlKind>, 12> kKindNames{{
     {"trackbar", ControlKind::Trackbar},
 }};
 
+// The library casts any number to int unchecked (undefined for a float out of
+// range), so only integers that fit are taken; anything else refuses the template.
+int Integer(const json& node) {
+  if (node.is_number_unsigned() && node.get<std::uint64_t>() <= std::numeric_limits<int>::max()) {
+    return static_cast<int>(node.get<std::uint64_t>());
+  }
+  if (node.is_number_integer() && !node.is_number_unsigned()) {
+    const auto value = node.get<std::int64_t>();
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+      return static_cast<int>(value);
+    }
+  }
+  throw std::invalid_argument("expected an integer within int");
+}
+
+int IntegerOr(const json& node, const char* key, int fallback) {
+  return node.contains(key) ? Integer(node.at(key)) : fallback;
+}
+
 std::optional<ControlKind> KindFromName(std::string_view name) {
   for (const auto& [kindName, kind] : kKindNames) {
     if (kindName == name) return kind;
@@ -46,7 +67,7 @@ std::vector<std::string> StringList(const json& node, const char* key) {
 
 ControlTemplate ParseControl(const json& node) {
   ControlTemplate control;
-  control.id = node.value("id", IDC_STATIC);
+  control.id = IntegerOr(node, "id", IDC_STATIC);
   const auto kind = KindFromName(node.at("kind").get<std::string>());
   if (!kind) throw std::invalid_argument("unknown control kind");
   control.kind = *kind;
@@ -55,10 +76,10 @@ ControlTemplate ParseControl(const json& node) {
   control.styles = StringList(node, "styles");
   const auto& rect = node.at("rect");
   if (rect.size() != 4) throw std::invalid_argument("rect needs x, y, width, height");
-  control.x = rect[0].get<int>();
-  control.y = rect[1].get<int>();
-  control.width = rect[2].get<int>();
-  control.height = rect[3].get<int>();
+  control.x = Integer(rect[0]);
+  control.y = Integer(rect[1]);
+  control.width = Integer(rect[2]);
+  control.height = Integer(rect[3]);
   control.disabled = node.value("disabled", false);
   control.hidden = node.value("hidden", false);
   return control;
@@ -67,7 +88,7 @@ ControlTemplate ParseControl(const json& node) {
 MenuItemTemplate ParseMenuItem(const json& node) {
   MenuItemTemplate item;
   item.separator = node.value("separator", false);
-  item.command = node.value("command", 0);
+  item.command = IntegerOr(node, "command", 0);
   item.text = node.value("text", std::string{});
   item.grayed = node.value("grayed", false);
   if (node.contains("popup")) {
@@ -97,16 +118,16 @@ std::optional<DialogTemplate> ParseDialogTemplate(std::string_view text) {
   try {
     const json node = json::parse(text);
     DialogTemplate dialog;
-    dialog.id = node.at("id").get<int>();
+    dialog.id = Integer(node.at("id"));
     dialog.caption = node.value("caption", std::string{});
     const auto& size = node.at("size");
-    dialog.width = size.at(0).get<int>();
-    dialog.height = size.at(1).get<int>();
+    dialog.width = Integer(size.at(0));
+    dialog.height = Integer(size.at(1));
     if (node.contains("font")) {
       dialog.fontName = node.at("font").at(0).get<std::string>();
-      dialog.fontPointSize = node.at("font").at(1).get<int>();
+      dialog.fontPointSize = Integer(node.at("font").at(1));
     }
-    dialog.menuId = node.value("menu", 0);
+    dialog.menuId = IntegerOr(node, "menu", 0);
     dialog.styles = StringList(node, "styles");
     for (const auto& control : node.at("controls")) dialog.controls.push_back(ParseControl(control));
     return dialog;
@@ -119,7 +140,7 @@ std::optional<MenuTemplate> ParseMenuTemplate(std::string_view text) {
   try {
     const json node = json::parse(text);
     MenuTemplate menu;
-    menu.id = node.at("id").get<int>();
+    menu.id = Integer(node.at("id"));
     for (const auto& item : node.at("items")) menu.items.push_back(ParseMenuItem(item));
     return menu;
   } catch (const std::exception&) {

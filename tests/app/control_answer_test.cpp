@@ -13,14 +13,10 @@ ControlState ConnectButton(std::string text) {
   return {102, 1001, std::move(text), true, 1, {10, 20, 110, 46}};
 }
 
-TEST(ControlAnswer, ControlStateReadsBackAsTheSameValues) {
-  const auto json = nlohmann::json::parse(ControlStateJson(ConnectButton("&Déconnecter")));
-  EXPECT_EQ(json["template"], 102);
-  EXPECT_EQ(json["id"], 1001);
-  EXPECT_EQ(json["text"], "&Déconnecter");
-  EXPECT_EQ(json["enabled"], true);
-  EXPECT_EQ(json["checked"], 1);
-  EXPECT_EQ(json["rect"], (nlohmann::json{{"left", 10}, {"top", 20}, {"right", 110}, {"bottom", 46}}));
+TEST(ControlAnswer, ControlStateIsOneCompactObjectInTheDocumentedKeyOrder) {
+  EXPECT_EQ(OkAnswer(ControlStateJson(ConnectButton("&Déconnecter"))),
+            R"(ok {"template":102,"id":1001,"text":"&Déconnecter","enabled":true,"checked":1,)"
+            R"("rect":{"left":10,"top":20,"right":110,"bottom":46}})");
 }
 
 struct AwkwardText {

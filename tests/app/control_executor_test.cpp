@@ -121,7 +121,8 @@ TEST_F(ControlExecutorTest, ConnectChoosesTheGivenEntryAndRefusesOnePastTheList)
   char path[device::kPathBufferSize] = {};
   ASSERT_EQ(virtualLibrary.GetString(main().deviceHandle, device::kHidPathString, path),
             device::kHidSuccess);
-  EXPECT_STREQ(path, kSecondDevicePath);
+  // The second device was added first, so it is entry 1.
+  EXPECT_STREQ(path, kBenchDevicePath);
 }
 
 TEST_F(ControlExecutorTest, MeasurementsJoinTheEndOfTheirListUpToWhatTheDeviceCanCount) {
@@ -164,7 +165,7 @@ TEST_F(ControlExecutorTest, BeforeTheMainDialogShowsNothingIsDriven) {
 TEST_F(ControlExecutorTest, ControlReportsTheConnectButtonAsTheWindowShowsIt) {
   StartWith();
   auto button = Detail(Send("control 102 1001"));
-  EXPECT_EQ(button["text"], "&Connecter");
+  EXPECT_EQ(button["text"], "Connecter");
   EXPECT_EQ(button["checked"], 0);
   EXPECT_EQ(button["enabled"], true);
   const ui::Rect rect = Main().GetWindowRect(ids::kConnectButton);

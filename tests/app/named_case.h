@@ -9,7 +9,7 @@ namespace ombrel::app {
 
 struct NamedCase {
   template <class Row>
-  std::string operator()(const testing::TestParamInfo<Row>& row) const {
+  std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
     return row.param.name;
   }
 };

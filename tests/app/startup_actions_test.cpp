@@ -42,7 +42,8 @@ TEST_F(StartupActionsTest, ConnectsToTheChosenEntryBeforeAnythingElse) {
   ASSERT_EQ(main().connected, 1);
   char path[device::kPathBufferSize] = {};
   virtualLibrary.GetString(main().deviceHandle, device::kHidPathString, path);
-  EXPECT_STREQ(path, kSecondDevicePath);
+  // The second device was added first, so it is entry 1.
+  EXPECT_STREQ(path, ombrel::testing::kBenchDevicePath);
   EXPECT_TRUE(events.empty());
 }
 

@@ -5,8 +5,11 @@
 namespace ombrel::app {
 namespace {
 
-std::string Compact(const nlohmann::json& value) {
-  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+// Keys keep the order written here, which is the order the manual shows.
+using OrderedJson = nlohmann::ordered_json;
+
+std::string Compact(const OrderedJson& value) {
+  return value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
 }  // namespace
@@ -18,10 +21,10 @@ std::string OkAnswer(std::string_view detail) { return "ok " + std::string(detai
 std::string ErrorAnswer(std::string_view reason) { return "error " + std::string(reason); }
 
 std::string ControlStateJson(const ControlState& state) {
-  const nlohmann::json rect{{"left", state.screenRect.left},
-                            {"top", state.screenRect.top},
-                            {"right", state.screenRect.right},
-                            {"bottom", state.screenRect.bottom}};
+  const OrderedJson rect{{"left", state.screenRect.left},
+                         {"top", state.screenRect.top},
+                         {"right", state.screenRect.right},
+                         {"bottom", state.screenRect.bottom}};
   return Compact({{"template", state.templateId},
                   {"id", state.controlId},
                   {"text", state.text},
@@ -31,11 +34,11 @@ std::string ControlStateJson(const ControlState& state) {
 }
 
 std::string DialogListJson(const std::vector<int>& templateIds) {
-  return Compact(nlohmann::json(templateIds));
+  return Compact(OrderedJson(templateIds));
 }
 
 std::string DevicePathsJson(const std::vector<std::string>& paths) {
-  return Compact(nlohmann::json(paths));
+  return Compact(OrderedJson(paths));
 }
 
 }  // namespace ombrel::app

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace ombrel::device {
@@ -14,6 +16,7 @@ struct VirtualHidLibrary::Device {
   // Grows at each plug, so handles of an earlier plug-in stay dead.
   std::uint64_t plugSession = 0;
   std::uintptr_t openHandle = 0;  // 0: not open
+  bool silent = false;
 };
 
 namespace {
@@ -75,6 +78,13 @@ bool VirtualHidLibrary::Unplug(std::string_view path) {
   return true;
 }
 
+bool VirtualHidLibrary::SetSilent(std::string_view path, bool silent) {
+  Device* device = Find(path);
+  if (device == nullptr) return false;
+  device->silent = silent;
+  return true;
+}
+
 VirtualOmbrel* VirtualHidLibrary::Firmware(std::string_view path) {
   Device* device = Find(path);
   return device != nullptr ? &device->firmware : nullptr;
@@ -129,6 +139,19 @@ HidStatus VirtualHidLibrary::Resolve(HidDevice handle, Device** device) const {
   }
   *device = target;
   return kHidSuccess;
+}
+
+std::optional<HidStatus> VirtualHidLibrary::WaitOutSilence(HidDevice handle, const Device& device,
+                                                           Transfer transfer) const {
+  if (!device.silent) return std::nullopt;
+  const auto open = handles_.find(TokenOf(handle));
+  if (open == handles_.end()) return kHidInvalidHandle;
+  const bool read = transfer == Transfer::Read;
+  // Really waited, on the steady clock: what is measured is how long a
+  // caller stays blocked when its device does not answer.
+  std::this_thread::sleep_for(std::chrono::milliseconds(read ? open->second.readTimeoutMs
+                                                             : open->second.writeTimeoutMs));
+  return read ? kHidReadTimedOut : kHidWriteTimedOut;
 }
 
 // ------------------------------------------------- enumeration and strings
@@ -195,9 +218,13 @@ HidStatus VirtualHidLibrary::Open(HidDevice* handle, std::uint32_t index, std::u
   return kHidSuccess;
 }
 
-void VirtualHidLibrary::SetTimeouts(HidDevice /*handle*/, std::uint32_t /*getReportTimeoutMs*/,
-                                    std::uint32_t /*setReportTimeoutMs*/) {
-  // Virtual transfers never wait, so there is nothing to bound.
+// Only a silent device waits them out; an answering one replies at once.
+void VirtualHidLibrary::SetTimeouts(HidDevice handle, std::uint32_t getReportTimeoutMs,
+                                    std::uint32_t setReportTimeoutMs) {
+  const auto open = handles_.find(TokenOf(handle));
+  if (open == handles_.end()) return;
+  open->second.readTimeoutMs = getReportTimeoutMs;
+  open->second.writeTimeoutMs = setReportTimeoutMs;
 }
 
 bool VirtualHidLibrary::IsOpened(HidDevice handle) {
@@ -255,6 +282,7 @@ HidStatus VirtualHidLibrary::SetOutputReport_Interrupt(HidDevice handle,
   if (report.empty() || report.size() != device->descriptor.outputReportSize) {
     return kHidInvalidBuffer;
   }
+  if (auto silence = WaitOutSilence(handle, *device, Transfer::Write)) return *silence;
   if (auto fault = device->faults.Take(FaultPoint::OutputReport, report[0])) return *fault;
   return device->firmware.HandleOutputReport(report) ? kHidSuccess : kHidTransferFailed;
 }
@@ -266,6 +294,7 @@ HidStatus VirtualHidLibrary::SetFeatureReport_Control(HidDevice handle,
   if (report.empty() || report.size() != device->descriptor.featureReportSize) {
     return kHidInvalidBuffer;
   }
+  if (auto silence = WaitOutSilence(handle, *device, Transfer::Write)) return *silence;
   if (auto fault = device->faults.Take(FaultPoint::FeatureReport, report[0])) return *fault;
   return device->firmware.HandleFeatureReport(report) ? kHidSuccess : kHidTransferFailed;
 }
@@ -277,6 +306,8 @@ HidStatus VirtualHidLibrary::GetInputReport_Control(HidDevice handle,
   if (report.empty() || report.size() != device->descriptor.inputReportSize) {
     return kHidInvalidBuffer;
   }
+  // A control read that times out is a failed transfer, as the hidapi backend reports it.
+  if (WaitOutSilence(handle, *device, Transfer::Read)) return kHidTransferFailed;
   if (auto fault = device->faults.Take(FaultPoint::InputReport, report[0])) return *fault;
   std::fill(report.begin() + 1, report.end(), std::uint8_t{0});
   return device->firmware.AnswerInputReport(report) ? kHidSuccess : kHidTransferFailed;
@@ -321,6 +352,10 @@ HidStatus VirtualHidLibrary::GetInputReport_Interrupt(HidDevice handle,
   }
   const std::size_t slotsInBuffer = slotSize == 0 ? 0 : buffer.size() / slotSize;
   if (slotsInBuffer == 0) return kHidInvalidBuffer;
+  if (auto silence = WaitOutSilence(handle, *device, Transfer::Read)) {
+    *bytesReturned = 0;
+    return *silence;
+  }
   if (auto fault = device->faults.Take(FaultPoint::InterruptRead)) {
     if (*fault == kHidReadTimedOut) *bytesReturned = 0;
     return *fault;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@
 namespace ombrel::device {
 
 inline constexpr HidLibraryVersion kVirtualLibraryVersion{1, 0, true};
+// Time-outs of a handle until SetTimeouts, as the hidapi backend has them.
+inline constexpr std::uint32_t kVirtualDefaultTimeoutMs = 1000;
 // Scenarios name their devices "/dev/hidraw-virtual-<n>" unless they choose.
 inline constexpr std::string_view kVirtualPathPrefix = "/dev/hidraw-virtual-";
 inline constexpr std::string_view kVirtualProduct = "Ombrel";
@@ -60,6 +63,16 @@ class VirtualHidLibrary final : public HidLibrary, public DeviceEventSource {
   // no such device, or already in that state.
   bool Plug(std::string_view path);
   bool Unplug(std::string_view path);
+
+  // A silent device stays attached but stops answering: each report
+  // transfer on it waits out its handle's time-out on the steady clock
+  // (reads the read time-out, writes the write time-out), then fails; an
+  // interrupt read answers kHidReadTimedOut with nothing read. False: no
+  // such device.
+  bool SetSilent(std::string_view path, bool silent);
+
+  // Handles opened and not yet closed, of plugged and unplugged devices.
+  std::size_t OpenHandleCount() const { return handles_.size(); }
 
   // The device with that path, plugged or not; null when there is none.
   VirtualOmbrel* Firmware(std::string_view path);
@@ -100,11 +113,18 @@ class VirtualHidLibrary final : public HidLibrary, public DeviceEventSource {
   struct OpenHandle {
     Device* device;
     std::uint64_t plugSession;
+    std::uint32_t readTimeoutMs = kVirtualDefaultTimeoutMs;
+    std::uint32_t writeTimeoutMs = kVirtualDefaultTimeoutMs;
   };
 
   Device* Find(std::string_view path) const;
   Device* AttachedAt(std::uint32_t index, std::uint16_t vendorId, std::uint16_t productId) const;
   HidStatus Resolve(HidDevice handle, Device** device) const;
+  // For a silent device: waits out the handle's read or write time-out and
+  // gives the failure to answer; nullopt when the device answers.
+  enum class Transfer { Read, Write };
+  std::optional<HidStatus> WaitOutSilence(HidDevice handle, const Device& device,
+                                          Transfer transfer) const;
   void Announce(DeviceEvent event, const std::string& path) const;
   std::uint32_t CollectInterruptReports(Device& device, std::span<std::uint8_t> buffer,
                                         std::uint32_t reportCount);

@@ -51,7 +51,9 @@ uhid_event KernelEventHandler::AnswerGetReport(const uhid_get_report_req& reques
   ReportBytes report{request.rnum};
   switch (request.rtype) {
     case UHID_INPUT_REPORT:
-      if (!firmware_.AnswerInputReport(report)) return GetReportReplyEvent(request.id, kRefused, {});
+      if (!firmware_.AnswerInputReport(report)) {
+        return GetReportReplyEvent(request.id, kRefused, {});
+      }
       return GetReportReplyEvent(request.id, kSuccess, report);
     case UHID_FEATURE_REPORT:
       if (request.rnum != device::kReportMeasurementCommand) {
@@ -65,7 +67,7 @@ uhid_event KernelEventHandler::AnswerGetReport(const uhid_get_report_req& reques
 
 uhid_event KernelEventHandler::AnswerSetReport(const uhid_set_report_req& request) {
   const std::span<const std::uint8_t> report = ReportOf(request.data, request.size);
-  // The kernel passes the report with its ID first; a mismatch is not ours.
+  // hidraw passes the report with its ID in byte 0; one naming another ID is refused.
   if (report.empty() || report.front() != request.rnum) {
     return SetReportReplyEvent(request.id, kRefused);
   }

@@ -97,14 +97,15 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
 
-  // Blocked before the serving thread starts, so only signalfd sees them.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-  signal(SIGPIPE, SIG_IGN);  // a reader that went away must not end the device
   const int signalFd = signalfd(-1, &stopSignals, SFD_CLOEXEC);
+  // Blocked before the serving thread starts, so only signalfd sees them; without
+  // it they keep their default and still end the program.
+  if (signalFd >= 0) pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  signal(SIGPIPE, SIG_IGN);  // a reader that went away must not end the device
 
   device::VirtualOmbrel firmware(device::SteadyMonotonicClock(), loaded.device->state,
                                  loaded.device->behaviour);
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
     }
     bridge.Stop();
   }
-  close(signalFd);
+  if (signalFd >= 0) close(signalFd);
   close(uhidFd);
   return status;
 }

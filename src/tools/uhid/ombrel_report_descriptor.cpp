@@ -35,8 +35,8 @@ void Append(std::vector<std::uint8_t>& descriptor, std::initializer_list<std::ui
   descriptor.insert(descriptor.end(), bytes);
 }
 
-void AppendReports(std::vector<std::uint8_t>& descriptor, std::uint8_t firstId,
-                   std::uint8_t lastId, std::uint8_t mainItem) {
+void AppendReports(std::vector<std::uint8_t>& descriptor, std::uint8_t firstId, std::uint8_t lastId,
+                   std::uint8_t mainItem) {
   for (unsigned id = firstId; id <= lastId; ++id) {
     Append(descriptor, {kReportId8, static_cast<std::uint8_t>(id), kUsage8, kVendorUsage, mainItem,
                         kDataVariableAbsolute});

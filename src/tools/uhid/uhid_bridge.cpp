@@ -125,7 +125,8 @@ BridgeResult UhidBridge::Carry(BridgeCommand command) {
     case BridgeCommand::Unplug:
       if (!plugged_) return {false, "not plugged"};
       plugged_ = false;  // the kernel drops the device even when the write fails
-      if (!WriteEvent(DestroyDeviceEvent())) return {false, SystemError("cannot remove the device")};
+      if (!WriteEvent(DestroyDeviceEvent()))
+        return {false, SystemError("cannot remove the device")};
       return {true, {}};
     case BridgeCommand::Silent:
       handler_.SetSilent(true);

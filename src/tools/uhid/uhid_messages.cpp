@@ -47,7 +47,8 @@ std::string FitProductName(std::string_view product) {
 
 std::optional<uhid_event> CreateDeviceEvent(std::string_view product,
                                             std::span<const std::uint8_t> descriptor) {
-  if (descriptor.empty() || descriptor.size() > sizeof(uhid_create2_req::rd_data)) return std::nullopt;
+  if (descriptor.empty() || descriptor.size() > sizeof(uhid_create2_req::rd_data))
+    return std::nullopt;
   uhid_event event = EmptyEvent(UHID_CREATE2);
   uhid_create2_req& create = event.u.create2;
   CopyText(FitProductName(product), create.name);

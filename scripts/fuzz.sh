@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer + AddressSanitizer + UBSan),
+# replays every committed corpus, then runs each target for a bounded time.
+#
+# Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
+#   SECONDS_PER_TARGET  also FUZZ_SECONDS; by default about 3 minutes are
+#                       shared out over the targets run
+#   TARGET              a name of fuzz/corpus/ (scenario, settings_reports...);
+#                       all targets by default
+#   FUZZ_BUILD_DIR      the build tree, build/fuzz by default
+#
+# Exits non-zero when a replay fails or a target finds a fault; the input
+# that shows it is left in <build tree>/findings/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+readonly default_budget_seconds=180
+readonly shortest_run_seconds=5
+build=$(realpath -m "${FUZZ_BUILD_DIR:-build/fuzz}")
+
+seconds=${FUZZ_SECONDS:-}
+if [ $# -gt 0 ] && [[ $1 =~ ^[0-9]+$ ]]; then
+  seconds=$1
+  shift
+fi
+
+# One configuration of its own: the main trees build with g++.
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DOMBREL_FUZZ=ON -DOMBREL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j2 --target fuzzers
+
+# Seeds and the inputs of past findings first: a regression shows at once.
+ctest --test-dir "$build/fuzz" --output-on-failure
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for binary in "$build"/fuzz/fuzz_*; do
+    [ -x "$binary" ] && [ -f "$binary" ] && targets+=("$(basename "$binary" | sed 's/^fuzz_//')")
+  done
+fi
+if [ -z "$seconds" ]; then
+  seconds=$((default_budget_seconds / ${#targets[@]}))
+  [ "$seconds" -lt "$shortest_run_seconds" ] && seconds=$shortest_run_seconds
+fi
+
+failed=()
+for target in "${targets[@]}"; do
+  binary="$build/fuzz/fuzz_$target"
+  if [ ! -x "$binary" ]; then
+    echo "no fuzz target \"$target\"" >&2
+    exit 2
+  fi
+  # The grown corpus stays in the build tree; the committed seeds are only read.
+  work="$build/fuzz-work/$target"
+  findings="$build/findings/$target"
+  seeds="$PWD/fuzz/corpus/$target"
+  mkdir -p "$work/corpus" "$findings"
+  echo "== $target: ${seconds}s"
+  if ! (cd "$work" && ASAN_OPTIONS=detect_leaks=1 "$binary" -jobs=1 -workers=1 \
+          -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 \
+          -artifact_prefix="$findings/" corpus "$seeds" >/dev/null 2>&1); then
+    failed+=("$target")
+    tail -n 40 "$work/fuzz-0.log" >&2 || true
+  fi
+  grep -h -E '^#[0-9]+ *DONE' "$work/fuzz-0.log" || true
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Findings in: ${failed[*]} (inputs under $build/findings/)" >&2
+  exit 1
+fi
+echo "No findings."

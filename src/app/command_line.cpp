@@ -1,0 +1,115 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace ombrel::app {
+namespace {
+
+const QString kHidTraceOption = QStringLiteral("hid-trace");
+const QString kControlOption = QStringLiteral("control");
+const QString kOpenOption = QStringLiteral("open");
+const QString kExitWhenReadyOption = QStringLiteral("exit-when-ready");
+const QString kPrintUdevRuleOption = QStringLiteral("print-udev-rule");
+
+const QStringList kTextOnlyArguments{QStringLiteral("-h"), QStringLiteral("-?"),
+                                     QStringLiteral("--help"), QStringLiteral("--help-all"),
+                                     QStringLiteral("--print-udev-rule")};
+
+void AddOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral(
+      "Configures an Ombrel (USB HID 10c4:aa02): its clock, alarm, programme and language.\n"
+      "Options with an optional value take it after '=' only: --simulate=FILE, --connect=N."));
+  parser.addHelpOption();
+  parser.addOption({QString::fromUtf8(kSimulateOption.data(), kSimulateOption.size()),
+                    QStringLiteral("--simulate[=FILE]: run on virtual Ombrels instead of USB "
+                                   "devices; FILE is a JSON scenario, without it the built-in "
+                                   "one (two devices).")});
+  parser.addOption({kHidTraceOption,
+                    QStringLiteral("Write every device library call to <file>, one JSON line each."),
+                    QStringLiteral("file")});
+  parser.addOption({kControlOption,
+                    QStringLiteral("Serve the control channel on the UNIX socket <path> "
+                                   "(this user only)."),
+                    QStringLiteral("path")});
+  parser.addOption({kOpenOption,
+                    QStringLiteral("Once the main dialog shows, open <dialogs>: test, parameters "
+                                   "or patient; repeat the option or separate with commas."),
+                    QStringLiteral("dialogs")});
+  parser.addOption({QString::fromUtf8(kConnectOption.data(), kConnectOption.size()),
+                    QStringLiteral("--connect[=N]: once the main dialog shows, choose entry N "
+                                   "(default 1) of the device list and connect.")});
+  parser.addOption({kExitWhenReadyOption,
+                    QStringLiteral("Print \"ready\" and quit once the main dialog shows with its "
+                                   "device list filled (after --connect and --open).")});
+  parser.addOption({kPrintUdevRuleOption,
+                    QStringLiteral("Print the udev rule that gives the logged-in user access to "
+                                   "the device, and exit.")});
+}
+
+std::vector<std::string> ToStrings(const QStringList& list) {
+  std::vector<std::string> strings;
+  for (const QString& item : list) strings.push_back(item.toStdString());
+  return strings;
+}
+
+QStringList ToQStrings(const std::vector<std::string>& strings) {
+  QStringList list;
+  for (const auto& item : strings) list.push_back(QString::fromStdString(item));
+  return list;
+}
+
+std::optional<std::string> ValueOf(const QCommandLineParser& parser, const QString& option) {
+  if (!parser.isSet(option)) return std::nullopt;
+  return parser.value(option).toStdString();
+}
+
+RawLaunchArguments ReadRaw(const QCommandLineParser& parser) {
+  RawLaunchArguments raw;
+  raw.hidTracePath = ValueOf(parser, kHidTraceOption);
+  raw.controlPath = ValueOf(parser, kControlOption);
+  raw.openValues = ToStrings(parser.values(kOpenOption));
+  raw.exitWhenReady = parser.isSet(kExitWhenReadyOption);
+  raw.printUdevRule = parser.isSet(kPrintUdevRuleOption);
+  raw.positional = ToStrings(parser.positionalArguments());
+  return raw;
+}
+
+CommandLineOutcome Refuse(const std::string& error) {
+  std::fprintf(stderr, "ombrel: %s\nTry --help.\n", error.c_str());
+  return {std::nullopt, kUsageExitCode};
+}
+
+}  // namespace
+
+CommandLineOutcome ParseCommandLine(const QStringList& arguments) {
+  const OptionalValueScan scan =
+      ExtractOptionalValueOptions(ToStrings(arguments), {kSimulateOption, kConnectOption});
+  QCommandLineParser parser;
+  AddOptions(parser);
+  // The optional-value options were taken out above; the parser sees the rest.
+  const bool parsed = parser.parse(ToQStrings(scan.remaining));
+  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return {std::nullopt, 0};
+  }
+  if (!parsed) return Refuse(parser.errorText().toStdString());
+  RawLaunchArguments raw = ReadRaw(parser);
+  std::string error;
+  if (!ApplyOptionalValueOptions(scan, raw, error)) return Refuse(error);
+  LaunchOptionsResult result = InterpretLaunchArguments(raw);
+  if (!result.options) return Refuse(result.error);
+  return {std::move(result.options), 0};
+}
+
+bool AsksForTextOnly(const QStringList& arguments) {
+  for (const QString& argument : arguments.mid(1)) {
+    if (argument == QStringLiteral("--")) return false;
+    if (kTextOnlyArguments.contains(argument)) return true;
+  }
+  return false;
+}
+
+}  // namespace ombrel::app

@@ -1,0 +1,28 @@
+// The tool's command line on QCommandLineParser: the options --help lists,
+// read into LaunchOptions.
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+#include "app/core/launch_options.h"
+
+namespace ombrel::app {
+
+struct CommandLineOutcome {
+  std::optional<LaunchOptions> options;  // none: end with exitCode
+  int exitCode = 0;
+};
+
+// Parses the arguments (the program's name first). Help goes to stdout and
+// mistakes to stderr; either ends the run without options.
+CommandLineOutcome ParseCommandLine(const QStringList& arguments);
+
+// Whether the arguments ask only for text (--help, --print-udev-rule), which
+// needs no display and so no QApplication.
+bool AsksForTextOnly(const QStringList& arguments);
+
+// The exit code of a command line the tool cannot take.
+inline constexpr int kUsageExitCode = 2;
+
+}  // namespace ombrel::app

@@ -1,0 +1,59 @@
+// The device library the tool runs on and its source of arrival and
+// removal notices: hidapi with udev, or virtual Ombrels; either one traced
+// to a file when asked.
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/core/launch_options.h"
+#include "device/device_events.h"
+#include "device/hid_library.h"
+#include "device/virtual/virtual_hid_library.h"
+
+namespace ombrel::device {
+class HidapiLibrary;
+class TraceHidLibrary;
+}  // namespace ombrel::device
+
+namespace ombrel::link {
+class UdevDeviceMonitor;
+}  // namespace ombrel::link
+
+namespace ombrel::app {
+
+class UdevEventPump;
+
+class DeviceStack {
+ public:
+  // Null with `error` set when the scenario or the trace file cannot be used.
+  static std::unique_ptr<DeviceStack> Create(const LaunchOptions& options, std::string* error);
+  ~DeviceStack();
+  DeviceStack(const DeviceStack&) = delete;
+  DeviceStack& operator=(const DeviceStack&) = delete;
+
+  // What the dialogs call: the trace wrapper when tracing, else the backend.
+  device::HidLibrary& library() { return *library_; }
+  device::DeviceEventSource* deviceEvents() { return deviceEvents_; }
+  // The virtual Ombrels' bench; null on real devices.
+  device::VirtualHidLibrary* virtualLibrary() { return virtual_.get(); }
+
+ private:
+  DeviceStack();
+  bool StartVirtual(const LaunchOptions& options, std::string* error);
+  void StartHardware();
+  bool StartTrace(const std::string& path, std::string* error);
+
+  // Declared in the order they are built; each is torn down before what it uses.
+  std::unique_ptr<device::VirtualHidLibrary> virtual_;
+  std::unique_ptr<device::HidapiLibrary> hidapi_;
+  std::unique_ptr<link::UdevDeviceMonitor> udev_;
+  std::unique_ptr<UdevEventPump> udevPump_;
+  std::ofstream traceFile_;
+  std::unique_ptr<device::TraceHidLibrary> trace_;
+  device::HidLibrary* library_ = nullptr;
+  device::DeviceEventSource* deviceEvents_ = nullptr;
+};
+
+}  // namespace ombrel::app

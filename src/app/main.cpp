@@ -1,0 +1,51 @@
+// The ombrel executable: reads the command line, then runs the tool on Qt.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "app/command_line.h"
+#include "app/core/udev_rule.h"
+#include "app/tool_run.h"
+#include "device/hid_constants.h"
+
+namespace {
+
+int PrintUdevRule() {
+  std::fputs(ombrel::app::UdevRuleText(ombrel::device::kOmbrelVendorId,
+                                       ombrel::device::kOmbrelProductId)
+                 .c_str(),
+             stdout);
+  return 0;
+}
+
+// Runs without a QApplication: help and the udev rule need no display.
+int PrintText(int argc, char* argv[]) {
+  QCoreApplication textOnly(argc, argv);
+  const auto outcome = ombrel::app::ParseCommandLine(QCoreApplication::arguments());
+  if (!outcome.options) return outcome.exitCode;
+  return outcome.options->printUdevRule ? PrintUdevRule() : 0;
+}
+
+QStringList RawArguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (ombrel::app::AsksForTextOnly(RawArguments(argc, argv))) return PrintText(argc, argv);
+  // Fractional scale factors as they are: the window follows the screen's DPI.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  QApplication application(argc, argv);
+  // Message boxes are titled with the program file's name, as the tool always was.
+  QCoreApplication::setApplicationName(
+      QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+  const auto outcome = ombrel::app::ParseCommandLine(QCoreApplication::arguments());
+  if (!outcome.options) return outcome.exitCode;
+  if (outcome.options->printUdevRule) return PrintUdevRule();
+  return ombrel::app::RunTool(*outcome.options, QCoreApplication::applicationName());
+}

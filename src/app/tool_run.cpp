@@ -1,0 +1,55 @@
+#include "app/tool_run.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/control_server.h"
+#include "app/core/control_executor.h"
+#include "app/device_stack.h"
+#include "app/qt_control_host.h"
+#include "app/startup_watch.h"
+#include "main_window/application.h"
+#include "ui/qt/qt_window_system.h"
+
+namespace ombrel::app {
+namespace {
+
+constexpr int kStartFailureExitCode = 1;
+
+int StartFailure(const std::string& error) {
+  std::fprintf(stderr, "ombrel: %s\n", error.c_str());
+  return kStartFailureExitCode;
+}
+
+}  // namespace
+
+int RunTool(const LaunchOptions& options, const QString& applicationName) {
+  std::string error;
+  // Before anything shows: a control path that cannot be served ends the run.
+  std::unique_ptr<ControlListener> listener;
+  if (options.controlPath) {
+    listener = ControlListener::Listen(*options.controlPath, &error);
+    if (!listener) return StartFailure(error);
+  }
+  std::unique_ptr<DeviceStack> devices = DeviceStack::Create(options, &error);
+  if (!devices) return StartFailure(error);
+
+  ui::qt::QtWindowSystem windows;
+  windows.SetApplicationName(applicationName.toStdString());
+  // Declared after the window system and the devices, so the dialogs are
+  // gone before what they use.
+  CHID_OmbrelApp app(windows);
+  QtControlHost host(windows);
+  ControlExecutor executor(app, devices->virtualLibrary(), host);
+  std::unique_ptr<ControlServer> server;
+  if (listener) {
+    server = std::make_unique<ControlServer>(
+        std::move(listener), [&executor](const ReceivedLine& line) { return executor.Execute(line); });
+  }
+  StartupWatch startup(options, app, host);
+  // Returns once the main dialog has ended.
+  app.InitInstance({windows, devices->library(), devices->deviceEvents()});
+  return 0;
+}
+
+}  // namespace ombrel::app
