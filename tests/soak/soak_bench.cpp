@@ -5,6 +5,8 @@
 namespace ombrel::testing {
 namespace {
 
+constexpr std::uint16_t kWideReportSize = 64;
+
 constexpr int kModalTemplates[] = {ui::kParametersDialogId, ui::kPatientDialogId,
                                    ui::kAboutDialogId};
 
@@ -24,6 +26,12 @@ SoakBench::SoakBench(int devices) {
     device::VirtualDeviceConfig config = SaneOmbrel(BenchDevicePath(device));
     // Records arrive one per tick, so a transfer spans several polls.
     config.behaviour.recordIntervalMs = kTickMs;
+    // The second speaks in 64-byte reports: every buffer follows the library's sizes.
+    if (device == 1) {
+      config.descriptor.outputReportSize = kWideReportSize;
+      config.descriptor.inputReportSize = kWideReportSize;
+      config.descriptor.featureReportSize = kWideReportSize;
+    }
     virtualLibrary.AddDevice(std::move(config));
   }
 }

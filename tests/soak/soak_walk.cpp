@@ -16,7 +16,7 @@ namespace ombrel::testing {
 namespace {
 
 // Enough history to replay a failure in a focused test.
-constexpr std::size_t kStepsKeptForAFailure = 400;
+constexpr std::size_t kStepsKeptForAFailure = 60;
 
 // Calm stretches let the countdowns run out and the transfers finish.
 constexpr int kShortestCalm = 20;
@@ -67,7 +67,10 @@ SoakResult SoakWalk::Run() {
     Step step = TakeStep();
     ++counts_.steps;
     const StepTraffic traffic = bench_.recorder.TakeStepTraffic();
-    Remember(step.description + (step.tick ? "" : " | " + DescribeState(bench_)));
+    // The state after each action, for the report of a failure; ticks only count.
+    Remember(step.tick || !bench_.sessionRunning() || bench_.mainDialogEnded()
+                 ? step.description
+                 : step.description + " | " + DescribeState(bench_));
     counts_.messageBoxes += bench_.windows().messageBoxes().size();
     bench_.windows().ClearMessageBoxes();
     if (bench_.mainDialogEnded()) {
@@ -146,8 +149,7 @@ void SoakWalk::EndRun(bool deviceWasAttached) {
 }
 
 void SoakWalk::Remember(std::string line) {
-  if (line == "tick") line += " | " + DescribeState(bench_);
-  if (false) {
+  if (line == "tick" && ticksInLastLine_ > 0) {
     ++ticksInLastLine_;
     recentSteps_.back() = "#" + std::to_string(counts_.steps) + " tick x" +
                           std::to_string(ticksInLastLine_);
