@@ -47,5 +47,7 @@ function(ombrel_test name)
   endif()
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "LANG=C.UTF-8;QT_QPA_PLATFORM=offscreen;OMBREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    # Parameters print as raw bytes; their names are stable.
+    NO_PRETTY_VALUES)
 endfunction()

@@ -14,7 +14,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-readonly default_budget_seconds=180
+# Fuzzing time shared out by default; start-up, exit and the replay bring
+# the whole run to about 3 minutes on 2 cores.
+readonly default_budget_seconds=140
 readonly shortest_run_seconds=5
 build=$(realpath -m "${FUZZ_BUILD_DIR:-build/fuzz}")
 
@@ -62,7 +64,7 @@ for target in "${targets[@]}"; do
     failed+=("$target")
     tail -n 40 "$work/fuzz-0.log" >&2 || true
   fi
-  grep -h -E '^#[0-9]+ *DONE' "$work/fuzz-0.log" || true
+  grep -a -h -E '^#[0-9]+[[:space:]]+DONE' "$work/fuzz-0.log" || true
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12, the packages the build and the tests need that
-# are not there yet. Usage: install_dependencies.sh [build|test]
+# are not there yet. Usage: install_dependencies.sh [build|test|bench]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libhidapi-dev libudev-dev
@@ -9,6 +9,10 @@ if [ "${1:-build}" = "test" ]; then
   # The kernel HID test boots Debian's kernel in qemu with a busybox initramfs.
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool clang libclang-rt-14-dev
              qemu-system-x86 linux-image-amd64 busybox-static cpio kmod)
+fi
+if [ "${1:-build}" = "bench" ]; then
+  # Google Benchmark for the codec benchmarks; GoogleTest for the soak's stall test.
+  packages+=(libbenchmark-dev libgtest-dev libgmock-dev)
 fi
 
 missing=()

@@ -5,6 +5,7 @@
 
 #include "device/hid_constants.h"
 #include "hardware_test/test_dialog.h"
+#include "link/device_access_fix.h"
 #include "localisation/language_tables.h"
 #include "main_window/main_dialog.h"
 #include "measurements/patient_dialog.h"
@@ -114,8 +115,11 @@ int CHID_OmbrelDlg::Connect() {
       connected = 1;
     } else {
       deviceHandle = nullptr;
-      ShowMessage(localisation::FormatConnectFailure(deviceRecord.languageIndex,
-                                                     window().GetText(ids::kDeviceList)));
+      std::string message = localisation::FormatConnectFailure(deviceRecord.languageIndex,
+                                                               window().GetText(ids::kDeviceList));
+      // hidraw nodes belong to root until the udev rule grants the seat's user access.
+      if (status == device::kHidAccessDenied) message += "\n\n" + link::AccessDeniedFix();
+      ShowMessage(message);
     }
   }
   if (connected) {

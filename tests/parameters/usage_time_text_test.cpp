@@ -15,23 +15,22 @@ struct UsageCase {
   const char* text;
 };
 
-class UsageTimeText : public testing::TestWithParam<UsageCase> {};
-
-TEST_P(UsageTimeText, ShowsEachCountAsItComesWithSingularBelowTwo) {
-  const UsageCase& usage = GetParam();
-  EXPECT_EQ(FormatUsageTime(usage.days, usage.hours, usage.minutes), usage.text);
+TEST(UsageTimeText, ShowsEachCountAsItComesWithSingularBelowTwo) {
+  const UsageCase cases[] = {
+      {0, 0, 0, "0 jour, 0 hr, 0 min"},
+      {1, 1, 1, "1 jour, 1 hr, 1 min"},
+      {2, 2, 2, "2 jours, 2 hrs, 2 mins"},
+      {255, 255, 255, "255 jours, 255 hrs, 255 mins"},
+      // Each unit chooses its own form.
+      {12, 1, 0, "12 jours, 1 hr, 0 min"},
+      {1, 2, 30, "1 jour, 2 hrs, 30 mins"},
+      // Minutes and hours beyond a day's are not carried.
+      {0, 25, 75, "0 jour, 25 hrs, 75 mins"},
+  };
+  for (const auto& usage : cases) {
+    EXPECT_EQ(FormatUsageTime(usage.days, usage.hours, usage.minutes), usage.text);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(CountsPerUnit, UsageTimeText,
-                         testing::Values(UsageCase{0, 0, 0, "0 jour, 0 hr, 0 min"},
-                                         UsageCase{1, 1, 1, "1 jour, 1 hr, 1 min"},
-                                         UsageCase{2, 2, 2, "2 jours, 2 hrs, 2 mins"},
-                                         UsageCase{255, 255, 255, "255 jours, 255 hrs, 255 mins"},
-                                         // Each unit chooses its own form.
-                                         UsageCase{12, 1, 0, "12 jours, 1 hr, 0 min"},
-                                         UsageCase{1, 2, 30, "1 jour, 2 hrs, 30 mins"},
-                                         // Minutes and hours beyond a day's are not carried.
-                                         UsageCase{0, 25, 75, "0 jour, 25 hrs, 75 mins"}));
 
 }  // namespace
 }  // namespace ombrel::parameters

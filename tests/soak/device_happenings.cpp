@@ -36,8 +36,9 @@ std::string DeviceHappenings::Next() {
       std::vector<device::MeasurementRecord> list(
           static_cast<std::size_t>(Below(8) == 0 ? Below(kMostMeasurements + 1) : Below(12)));
       for (auto& record : list) {
-        record = {static_cast<std::uint16_t>(Below(65536)), static_cast<std::uint16_t>(Below(65536)),
-                  static_cast<std::uint8_t>(Below(256)), static_cast<std::uint16_t>(Below(65536))};
+        record = {static_cast<std::uint16_t>(Below(65536)),
+                  static_cast<std::uint16_t>(Below(65536)), static_cast<std::uint8_t>(Below(256)),
+                  static_cast<std::uint16_t>(Below(65536))};
       }
       return list;
     };
@@ -56,8 +57,8 @@ std::string DeviceHappenings::Next() {
   }
   // The computer's clock, around the edges the device's year bytes have.
   static constexpr int kYears[] = {2000, 2024, 2099, 2100, 2399};
-  bench_.localTime = {kYears[Below(5)], 1 + Below(12), 1 + Below(31), Below(24), Below(60),
-                      Below(60),        Below(7)};
+  bench_.localTime = {kYears[Below(5)], 1 + Below(12), 1 + Below(31), Below(24),
+                      Below(60),        Below(60),     Below(7)};
   return "local time year " + std::to_string(bench_.localTime.year);
 }
 

@@ -12,14 +12,14 @@ namespace {
 using device::FaultPoint;
 
 constexpr std::array<FaultPoint, 8> kFaultPoints{
-    FaultPoint::ReadPath,     FaultPoint::ReadProduct,   FaultPoint::Open,
-    FaultPoint::Close,        FaultPoint::OutputReport,  FaultPoint::FeatureReport,
-    FaultPoint::InputReport,  FaultPoint::InterruptRead,
+    FaultPoint::ReadPath,    FaultPoint::ReadProduct,   FaultPoint::Open,
+    FaultPoint::Close,       FaultPoint::OutputReport,  FaultPoint::FeatureReport,
+    FaultPoint::InputReport, FaultPoint::InterruptRead,
 };
 
 constexpr std::array<device::HidStatus, 7> kFailures{
-    device::kHidDeviceNotFound, device::kHidInvalidHandle,  device::kHidDeviceError,
-    device::kHidReadTimedOut,   device::kHidWriteTimedOut,  device::kHidTransferFailed,
+    device::kHidDeviceNotFound, device::kHidInvalidHandle, device::kHidDeviceError,
+    device::kHidReadTimedOut,   device::kHidWriteTimedOut, device::kHidTransferFailed,
     device::kHidUnknownError,
 };
 
@@ -64,7 +64,8 @@ std::string FaultInjector::Next() {
   }
   if (roll < 92) {
     // Another report kind, of any length, in the measurement stream.
-    std::vector<std::uint8_t> report(static_cast<std::size_t>(Below(3 * device::kOmbrelReportSize)));
+    std::vector<std::uint8_t> report(
+        static_cast<std::size_t>(Below(3 * device::kOmbrelReportSize)));
     for (auto& byte : report) byte = static_cast<std::uint8_t>(Below(256));
     if (!report.empty() && (report[0] == device::kReportSleepInductionRecord ||
                             report[0] == device::kReportLightTherapyRecord)) {

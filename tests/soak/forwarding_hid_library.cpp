@@ -27,9 +27,8 @@ std::uint32_t ForwardingHidLibrary::GetNumHidDevices(std::uint16_t vendorId,
 device::HidStatus ForwardingHidLibrary::GetHidString(std::uint32_t index, std::uint16_t vendorId,
                                                      std::uint16_t productId, std::uint8_t type,
                                                      std::span<char> buffer) {
-  return Bracket(LibraryCall::Bookkeeping, [&] {
-    return inner_.GetHidString(index, vendorId, productId, type, buffer);
-  });
+  return Bracket(LibraryCall::Bookkeeping,
+                 [&] { return inner_.GetHidString(index, vendorId, productId, type, buffer); });
 }
 
 device::HidStatus ForwardingHidLibrary::GetString(device::HidDevice device, std::uint8_t type,
@@ -40,9 +39,8 @@ device::HidStatus ForwardingHidLibrary::GetString(device::HidDevice device, std:
 device::HidStatus ForwardingHidLibrary::Open(device::HidDevice* device, std::uint32_t index,
                                              std::uint16_t vendorId, std::uint16_t productId,
                                              std::uint32_t inputBufferCount) {
-  return Bracket(LibraryCall::Bookkeeping, [&] {
-    return inner_.Open(device, index, vendorId, productId, inputBufferCount);
-  });
+  return Bracket(LibraryCall::Bookkeeping,
+                 [&] { return inner_.Open(device, index, vendorId, productId, inputBufferCount); });
 }
 
 void ForwardingHidLibrary::SetTimeouts(device::HidDevice device, std::uint32_t getReportTimeoutMs,

@@ -17,11 +17,11 @@ constexpr int kCycles = 1000;
 
 // The ways a connected device leaves, taken in turn.
 enum class Leaving {
-  Unplugged,             // the removal notice disconnects
-  UnmatchedNotice,       // the open path is unreadable: the user's list opening disconnects
-  CloseFails,            // the notice disconnects; the close reports failure
-  DisconnectedFirst,     // the user disconnects, then pulls the device out
-  SecondDeviceConnected, // the other device was the open one
+  Unplugged,              // the removal notice disconnects
+  UnmatchedNotice,        // the open path is unreadable: the user's click disconnects
+  CloseFails,             // the notice disconnects; the close reports failure
+  DisconnectedFirst,      // the user disconnects, then pulls the device out
+  SecondDeviceConnected,  // the other device was the open one
 };
 constexpr int kWaysOfLeaving = 5;
 
@@ -63,8 +63,7 @@ TEST_F(HandleLeakTest, NoHandleOutlivesUnplugAndDisconnection) {
                                                     device::kHidDeviceError);
         bench.virtualLibrary.Unplug(path);
         ASSERT_EQ(bench.main().connected, 1) << "the notice could not name the open device";
-        ASSERT_TRUE(Main().DropDown(ids::kDeviceList));
-        Main().CloseUp(ids::kDeviceList);
+        ASSERT_TRUE(Main().Click(ids::kConnectButton));
         break;
       case Leaving::CloseFails:
         bench.virtualLibrary.Faults(path)->FailNext(device::FaultPoint::Close, 1,

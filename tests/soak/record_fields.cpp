@@ -15,8 +15,10 @@ struct FieldEntry {
   unsigned (*value)(const device::DeviceRecord&);
 };
 
-#define OMBREL_FIELD(member) \
-  FieldEntry { F::member, #member, [](const device::DeviceRecord& r) -> unsigned { return r.member; } }
+#define OMBREL_FIELD(member)                                                               \
+  FieldEntry {                                                                             \
+    F::member, #member, [](const device::DeviceRecord& r) -> unsigned { return r.member; } \
+  }
 
 // The record's declaration order; the enum follows it.
 constexpr std::array<FieldEntry, kRecordFieldCount> kFields{{
@@ -131,8 +133,8 @@ FieldSet FieldsReadBy(std::uint8_t reportId) {
       return {F::alarmByte1, F::alarmMinute, F::alarmHour,  F::alarmByte4,
               F::alarmByte5, F::alarmFlags,  F::dawnEnabled};
     case device::kReportSettingsIn:
-      return {F::sleepInductionMinutes, F::melodyIndex,         F::languageIndex,
-              F::melodyTestOn,          F::lightTherapyOn,      F::intensityMaxPercent,
+      return {F::sleepInductionMinutes, F::melodyIndex,    F::languageIndex,
+              F::melodyTestOn,          F::lightTherapyOn, F::intensityMaxPercent,
               F::intensityMinPercent};
     case device::kReportStatusIn:
       return {F::batteryConnectionCount, F::batteryFullChargeCount, F::testState,

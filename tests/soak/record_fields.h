@@ -67,8 +67,7 @@ class FieldSet {
   // The fields of this set that `allowed` does not hold.
   FieldSet Outside(const FieldSet& allowed) const;
   // "clockHour=7->9 testState=0->255" for the fields of this set.
-  std::string Describe(const device::DeviceRecord& before,
-                       const device::DeviceRecord& after) const;
+  std::string Describe(const device::DeviceRecord& before, const device::DeviceRecord& after) const;
 
  private:
   static std::size_t Index(RecordField field) { return static_cast<std::size_t>(field); }

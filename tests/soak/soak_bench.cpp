@@ -19,7 +19,9 @@ bool IsModalTemplate(int templateId) {
 
 }  // namespace
 
-const char* BenchDevicePath(int device) { return device == 0 ? kBenchDevicePath : kSecondDevicePath; }
+const char* BenchDevicePath(int device) {
+  return device == 0 ? kBenchDevicePath : kSecondDevicePath;
+}
 
 SoakBench::SoakBench(int devices) {
   for (int device = 0; device < devices; ++device) {

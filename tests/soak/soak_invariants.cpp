@@ -95,8 +95,9 @@ void CheckDeviceControls(SoakBench& bench, std::vector<std::string>& broken) {
     if (enabled != expected && !mayBeHeldOff) wrong += " " + std::to_string(control);
   }
   if (!wrong.empty()) {
-    broken.push_back(std::string("device controls") + wrong + (expected ? " disabled" : " enabled") +
-                     " (connected " + std::to_string(bench.main().connected) + ", test " +
+    broken.push_back(std::string("device controls") + wrong +
+                     (expected ? " disabled" : " enabled") + " (connected " +
+                     std::to_string(bench.main().connected) + ", test " +
                      (HardwareTestRuns(bench) ? "runs" : "idle") + ")");
   }
 }

@@ -10,8 +10,8 @@ namespace {
 
 // Fixed, so a CI failure names a walk anyone can repeat.
 constexpr std::uint64_t kCiSeeds[] = {1, 2, 3};
-// Per seed; the three together stay well under a minute with the sanitizers.
-constexpr std::uint64_t kCiTicks = 15000;
+// Per seed; the three together take about half a minute with the sanitizers.
+constexpr std::uint64_t kCiTicks = 100000;
 
 std::optional<std::uint64_t> Number(const char* text) {
   if (text == nullptr) return std::nullopt;

@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <ostream>
 
 #include "soak/soak_settings.h"
 #include "soak/soak_walk.h"
 
 namespace ombrel::testing {
+
+// Names the walk in the test's listing instead of its bytes.
+void PrintTo(const SoakSettings& walk, std::ostream* out) {
+  *out << "seed " << walk.seed << ", " << walk.ticks << " ticks";
+}
+
 namespace {
 
 class FaultSoak : public ::testing::TestWithParam<SoakSettings> {};

@@ -24,8 +24,7 @@ constexpr int kLongestCalm = 150;
 
 class SoakWalk {
  public:
-  explicit SoakWalk(const SoakSettings& settings)
-      : settings_(settings), random_(settings.seed) {}
+  explicit SoakWalk(const SoakSettings& settings) : settings_(settings), random_(settings.seed) {}
 
   SoakResult Run();
 
@@ -79,8 +78,12 @@ SoakResult SoakWalk::Run() {
     }
     Fail(CheckInvariants(bench_, {before, traffic, step.edited, step.tick}));
   }
-  SoakResult result{settings_, counts_, bench_.recorder.totals(), bench_.timer.longest(),
-                    std::chrono::steady_clock::now() - started, failure_};
+  SoakResult result{settings_,
+                    counts_,
+                    bench_.recorder.totals(),
+                    bench_.timer.longest(),
+                    std::chrono::steady_clock::now() - started,
+                    failure_};
   result.counts.plugs = happenings_.plugs();
   result.counts.unplugs = happenings_.unplugs();
   return result;
@@ -151,8 +154,8 @@ void SoakWalk::EndRun(bool deviceWasAttached) {
 void SoakWalk::Remember(std::string line) {
   if (line == "tick" && ticksInLastLine_ > 0) {
     ++ticksInLastLine_;
-    recentSteps_.back() = "#" + std::to_string(counts_.steps) + " tick x" +
-                          std::to_string(ticksInLastLine_);
+    recentSteps_.back() =
+        "#" + std::to_string(counts_.steps) + " tick x" + std::to_string(ticksInLastLine_);
     return;
   }
   ticksInLastLine_ = line == "tick" ? 1 : 0;
@@ -186,24 +189,22 @@ SoakResult RunSoak(const SoakSettings& settings) { return SoakWalk(settings).Run
 std::string Summary(const SoakResult& result) {
   const SoakCounts& c = result.counts;
   std::ostringstream text;
-  text << "soak seed " << result.settings.seed << ": " << c.ticks << " ticks ("
-       << c.ticksConnected << " connected, " << c.ticksWithTestRunning << " with a test running, "
+  text << "soak seed " << result.settings.seed << ": " << c.ticks << " ticks (" << c.ticksConnected
+       << " connected, " << c.ticksWithTestRunning << " with a test running, "
        << c.ticksWithParametersOpen << " with parameters open, " << c.ticksWithPatientOpen
-       << " with the patient dialog open), "
-       << c.steps << " steps in "
-       << std::chrono::duration_cast<std::chrono::milliseconds>(result.elapsed).count()
-       << " ms\n"
-       << "  user actions " << c.userActions << " (" << c.actionsTaken << " taken), service commands "
-       << c.serviceCommands << ", faults " << c.faults << ", plugs " << c.plugs << ", unplugs "
-       << c.unplugs << ", other happenings " << c.happenings << "\n"
+       << " with the patient dialog open), " << c.steps << " steps in "
+       << std::chrono::duration_cast<std::chrono::milliseconds>(result.elapsed).count() << " ms\n"
+       << "  user actions " << c.userActions << " (" << c.actionsTaken
+       << " taken), service commands " << c.serviceCommands << ", faults " << c.faults << ", plugs "
+       << c.plugs << ", unplugs " << c.unplugs << ", other happenings " << c.happenings << "\n"
        << "  runs " << c.runs << ", gone devices' handles left to the exit " << c.handlesLeftAtExit
        << ", message boxes " << c.messageBoxes << "\n"
        << "  reads answered " << result.traffic.answeredReads << ", failed "
        << result.traffic.failedReads << ", garbled " << result.traffic.garbledAnswers
        << ", output reports " << result.traffic.outputReports << "\n"
        << "  longest library call: read " << Milliseconds(result.longest.read) << ", write "
-       << Milliseconds(result.longest.write) << ", other " << Milliseconds(result.longest.bookkeeping)
-       << "\n";
+       << Milliseconds(result.longest.write) << ", other "
+       << Milliseconds(result.longest.bookkeeping) << "\n";
   return text.str();
 }
 

@@ -54,12 +54,11 @@ const std::array<EditingControl, 4> kMainLists{{
     {ids::kWeekdayList, {F::clockWeekday}},
 }};
 
-constexpr std::array<int, 6> kLanguageCommands{ids::kCmdFrench,    ids::kCmdGerman,
-                                               ids::kCmdEnglish,   ids::kCmdItalian,
-                                               ids::kCmdSerbian,   ids::kCmdHungarian};
+constexpr std::array<int, 6> kLanguageCommands{ids::kCmdFrench,  ids::kCmdGerman,
+                                               ids::kCmdEnglish, ids::kCmdItalian,
+                                               ids::kCmdSerbian, ids::kCmdHungarian};
 
-constexpr std::array<int, 3> kServiceCommands{ids::kCmdTest, ids::kCmdParameters,
-                                              ids::kCmdPatient};
+constexpr std::array<int, 3> kServiceCommands{ids::kCmdTest, ids::kCmdParameters, ids::kCmdPatient};
 
 const std::array<NumericControl, 5> kLevels{{
     {ids::kRedEdit, ids::kRedSpin, {F::ledRed}},
@@ -89,11 +88,16 @@ constexpr std::array<ui::ControlId, 2> kPatientLists{ids::kSleepInductionRecordL
 
 // Texts typed and pasted: edges of every range, overflow, and what is no number.
 const std::array<std::string, 40> kOddTexts{
-    "0",     "1",     "7",          "9",          "10",    "12",    "23",    "24",
-    "31",    "32",    "59",         "60",         "75",    "99",    "100",   "101",
-    "255",   "256",   "1999",       "2000",       "2024",  "2099",  "2100",  "2399",
-    "2400",  "65535", "65536",      "70000",      "2147483647", "2147483648", "4294967296",
-    "99999999999999999999999999", "", "abc", "-5", "+7", " 12 ", "0x1F", "3.5", "\xC3\xA9"};
+    "0",          "1",          "7",          "9",
+    "10",         "12",         "23",         "24",
+    "31",         "32",         "59",         "60",
+    "75",         "99",         "100",        "101",
+    "255",        "256",        "1999",       "2000",
+    "2024",       "2099",       "2100",       "2399",
+    "2400",       "65535",      "65536",      "70000",
+    "2147483647", "2147483648", "4294967296", "99999999999999999999999999",
+    "",           "abc",        "-5",         "+7",
+    " 12 ",       "0x1F",       "3.5",        "\xC3\xA9"};
 
 std::string Printable(const std::string& text) {
   std::string shown;
@@ -118,7 +122,9 @@ bool UserActions::Chance(double probability) {
   return std::bernoulli_distribution(probability)(random_);
 }
 
-int UserActions::Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+int UserActions::Below(int bound) {
+  return std::uniform_int_distribution<int>(0, bound - 1)(random_);
+}
 
 std::string UserActions::TypedText() {
   if (Chance(0.6)) return Pick(kOddTexts);
@@ -208,7 +214,8 @@ ActionOutcome UserActions::OnMain(MemoryWindow& main) {
   const std::string edit = std::to_string(number.edit);
   if (roll < 170) {
     const std::string text = TypedText();
-    return {name + " Type " + edit + " " + Quoted(text), number.edits, main.Type(number.edit, text)};
+    return {name + " Type " + edit + " " + Quoted(text), number.edits,
+            main.Type(number.edit, text)};
   }
   if (roll < 230) {
     const std::string text = PastedText();
@@ -247,7 +254,8 @@ ActionOutcome UserActions::OnMain(MemoryWindow& main) {
   }
   if (roll < 960) {
     const int command = Pick(kLanguageCommands);
-    return {name + " MenuCommand " + std::to_string(command), {F::languageIndex},
+    return {name + " MenuCommand " + std::to_string(command),
+            {F::languageIndex},
             main.MenuCommand(command)};
   }
   if (roll < 975) return {name + " MenuCommand About", {}, main.MenuCommand(ids::kCmdAbout)};

@@ -36,8 +36,8 @@ class UserActions {
   // Enter, Escape or the close box.
   ActionOutcome Key(MemoryWindow& window, const std::string& name);
   // A list that is open takes the next action: a choice or closing it.
-  ActionOutcome FinishOpenList(MemoryWindow& window, ui::ControlId combo,
-                               const std::string& name, FieldSet edited);
+  ActionOutcome FinishOpenList(MemoryWindow& window, ui::ControlId combo, const std::string& name,
+                               FieldSet edited);
 
   bool Chance(double probability);
   int Below(int bound);

@@ -149,8 +149,8 @@ std::optional<HidStatus> VirtualHidLibrary::WaitOutSilence(HidDevice handle, con
   const bool read = transfer == Transfer::Read;
   // Really waited, on the steady clock: what is measured is how long a
   // caller stays blocked when its device does not answer.
-  std::this_thread::sleep_for(std::chrono::milliseconds(read ? open->second.readTimeoutMs
-                                                             : open->second.writeTimeoutMs));
+  std::this_thread::sleep_for(
+      std::chrono::milliseconds(read ? open->second.readTimeoutMs : open->second.writeTimeoutMs));
   return read ? kHidReadTimedOut : kHidWriteTimedOut;
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct SilentTransfer {
   HidStatus status;
   std::uint32_t waitedMs;
 };
+
+void PrintTo(const SilentTransfer& transfer, std::ostream* out) { *out << transfer.name; }
 
 std::vector<std::uint8_t> Report(std::uint8_t id) {
   std::vector<std::uint8_t> report(kOmbrelReportSize, 0);
@@ -56,27 +59,28 @@ TEST_P(SilentTransferTest, WaitsOutItsTimeOutThenFails) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryReportTransfer, SilentTransferTest,
-    ::testing::Values(
-        SilentTransfer{"OutputReport",
-                       [](VirtualBench& bench) {
-                         return bench.library.SetOutputReport_Interrupt(
-                             bench.handle, Report(kReportClockOut));
-                       },
-                       kHidWriteTimedOut, kWriteTimeoutMs},
-        SilentTransfer{"FeatureReport",
-                       [](VirtualBench& bench) {
-                         return bench.SendCommand(kSendSleepInductionRecords);
-                       },
-                       kHidWriteTimedOut, kWriteTimeoutMs},
-        SilentTransfer{"ControlRead",
-                       [](VirtualBench& bench) {
-                         auto report = Report(kReportStatusIn);
-                         return bench.library.GetInputReport_Control(bench.handle, report);
-                       },
-                       kHidTransferFailed, kReadTimeoutMs},
-        SilentTransfer{"InterruptRead",
-                       [](VirtualBench& bench) { return bench.ReadInterrupt().status; },
-                       kHidReadTimedOut, kReadTimeoutMs}),
+    ::testing::Values(SilentTransfer{"OutputReport",
+                                     [](VirtualBench& bench) {
+                                       return bench.library.SetOutputReport_Interrupt(
+                                           bench.handle, Report(kReportClockOut));
+                                     },
+                                     kHidWriteTimedOut, kWriteTimeoutMs},
+                      SilentTransfer{"FeatureReport",
+                                     [](VirtualBench& bench) {
+                                       return bench.SendCommand(kSendSleepInductionRecords);
+                                     },
+                                     kHidWriteTimedOut, kWriteTimeoutMs},
+                      SilentTransfer{"ControlRead",
+                                     [](VirtualBench& bench) {
+                                       auto report = Report(kReportStatusIn);
+                                       return bench.library.GetInputReport_Control(bench.handle,
+                                                                                   report);
+                                     },
+                                     kHidTransferFailed, kReadTimeoutMs},
+                      SilentTransfer{
+                          "InterruptRead",
+                          [](VirtualBench& bench) { return bench.ReadInterrupt().status; },
+                          kHidReadTimedOut, kReadTimeoutMs}),
     [](const ::testing::TestParamInfo<SilentTransfer>& transfer) { return transfer.param.name; });
 
 TEST(SilentDeviceTest, AnInterruptReadThatTimesOutReturnsNothing) {
@@ -131,7 +135,8 @@ TEST(OpenHandleCountTest, CountsHandlesUntilClosedEvenAfterTheDeviceLeft) {
   EXPECT_EQ(bench.library.OpenHandleCount(), 1u);
 
   bench.library.Unplug(kFirstPath);
-  EXPECT_EQ(bench.library.OpenHandleCount(), 1u) << "an unplugged device's handle still needs Close";
+  EXPECT_EQ(bench.library.OpenHandleCount(), 1u)
+      << "an unplugged device's handle still needs Close";
 
   bench.library.Close(bench.handle);
   EXPECT_EQ(bench.library.OpenHandleCount(), 0u);

@@ -1,0 +1,127 @@
+#include "runner/idle_bench.h"
+
+#include <memory>
+#include <thread>
+
+#include "runner/child_process.h"
+#include "runner/tool_session.h"
+
+namespace ombrel::bench {
+namespace {
+
+constexpr auto kReadyTimeout = std::chrono::seconds(60);
+// Lets the connection's reads and the patient dialog's first download end
+// before the window opens.
+constexpr auto kSettle = std::chrono::seconds(2);
+constexpr double kMsPerMinute = 60'000.0;
+constexpr double kKibPerMib = 1024.0;
+constexpr double kMaxRatio = 1.2;
+// Half a percent of one core.
+constexpr double kMaxCpuMsPerMinute = 0.005 * kMsPerMinute;
+constexpr int kMainDialog = 102;
+constexpr int kTestDialog = 101;
+constexpr int kPatientDialog = 138;
+
+struct Idler {
+  std::unique_ptr<ToolSession> tool;      // set for the tool
+  std::unique_ptr<ChildProcess> bare;     // set for the bare timers
+  std::chrono::nanoseconds cpuAtStart{};
+  double cpuMsPerMinute = 0;
+
+  ChildProcess& process() { return tool ? tool->process() : *bare; }
+};
+
+std::unique_ptr<ChildProcess> StartBareTimers(const Programs& programs, int timers,
+                                              std::string* error) {
+  auto bare = ChildProcess::Start({programs.bareTimers, "--timers=" + std::to_string(timers)},
+                                  programs.logPath, error);
+  if (bare && !bare->WaitForReady(kReadyTimeout)) {
+    *error = "the bare timers did not get ready";
+    return nullptr;
+  }
+  return bare;
+}
+
+// The four idlers of one run: connected tool, bare 1, tool with dialogs, bare 3.
+bool StartIdlers(const Programs& programs, int run, Idler (&idlers)[4], std::string* error) {
+  const std::string suffix = std::to_string(run) + ".sock";
+  idlers[0].tool = ToolSession::Start(programs, "idle-connected-" + suffix, {}, {kMainDialog}, error);
+  if (!idlers[0].tool) return false;
+  idlers[1].bare = StartBareTimers(programs, 1, error);
+  if (!idlers[1].bare) return false;
+  idlers[2].tool = ToolSession::Start(programs, "idle-dialogs-" + suffix, {"--open=test,patient"},
+                                      {kMainDialog, kTestDialog, kPatientDialog}, error);
+  if (!idlers[2].tool) return false;
+  idlers[3].bare = StartBareTimers(programs, 3, error);
+  return idlers[3].bare != nullptr;
+}
+
+bool IdleThroughWindow(Idler (&idlers)[4], int seconds, std::string* error) {
+  std::this_thread::sleep_for(kSettle);
+  for (Idler& idler : idlers) {
+    const auto cpu = idler.process().CpuTime();
+    if (!cpu) {
+      *error = "cannot read an idler's CPU time";
+      return false;
+    }
+    idler.cpuAtStart = *cpu;
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  for (Idler& idler : idlers) {
+    const auto cpu = idler.process().CpuTime();
+    if (!cpu) {
+      *error = "an idler ended during the window";
+      return false;
+    }
+    const double spentMs = std::chrono::duration<double, std::milli>(*cpu - idler.cpuAtStart).count();
+    idler.cpuMsPerMinute = spentMs * kMsPerMinute / (seconds * 1000.0);
+  }
+  return true;
+}
+
+std::optional<double> MinimalDialogPeakMib(const Programs& programs, std::string* error) {
+  auto minimal = ChildProcess::Start({programs.minimalDialog}, programs.logPath, error);
+  if (!minimal) return std::nullopt;
+  const auto end = minimal->WaitForExit(kReadyTimeout);
+  if (!end) {
+    *error = "the minimal dialog did not end";
+    return std::nullopt;
+  }
+  return static_cast<double>(end->peakRssKib) / kKibPerMib;
+}
+
+}  // namespace
+
+std::optional<std::vector<Figure>> MeasureIdle(const Programs& programs, int runs, int seconds,
+                                               std::string* error) {
+  const std::string window = std::to_string(seconds) + " s";
+  Figure connected{"idle CPU, connected (" + window + ")", "ms/min", "bare Qt, 1 timer"};
+  Figure dialogs{"idle CPU, patient+test open (" + window + ")", "ms/min", "bare Qt, 3 timers"};
+  Figure memory{"peak RSS after " + window + " connected", "MiB", "minimal Qt dialog"};
+  for (Figure* cpu : {&connected, &dialogs}) {
+    cpu->maxRatio = kMaxRatio;
+    cpu->maxTool = kMaxCpuMsPerMinute;
+  }
+  memory.maxRatio = kMaxRatio;
+  for (int run = 0; run < runs; ++run) {
+    Idler idlers[4];
+    if (!StartIdlers(programs, run, idlers, error) || !IdleThroughWindow(idlers, seconds, error)) {
+      return std::nullopt;
+    }
+    const auto toolPeakKib = idlers[0].process().PeakRssKib();
+    const auto floorPeakMib = MinimalDialogPeakMib(programs, error);
+    if (!toolPeakKib || !floorPeakMib) return std::nullopt;
+    connected.tool.push_back(idlers[0].cpuMsPerMinute);
+    connected.floor.push_back(idlers[1].cpuMsPerMinute);
+    dialogs.tool.push_back(idlers[2].cpuMsPerMinute);
+    dialogs.floor.push_back(idlers[3].cpuMsPerMinute);
+    memory.tool.push_back(static_cast<double>(*toolPeakKib) / kKibPerMib);
+    memory.floor.push_back(*floorPeakMib);
+    for (Idler& idler : idlers) {
+      if (idler.tool) idler.tool->Quit();
+    }
+  }
+  return std::vector<Figure>{memory, connected, dialogs};
+}
+
+}  // namespace ombrel::bench

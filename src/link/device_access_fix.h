@@ -1,0 +1,19 @@
+// What the user does when Linux refuses to open the Ombrel's hidraw node:
+// where the udev rule goes and how udev is made to apply it. The connection
+// failure shows it and the printed rule names it, so the two never disagree.
+#pragma once
+
+#include <string>
+
+namespace ombrel::link {
+
+// Before 73-seat-late.rules, which turns the "uaccess" tag into the user's access.
+inline constexpr char kUdevRuleFileName[] = "/etc/udev/rules.d/70-ombrel.rules";
+// Rules are read again and the attached devices replayed, so no replugging is needed.
+inline constexpr char kUdevReloadCommand[] =
+    "sudo udevadm control --reload-rules && sudo udevadm trigger";
+
+// The lines shown beneath a connection failure for lack of permission.
+std::string AccessDeniedFix();
+
+}  // namespace ombrel::link
