@@ -1,16 +1,19 @@
 // The whole tool, toolkit-free on the in-memory windows, against a device
 // library whose every answer comes from the input: device names and paths of
 // any bytes, report sizes from 0 to 65535, failing statuses, any report
-// contents and interrupt streams. The input also plays the user: connecting,
+// contents and interrupt streams, all passing the trace wrapper as with
+// --hid-trace. The input also plays the user: connecting,
 // the timer, the three service dialogs, typed text and spin steps. Nothing
 // may crash, the connection state must match the library's, and the patient
 // dialog's lists must show exactly the lines it counts as listed.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "fuzz_check.h"
+#include "device/trace/trace_hid_library.h"
 #include "main_window/application.h"
 #include "scripted_hid_library.h"
 #include "support/memory_window.h"
@@ -54,7 +57,7 @@ class Session {
   explicit Session(FuzzedDataProvider& input) : input_(input), library_(input) {
     // No bitmaps to find: the hardware test runs with empty frames.
     windows_.SetWorkingDirectory("/nonexistent");
-    app_.InitInstance({windows_, library_, nullptr, [] {
+    app_.InitInstance({windows_, traced_, nullptr, [] {
                          return ombrel::main_window::LocalTime{2024, 3, 15, 9, 30, 0, 5};
                        }});
   }
@@ -194,6 +197,9 @@ class Session {
 
   FuzzedDataProvider& input_;
   ombrel::fuzz::ScriptedHidLibrary library_;
+  // Every line is formatted, then dropped: a stream without a buffer.
+  std::ostream discardedTrace_{nullptr};
+  ombrel::device::TraceHidLibrary traced_{library_, discardedTrace_, [] { return 0; }};
   // Declared before the application: the dialogs' windows belong to it.
   MemoryWindowSystem windows_;
   ombrel::CHID_OmbrelApp app_{windows_};

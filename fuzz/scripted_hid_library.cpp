@@ -18,6 +18,8 @@ constexpr std::uint8_t kFirstFailureByte = 0xC0;
 // them per read would make every run slow. 65535 itself is tried apart.
 constexpr std::uint16_t kLargestOrdinaryReportSize = 1024;
 constexpr std::uint32_t kLargestOrdinaryReportRequest = 600;
+// More devices than the tool lists.
+constexpr std::uint32_t kMostDevices = 20;
 
 bool AllZero(std::span<const std::uint8_t> bytes) {
   return std::ranges::all_of(bytes, [](std::uint8_t byte) { return byte == 0; });
@@ -80,12 +82,22 @@ HidStatus ScriptedHidLibrary::FillString(std::span<char> buffer) {
 }
 
 std::uint32_t ScriptedHidLibrary::GetNumHidDevices(std::uint16_t, std::uint16_t) {
-  return script_.ConsumeIntegralInRange<std::uint32_t>(0, 20);
+  if (!deviceCount_ || script_.ConsumeBool()) {
+    deviceCount_ = script_.ConsumeIntegralInRange<std::uint32_t>(0, kMostDevices);
+  }
+  return *deviceCount_;
 }
 
-HidStatus ScriptedHidLibrary::GetHidString(std::uint32_t, std::uint16_t, std::uint16_t,
-                                           std::uint8_t, std::span<char> buffer) {
-  return FillString(buffer);
+HidStatus ScriptedHidLibrary::GetHidString(std::uint32_t index, std::uint16_t, std::uint16_t,
+                                           std::uint8_t type, std::span<char> buffer) {
+  const auto known = strings_.find({index, type});
+  if (known != strings_.end() && known->second.size() == buffer.size() && !script_.ConsumeBool()) {
+    std::ranges::copy(known->second, buffer.begin());
+    return device::kHidSuccess;
+  }
+  const HidStatus status = FillString(buffer);
+  if (status == device::kHidSuccess) strings_[{index, type}].assign(buffer.begin(), buffer.end());
+  return status;
 }
 
 HidStatus ScriptedHidLibrary::GetString(HidDevice device, std::uint8_t, std::span<char> buffer) {

@@ -1,8 +1,10 @@
 // A device library whose every answer is read from the fuzz input: device
 // count, strings of any bytes with or without their NUL, report sizes (0,
 // below 8, above 64), statuses, report contents and interrupt byte counts.
-// An exhausted input answers as a sane Ombrel would: one size of 8, status
-// 0, zeroed reports. It also checks what the tool hands it: every report
+// The device count and each device string, once given, are given again
+// unless the input asks for a new answer, so the tool can find a device it
+// has listed. An exhausted input answers as a sane Ombrel would: size 8,
+// status 0, zeroed reports. It also checks what the tool hands it: every report
 // buffer has the size the library last gave for its kind, byte 0 holds the
 // report ID, and input buffers arrive zeroed.
 #pragma once
@@ -10,6 +12,9 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "device/hid_library.h"
@@ -70,6 +75,9 @@ class ScriptedHidLibrary final : public device::HidLibrary {
 
   FuzzedDataProvider& script_;
   bool opened_ = false;
+  std::optional<std::uint32_t> deviceCount_;
+  // The last successful string of each device index and string type.
+  std::map<std::pair<std::uint32_t, std::uint8_t>, std::vector<char>> strings_;
   std::uint16_t outputSize_ = 0;
   std::uint16_t inputSize_ = 0;
   std::uint16_t featureSize_ = 0;

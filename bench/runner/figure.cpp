@@ -6,9 +6,9 @@
 namespace ombrel::bench {
 namespace {
 
-std::string Formatted(const char* format, double value) {
+std::string Formatted(const char* format, double value, const std::string& unit = {}) {
   char text[64];
-  std::snprintf(text, sizeof text, format, value);
+  std::snprintf(text, sizeof text, format, value, unit.c_str());
   return text;
 }
 
@@ -51,8 +51,8 @@ std::string Figure::Target() const {
     target += (target.empty() ? "" : ", ") + part;
   };
   if (maxRatio) add(Formatted("<= %.2fx", *maxRatio));
-  if (maxExcess) add("+" + Formatted("%g ", *maxExcess) + unit);
-  if (maxTool) add("< " + Formatted("%g ", *maxTool) + unit);
+  if (maxExcess) add(Formatted("+%g %s", *maxExcess, unit));
+  if (maxTool) add(Formatted("< %g %s", *maxTool, unit));
   if (verdict) add("soak test passes");
   return target.empty() ? "-" : target;
 }

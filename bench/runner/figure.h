@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ombrel::bench {
@@ -11,6 +12,9 @@ namespace ombrel::bench {
 double Median(std::vector<double> samples);
 
 struct Figure {
+  Figure(std::string nameOf, std::string unitOf, std::string floorNameOf)
+      : name(std::move(nameOf)), unit(std::move(unitOf)), floorName(std::move(floorNameOf)) {}
+
   std::string name;
   std::string unit;
   std::string floorName;

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Connection, OpenFailureMessage,
                                            OpenFailure{"NotFound", device::kHidDeviceNotFound, false},
                                            OpenFailure{"AlreadyOpened",
                                                        device::kHidDeviceAlreadyOpened, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AccessDeniedFix, NamesTheRuleFileAndTheReloadCommand) {
   const std::string fix = link::AccessDeniedFix();

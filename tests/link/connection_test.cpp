@@ -83,7 +83,7 @@ TEST_F(Connection, AFailedOpenShowsTheMessageInTheDevicesLanguage) {
 TEST_F(Connection, AProductNameIsDataNeverAFormat) {
   auto config = SaneOmbrel();
   config.descriptor.product = "Ombrel %s %n %d";
-  config.faults.FailAlways(device::FaultPoint::Open, device::kHidAccessDenied);
+  config.faults.FailAlways(device::FaultPoint::Open, device::kHidDeviceError);
   StartWith(config);
   ASSERT_TRUE(Main().Choose(ids::kDeviceList, 0));
   EXPECT_EQ(MessageTexts(), (Texts{"Echec de connection à Ombrel %s %n %d (1)."}));

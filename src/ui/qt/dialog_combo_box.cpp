@@ -3,12 +3,15 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 
 namespace ombrel::ui::qt {
 
 DialogComboBox::DialogComboBox(QWidget* parent) : QComboBox(parent) {
   // The list's frame window exists from the first call to view().
   if (QWidget* listFrame = view()->parentWidget()) listFrame->installEventFilter(this);
+  // Connected before the dialog's own slot: CBN_CLOSEUP comes before CBN_SELCHANGE.
+  connect(this, &QComboBox::activated, this, &DialogComboBox::NoteClosed);
 }
 
 void DialogComboBox::showPopup() {
@@ -25,18 +28,32 @@ void DialogComboBox::showPopup() {
 }
 
 void DialogComboBox::hidePopup() {
+  // Leaving the list on another item than the selected one is a choice, which
+  // Qt makes current only after the list has closed and then reports with
+  // activated(), or a cancel: the close-up waits to see which, because the
+  // dialog reads the choice on CBN_CLOSEUP.
+  const QModelIndex onItem = view()->currentIndex();
+  closeUpAwaitsChoice_ = droppedDown_ && onItem.isValid() && onItem.row() != currentIndex();
   QComboBox::hidePopup();
-  NoteClosed();
+  if (closeUpAwaitsChoice_) {
+    // A cancel brings no activated(): close up once this event is done.
+    QTimer::singleShot(0, this, &DialogComboBox::NoteClosed);
+  } else {
+    NoteClosed();
+  }
 }
 
 bool DialogComboBox::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide && watched == view()->parentWidget()) NoteClosed();
+  if (event->type() == QEvent::Hide && watched == view()->parentWidget() && !closeUpAwaitsChoice_) {
+    NoteClosed();
+  }
   return QComboBox::eventFilter(watched, event);
 }
 
 void DialogComboBox::NoteClosed() {
   if (!droppedDown_) return;
   droppedDown_ = false;
+  closeUpAwaitsChoice_ = false;
   emit closedUp();
 }
 

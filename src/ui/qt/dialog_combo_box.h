@@ -29,6 +29,7 @@ class DialogComboBox : public QComboBox {
   void NoteClosed();
 
   bool droppedDown_ = false;
+  bool closeUpAwaitsChoice_ = false;
 };
 
 }  // namespace ombrel::ui::qt

@@ -33,7 +33,10 @@ W* QtDialogWindow::Widget(ControlId id) const {
 
 void QtDialogWindow::SetText(ControlId id, std::string_view text) {
   if (auto* edit = Widget<QLineEdit>(id)) {
-    edit->setText(ToQString(text));
+    const QString replacement = ToQString(text);
+    // The clock poll rewrites every field 2.5 times a second: an unchanged,
+    // unfocused edit would only repaint itself and the frame beneath it.
+    if (edit->hasFocus() || edit->text() != replacement) edit->setText(replacement);
   } else if (auto* label = Widget<QLabel>(id)) {
     label->setText(ToQString(text));
   } else if (auto* group = Widget<QGroupBox>(id)) {

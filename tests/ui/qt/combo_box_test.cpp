@@ -2,6 +2,7 @@
 // fill it), CBN_CLOSEUP however it closes, CBN_SELCHANGE for the user's
 // choice only; a selection outside the list clears it.
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QTest>
 #include <ostream>
 
@@ -41,6 +42,8 @@ TEST_F(ComboBoxTest, DropDownComesBeforeTheListShowsAndCloseUpAfter) {
   EXPECT_TRUE(weekdays_->view()->isVisible());
 
   QTest::keyClick(weekdays_->view(), Qt::Key_Escape);
+  // A cancel closes up once its key has been handled.
+  QCoreApplication::processEvents();
   EXPECT_FALSE(window_->IsDroppedDown(1068));
   EXPECT_THAT(dialog_->log, ElementsAre("DropDown 1068", "CloseUp 1068"));
 }
@@ -80,6 +83,7 @@ TEST_F(ComboBoxTest, DialogFillsAnEmptyListOnDropDown) {
   // Adding items selects none.
   EXPECT_EQ(window_->GetCurSel(1000), -1);
   devices->hidePopup();
+  QCoreApplication::processEvents();
   EXPECT_THAT(dialog_->log, ElementsAre("DropDown 1000", "CloseUp 1000"));
 }
 

@@ -1,0 +1,2 @@
+"""Drives the built ombrel under Xvfb with real X input and watches it
+through its device trace and its control channel."""

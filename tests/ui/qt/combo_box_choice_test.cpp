@@ -1,0 +1,54 @@
+// The item a drop-down list closes on is already selected when the dialog
+// hears CBN_CLOSEUP: the device list connects the entry the user chose.
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QTest>
+#include <vector>
+
+#include "ui/qt/dialog_combo_box.h"
+#include "ui/qt/qt_window_test.h"
+
+namespace ombrel::ui::qt::tests {
+namespace {
+
+constexpr char kDeviceList[] = R"({"id": 1000, "kind": "combobox", "rect": [10, 10, 150, 30]})";
+
+struct Closing {
+  const char* name;
+  std::vector<Qt::Key> keys;
+  int selectedAtCloseUp;
+};
+
+class ComboBoxChoiceTest : public QtWindowTest, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(ComboBoxChoiceTest, CloseUpSeesTheChosenEntry) {
+  ASSERT_TRUE(ShowTemplate(DialogJson(kDeviceList)));
+  for (const char* entry : {"Ombrel (1)", "Ombrel Cabinet (2)", "Ombrel (3)"}) {
+    window_->AddString(1000, entry);
+  }
+  window_->SetCurSel(1000, 0);
+  int selectedAtCloseUp = -2;
+  dialog_->onNotify = [&](Notify code, ControlId) {
+    if (code == Notify::CloseUp) selectedAtCloseUp = window_->GetCurSel(1000);
+  };
+  auto* devices = Control<DialogComboBox>(1000);
+  devices->showPopup();
+  ASSERT_TRUE(devices->view()->isVisible());
+  for (const Qt::Key key : GetParam().keys) QTest::keyClick(devices->view(), key);
+  // A cancel closes up once its key has been handled.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window_->IsDroppedDown(1000));
+  EXPECT_EQ(selectedAtCloseUp, GetParam().selectedAtCloseUp);
+  EXPECT_EQ(window_->GetCurSel(1000), GetParam().selectedAtCloseUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeviceList, ComboBoxChoiceTest,
+    ::testing::Values(Closing{"ReturnOnTheSecond", {Qt::Key_Down, Qt::Key_Return}, 1},
+                      Closing{"ReturnOnTheThird", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, 2},
+                      Closing{"ReturnOnTheSelected", {Qt::Key_Return}, 0},
+                      Closing{"EscapeKeepsTheSelection", {Qt::Key_Down, Qt::Key_Escape}, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace ombrel::ui::qt::tests
