@@ -12,8 +12,8 @@
 #include <ostream>
 #include <string>
 
-#include "fuzz_check.h"
 #include "device/trace/trace_hid_library.h"
+#include "fuzz_check.h"
 #include "main_window/application.h"
 #include "scripted_hid_library.h"
 #include "support/memory_window.h"
@@ -43,23 +43,21 @@ constexpr std::array kParameterSpins{ids::kRedSpin, ids::kGreenSpin, ids::kBlueS
                                      ids::kIntensityMinSpin, ids::kIntensityMaxSpin};
 constexpr std::array kParameterButtons{ids::kLedTestCheck, ids::kLedRgbRadio, ids::kLedDawnRadio,
                                        ids::kUsageResetButton, ids::kBatteryResetButton};
-constexpr std::array kMainButtons{ids::kConnectButton, ids::kAlarmOnCheck, ids::kDawnCheck,
-                                  ids::kLightTherapyCheck, ids::kMelodyTestButton,
-                                  ids::kSystemTimeButton};
+constexpr std::array kMainButtons{ids::kConnectButton,    ids::kAlarmOnCheck,
+                                  ids::kDawnCheck,        ids::kLightTherapyCheck,
+                                  ids::kMelodyTestButton, ids::kSystemTimeButton};
 constexpr std::array kMainLists{ids::kSleepInductionList, ids::kMelodyList, ids::kWeekdayList};
-constexpr std::array kCommands{ids::kCmdPatient,  ids::kCmdParameters, ids::kCmdTest,
-                               ids::kCmdAbout,    ids::kCmdFrench,     ids::kCmdGerman,
-                               ids::kCmdEnglish,  ids::kCmdItalian,    ids::kCmdSerbian,
-                               ids::kCmdHungarian};
+constexpr std::array kCommands{
+    ids::kCmdPatient, ids::kCmdParameters, ids::kCmdTest,    ids::kCmdAbout,   ids::kCmdFrench,
+    ids::kCmdGerman,  ids::kCmdEnglish,    ids::kCmdItalian, ids::kCmdSerbian, ids::kCmdHungarian};
 
 class Session {
  public:
   explicit Session(FuzzedDataProvider& input) : input_(input), library_(input) {
     // No bitmaps to find: the hardware test runs with empty frames.
     windows_.SetWorkingDirectory("/nonexistent");
-    app_.InitInstance({windows_, traced_, nullptr, [] {
-                         return ombrel::main_window::LocalTime{2024, 3, 15, 9, 30, 0, 5};
-                       }});
+    app_.InitInstance({windows_, traced_, nullptr,
+                       [] { return ombrel::main_window::LocalTime{2024, 3, 15, 9, 30, 0, 5}; }});
   }
 
   void Run() {

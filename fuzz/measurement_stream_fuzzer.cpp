@@ -79,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lightTherapy.buffer.resize(input.ConsumeIntegral<std::uint8_t>());
 
   while (input.remaining_bytes() > 0) {
-    const std::vector<std::uint8_t> buffer = input.ConsumeBytes<std::uint8_t>(
-        input.ConsumeIntegralInRange<std::size_t>(0, 4 * ombrel::device::kOmbrelReportSize *
-                                                         ombrel::device::kOmbrelMaxReportRequest));
+    const std::vector<std::uint8_t> buffer =
+        input.ConsumeBytes<std::uint8_t>(input.ConsumeIntegralInRange<std::size_t>(
+            0, 4 * ombrel::device::kOmbrelReportSize * ombrel::device::kOmbrelMaxReportRequest));
     const std::uint32_t bytesReturned = NextByteCount(input, buffer.size());
     std::vector<TakenRecord> taken;
     const std::size_t count = ombrel::device::WalkMeasurementReports(

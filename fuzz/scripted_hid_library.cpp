@@ -105,8 +105,8 @@ HidStatus ScriptedHidLibrary::GetString(HidDevice device, std::uint8_t, std::spa
   return FillString(buffer);
 }
 
-HidStatus ScriptedHidLibrary::Open(HidDevice* device, std::uint32_t, std::uint16_t,
-                                   std::uint16_t, std::uint32_t) {
+HidStatus ScriptedHidLibrary::Open(HidDevice* device, std::uint32_t, std::uint16_t, std::uint16_t,
+                                   std::uint32_t) {
   FUZZ_CHECK(device != nullptr);
   const HidStatus status = NextStatus();
   if (status == device::kHidSuccess) {
@@ -169,7 +169,8 @@ std::uint32_t ScriptedHidLibrary::GetMaxReportRequest(HidDevice device) {
       maxReportRequest_ = 1;
       break;
     case 3:
-      maxReportRequest_ = script_.ConsumeIntegralInRange<std::uint32_t>(2, kLargestOrdinaryReportRequest);
+      maxReportRequest_ =
+          script_.ConsumeIntegralInRange<std::uint32_t>(2, kLargestOrdinaryReportRequest);
       break;
     default:
       maxReportRequest_ = std::numeric_limits<std::uint32_t>::max();
@@ -178,7 +179,7 @@ std::uint32_t ScriptedHidLibrary::GetMaxReportRequest(HidDevice device) {
 }
 
 HidStatus ScriptedHidLibrary::SetOutputReport_Interrupt(HidDevice device,
-                                                       std::span<const std::uint8_t> report) {
+                                                        std::span<const std::uint8_t> report) {
   lastSentReport_.assign(report.begin(), report.end());
   if (!IsOpenHandle(device)) return device::kHidInvalidHandle;
   FUZZ_CHECK(!report.empty() && report.size() == outputSize_);
@@ -187,7 +188,7 @@ HidStatus ScriptedHidLibrary::SetOutputReport_Interrupt(HidDevice device,
 }
 
 HidStatus ScriptedHidLibrary::SetFeatureReport_Control(HidDevice device,
-                                                      std::span<const std::uint8_t> report) {
+                                                       std::span<const std::uint8_t> report) {
   lastSentReport_.assign(report.begin(), report.end());
   if (!IsOpenHandle(device)) return device::kHidInvalidHandle;
   FUZZ_CHECK(!report.empty() && report.size() == featureSize_);
@@ -196,7 +197,7 @@ HidStatus ScriptedHidLibrary::SetFeatureReport_Control(HidDevice device,
 }
 
 HidStatus ScriptedHidLibrary::GetInputReport_Control(HidDevice device,
-                                                    std::span<std::uint8_t> report) {
+                                                     std::span<std::uint8_t> report) {
   if (!IsOpenHandle(device)) return device::kHidInvalidHandle;
   FUZZ_CHECK(!report.empty() && report.size() == inputSize_);
   FUZZ_CHECK(report[0] >= device::kReportClockIn && report[0] <= device::kReportUsageIn);
@@ -211,15 +212,14 @@ HidStatus ScriptedHidLibrary::GetInputReport_Control(HidDevice device,
 }
 
 void ScriptedHidLibrary::FillInterruptReports(std::span<std::uint8_t> buffer,
-                                              std::uint32_t reportCount,
-                                              std::uint16_t reportSize,
+                                              std::uint32_t reportCount, std::uint16_t reportSize,
                                               std::uint32_t* bytesReturned) {
   std::size_t filled = 0;
   for (std::uint32_t slot = 0; slot < reportCount && script_.ConsumeBool(); ++slot) {
     const auto report = buffer.subspan(filled, reportSize);
-    report[0] = script_.PickValueInArray<std::uint8_t>(
-        {device::kReportSleepInductionRecord, device::kReportLightTherapyRecord,
-         device::kReportStatusIn, std::uint8_t{0}});
+    report[0] = script_.PickValueInArray<std::uint8_t>({device::kReportSleepInductionRecord,
+                                                        device::kReportLightTherapyRecord,
+                                                        device::kReportStatusIn, std::uint8_t{0}});
     const std::vector<std::uint8_t> payload =
         script_.ConsumeBytes<std::uint8_t>(std::size_t{reportSize} - 1);
     std::ranges::copy(payload, report.begin() + 1);
@@ -231,9 +231,9 @@ void ScriptedHidLibrary::FillInterruptReports(std::span<std::uint8_t> buffer,
 }
 
 HidStatus ScriptedHidLibrary::GetInputReport_Interrupt(HidDevice device,
-                                                      std::span<std::uint8_t> buffer,
-                                                      std::uint32_t reportCount,
-                                                      std::uint32_t* bytesReturned) {
+                                                       std::span<std::uint8_t> buffer,
+                                                       std::uint32_t reportCount,
+                                                       std::uint32_t* bytesReturned) {
   if (!IsOpenHandle(device)) return device::kHidInvalidHandle;
   FUZZ_CHECK(bytesReturned != nullptr);
   FUZZ_CHECK(reportCount <= maxReportRequest_);

@@ -85,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ombrel::device::HidDevice handle = library.OpenWithoutScript();
   ReportOperations operations(library, handle, record);
   while (input.remaining_bytes() > 0) {
-    const Operation& operation = kOperations[input.ConsumeIntegralInRange<std::size_t>(
-        0, std::size(kOperations) - 1)];
+    const Operation& operation =
+        kOperations[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kOperations) - 1)];
     const DeviceRecord before = record;
     const bool succeeded = (operations.*operation.run)();
     if (!operation.isRead || !succeeded) {

@@ -13,8 +13,8 @@ namespace {
 
 std::string ExpectedText(int days, int hours, int minutes) {
   char text[64];
-  std::snprintf(text, sizeof text, "%d %s, %d %s, %d %s", days, days < 2 ? "jour" : "jours",
-                hours, hours < 2 ? "hr" : "hrs", minutes, minutes < 2 ? "min" : "mins");
+  std::snprintf(text, sizeof text, "%d %s, %d %s, %d %s", days, days < 2 ? "jour" : "jours", hours,
+                hours < 2 ? "hr" : "hrs", minutes, minutes < 2 ? "min" : "mins");
   return text;
 }
 

@@ -6,8 +6,10 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libhidapi-dev libudev-dev
           nlohmann-json3-dev fonts-dejavu-core fonts-liberation)
 if [ "${1:-build}" = "test" ]; then
-  # The kernel HID test boots Debian's kernel in qemu with a busybox initramfs.
-  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool clang libclang-rt-14-dev
+  # The kernel HID test boots Debian's kernel in qemu with a busybox initramfs;
+  # the end-to-end tests grab screens with xwd (x11-apps) and read message
+  # boxes through the X selection with xclip.
+  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps xclip clang libclang-rt-14-dev
              qemu-system-x86 linux-image-amd64 busybox-static cpio kmod)
 fi
 if [ "${1:-build}" = "bench" ]; then

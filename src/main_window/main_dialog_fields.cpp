@@ -93,15 +93,10 @@ void CHID_OmbrelDlg::OnFieldKillFocus(ui::ControlId edit) {
 void CHID_OmbrelDlg::OnClockEditSetFocus() { clockEditing = 1; }
 
 void CHID_OmbrelDlg::ShowClock() {
-  const auto& r = deviceRecord;
-  window().SetText(ids::kSecondEdit, std::to_string(r.clockSecond));
-  window().SetText(ids::kMinuteEdit, std::to_string(r.clockMinute));
-  window().SetText(ids::kHourEdit, std::to_string(r.clockHour));
   // A weekday outside the list leaves no item selected.
-  window().SetCurSel(ids::kWeekdayList, r.clockWeekday);
-  window().SetText(ids::kDayEdit, std::to_string(r.clockDay));
-  window().SetText(ids::kMonthEdit, std::to_string(r.clockMonth));
-  window().SetText(ids::kYearEdit, std::to_string(fields::FullYear(r.clockCentury, r.clockYear)));
+  window().SetCurSel(ids::kWeekdayList, deviceRecord.clockWeekday);
+  // Each field written once, straight in the two-digit form it ends in: the
+  // plain number first would flip every value below 10 on every clock poll.
   FormatClockFields();
 }
 

@@ -33,8 +33,8 @@ class ConnectionFromTheDeviceList(E2ECase):
 class ConnectionFailure(E2ECase):
     def test_the_message_speaks_the_devices_language(self):
         failure = "Kein Verbindungsaufbau an Ombrel Cabinet (2) möglich."
-        cases = [("device error", 3, failure),
-                 ("access denied", 9, failure + "\n\n" + ACCESS_DENIED_FIX)]
+        cases = [("device error", ids.kHidDeviceError, failure),
+                 ("access denied", ids.kHidAccessDenied, failure + "\n\n" + ACCESS_DENIED_FIX)]
         self.connect_from_list(SECOND_DEVICE)
         self.wait_for_state(MAIN, ids.kConnectButton, text="Abmelden")
         for name, status, expected in cases:

@@ -1,8 +1,10 @@
 """The hardware test, opened through its service command: a full run with
-the virtual device acknowledging each of the four steps."""
+the virtual device acknowledging each of the four steps, and a run the
+device never acknowledges, closed on its first step."""
 
-from harness import hid_trace, ids
+from harness import hid_trace, ids, screenshot
 from harness.e2e_case import E2ECase
+from harness.waiting import wait_until
 
 MAIN = ids.kMainDialogId
 TEST = ids.kTestDialogId
@@ -11,6 +13,9 @@ TEST_STATE_BYTE = 3
 BUSY = 0xFE
 # Four steps of 150 ms each on the device, and the polling between them.
 RUN_TIMEOUT = 10.0
+# Images/RedCircle.bmp is a red disc filling about half of its square.
+RED_SHARE_SHOWN = 0.2
+RED_SHARE_NONE = 0.01
 
 
 class HardwareTest(E2ECase):
@@ -44,6 +49,43 @@ class HardwareTest(E2ECase):
         self.wait_for_dialogs([MAIN])
         self.assertEqual(hid_trace.output_reports(self.trace.since(mark), ids.kReportStatusOut),
                          [])
+
+
+class StalledHardwareTest(E2ECase):
+    # The device never acknowledges: the test stays on its first step.
+    scenario = "silent_self_test.json"
+
+    def red_share(self, window, frame):
+        """How much of the frame's area is the red of the first step's picture."""
+        rect = self.state(TEST, frame)["rect"]
+        image = screenshot.grab(self.settings.display, window.id)
+        pixels = [image.pixel(x - window.x, y - window.y)
+                  for y in range(rect["top"], rect["bottom"])
+                  for x in range(rect["left"], rect["right"])]
+        red = sum(1 for r, g, b in pixels if r > 150 and g < 80 and b < 80)
+        return red / len(pixels)
+
+    def test_the_first_step_shows_its_picture_and_closing_aborts_the_test(self):
+        self.connect_from_list()
+        window = self.open_service_dialog(ids.kCmdTest, TEST)
+        self.wait_for_state(TEST, ids.kTestButton, enabled=True)
+        self.assertLess(self.red_share(window, ids.kTestLeftFrame), RED_SHARE_NONE)
+
+        self.click(TEST, ids.kTestButton)
+        # The picture comes from Images/ under the working directory.
+        wait_until(lambda: self.red_share(window, ids.kTestLeftFrame) > RED_SHARE_SHOWN,
+                   RUN_TIMEOUT, "the first step's red circle did not show")
+        self.assertFalse(self.state(MAIN, ids.kSleepInductionList)["enabled"])
+
+        mark = self.trace.mark()
+        self.x.key("Escape")
+        self.wait_for_dialogs([MAIN])
+        aborts = [report[TEST_STATE_BYTE]
+                  for report in hid_trace.output_reports(self.trace.since(mark),
+                                                         ids.kReportStatusOut)]
+        self.assertEqual(aborts, [ids.kTestStateAbort])
+        for control in ids.DEVICE_CONTROLS:
+            self.assertTrue(self.state(MAIN, control)["enabled"], control)
 
 
 def status_exchanges(calls):

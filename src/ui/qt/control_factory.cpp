@@ -76,6 +76,10 @@ QWidget* CreateRadioButton(const ControlTemplate& control, QWidget* parent) {
 
 QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
   auto* edit = new DialogEdit(control.HasStyle("number"), parent);
+  // Opaque over the dialog's own colour, a changed edit repaints alone and
+  // not the group box beneath it, whose title is laid out anew each time.
+  edit->setBackgroundRole(QPalette::Window);
+  edit->setAutoFillBackground(true);
   edit->setText(TextOf(control));
   if (control.HasStyle("center")) edit->setAlignment(Qt::AlignCenter);
   if (control.HasStyle("right")) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,12 +1,14 @@
 """The tool's numbers, read from its own headers so the suite can never
 drift from them: control IDs and menu commands (ids.kDeviceList), dialog
-templates (ids.kMainDialogId) and report IDs (ids.kReportAlarmOut)."""
+templates (ids.kMainDialogId), report IDs (ids.kReportAlarmOut) and the
+device library's statuses (ids.kHidAccessDenied)."""
 
 import re
 from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parents[3] / "src"
-HEADERS = ("ui/resource_ids.h", "ui/dialog_template.h", "device/hid_constants.h")
+HEADERS = ("ui/resource_ids.h", "ui/dialog_template.h", "device/hid_constants.h",
+           "device/hid_library.h")
 CONSTANT = re.compile(r"inline constexpr [\w:]+ (k\w+) = (0x[0-9A-Fa-f]+|\d+);")
 
 _constants = {}

@@ -2,12 +2,14 @@
 over the text selects it, and X hands the selection to anyone who asks."""
 
 from . import screenshot, x_selection
+from .waiting import wait_until
 
 # Text is drawn near black; the warning icon's outline too, but left of a wide gap.
 INK_LEVEL = 110
 ICON_GAP = 10
 # The button row at the bottom holds "OK", which is not part of the message.
 BUTTON_ROW_HEIGHT = 40
+SELECTION_TIMEOUT = 5.0
 
 
 def _is_ink(pixel):
@@ -15,12 +17,13 @@ def _is_ink(pixel):
 
 
 def _text_start(image):
-    """Left edge and first line's middle of the message text, in the window."""
+    """Left edge and first line's middle of the message text, in the window;
+    None while the box is still blank."""
     rows = range(image.height - BUTTON_ROW_HEIGHT)
     inked_columns = [x for x in range(image.width)
                      if any(_is_ink(image.pixel(x, y)) for y in rows)]
     if not inked_columns:
-        raise AssertionError("the message box shows no text")
+        return None  # not painted yet
     # The first run of inked columns is the icon; the text starts after the gap.
     left = inked_columns[0]
     for previous, column in zip(inked_columns, inked_columns[1:]):
@@ -38,9 +41,12 @@ def _text_start(image):
 
 def read_text(display, x_input, window):
     """The whole text of the message box `window` (an XWindow)."""
-    left, middle = _text_start(screenshot.grab(display, window.id))
+    left, middle = wait_until(lambda: _text_start(screenshot.grab(display, window.id)),
+                              SELECTION_TIMEOUT, "the message box shows no text")
     x_selection.clear_primary(display)
     # From the first character to past the end: the label clamps to its last line.
     x_input.drag((window.x + left + 1, window.y + middle),
                  (window.x + window.width - 3, window.y + window.height - BUTTON_ROW_HEIGHT))
-    return x_selection.read_primary(display)
+    # The label claims the selection once it has handled the button's release.
+    return wait_until(lambda: x_selection.read_primary(display), SELECTION_TIMEOUT,
+                      "the message box's text could not be selected")

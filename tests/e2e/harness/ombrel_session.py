@@ -13,6 +13,7 @@ from .hid_trace import HidTrace
 from .settings import SCENARIO_DIRECTORY
 from .waiting import wait_until
 
+LEAK_SUPPRESSIONS = Path(__file__).resolve().parent / "lsan_suppressions.txt"
 # A debug build starting on a busy machine can take a while.
 START_TIMEOUT = 30.0
 EXIT_TIMEOUT = 15.0
@@ -20,6 +21,9 @@ MAIN_DIALOG = 102
 MAIN_CAPTION = "OmbrelCR"
 # Qt names the tool's windows after the program file.
 WINDOW_CLASS = "ombrel"
+# A developer's desktop settings that would move or restyle the tool's windows.
+DESKTOP_SETTINGS = ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+                    "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_FONT_DPI")
 
 
 class OmbrelSession:
@@ -36,8 +40,16 @@ class OmbrelSession:
     def start(self):
         runtime = self._directory / "runtime"
         runtime.mkdir(mode=0o700)
-        environment = dict(os.environ, DISPLAY=self._settings.display, QT_QPA_PLATFORM="xcb",
-                           LANG="C.UTF-8", LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=str(runtime))
+        environment = {name: value for name, value in os.environ.items()
+                       if name not in DESKTOP_SETTINGS}
+        # Screen pixels as the control channel gives them, and Fusion's message
+        # boxes, whose text the mouse can select.
+        environment.update(DISPLAY=self._settings.display, QT_QPA_PLATFORM="xcb",
+                           QT_STYLE_OVERRIDE="Fusion", LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                           XDG_RUNTIME_DIR=str(runtime))
+        # Read only by a sanitizer build, which would else fail on a system library's leak.
+        environment["LSAN_OPTIONS"] = ":".join(filter(None, (
+            os.environ.get("LSAN_OPTIONS"), f"suppressions={LEAK_SUPPRESSIONS}")))
         socket_path = self._directory / "control.sock"
         with open(self._log_path, "wb") as log:
             # From the resources folder: the hardware test loads Images/ from there.
