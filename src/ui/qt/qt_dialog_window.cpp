@@ -21,6 +21,7 @@
 #include "ui/qt/dialog_edit.h"
 #include "ui/qt/dialog_menu_bar.h"
 #include "ui/qt/dialog_spin.h"
+#include "ui/qt/timer_beat.h"
 
 namespace ombrel::ui::qt {
 namespace {
@@ -330,7 +331,7 @@ void QtDialogWindow::SetTimer(int timerId, int periodMs) {
       if (dialog_ != nullptr) dialog_->OnTimer(timerId);
     });
   }
-  if (dialog_ != nullptr) timer->start(std::max(periodMs, kMinimumTimerPeriodMs));
+  if (dialog_ != nullptr) StartInStep(*timer, std::max(periodMs, kMinimumTimerPeriodMs));
 }
 
 void QtDialogWindow::KillTimer(int timerId) {
