@@ -40,72 +40,21 @@ std::vector<std::uint8_t> ExchangeRecorder::SentIds() const {
   return ids;
 }
 
-std::uint32_t ExchangeRecorder::GetNumHidDevices(std::uint16_t vendorId,
-                                                 std::uint16_t productId) {
-  return inner_.GetNumHidDevices(vendorId, productId);
-}
-
-device::HidStatus ExchangeRecorder::GetHidString(std::uint32_t index, std::uint16_t vendorId,
-                                                 std::uint16_t productId, std::uint8_t type,
-                                                 std::span<char> buffer) {
-  return inner_.GetHidString(index, vendorId, productId, type, buffer);
-}
-
-device::HidStatus ExchangeRecorder::GetString(device::HidDevice device, std::uint8_t type,
-                                              std::span<char> buffer) {
-  return inner_.GetString(device, type, buffer);
-}
-
-device::HidStatus ExchangeRecorder::Open(device::HidDevice* device, std::uint32_t index,
-                                         std::uint16_t vendorId, std::uint16_t productId,
-                                         std::uint32_t inputBufferCount) {
-  return inner_.Open(device, index, vendorId, productId, inputBufferCount);
-}
-
-void ExchangeRecorder::SetTimeouts(device::HidDevice device, std::uint32_t getReportTimeoutMs,
-                                   std::uint32_t setReportTimeoutMs) {
-  inner_.SetTimeouts(device, getReportTimeoutMs, setReportTimeoutMs);
-}
-
-bool ExchangeRecorder::IsOpened(device::HidDevice device) { return inner_.IsOpened(device); }
-
-device::HidStatus ExchangeRecorder::Close(device::HidDevice device) {
-  return inner_.Close(device);
-}
-
-device::HidGuid ExchangeRecorder::GetHidGuid() { return inner_.GetHidGuid(); }
-
 device::HidStatus ExchangeRecorder::GetHidLibraryVersion(device::HidLibraryVersion* version) {
   if (versionStatus) return *versionStatus;
-  return inner_.GetHidLibraryVersion(version);
-}
-
-std::uint16_t ExchangeRecorder::GetOutputReportBufferLength(device::HidDevice device) {
-  return inner_.GetOutputReportBufferLength(device);
-}
-
-std::uint16_t ExchangeRecorder::GetInputReportBufferLength(device::HidDevice device) {
-  return inner_.GetInputReportBufferLength(device);
-}
-
-std::uint16_t ExchangeRecorder::GetFeatureReportBufferLength(device::HidDevice device) {
-  return inner_.GetFeatureReportBufferLength(device);
-}
-
-std::uint32_t ExchangeRecorder::GetMaxReportRequest(device::HidDevice device) {
-  return inner_.GetMaxReportRequest(device);
+  return inner().GetHidLibraryVersion(version);
 }
 
 device::HidStatus ExchangeRecorder::SetOutputReport_Interrupt(
     device::HidDevice device, std::span<const std::uint8_t> report) {
-  const auto status = inner_.SetOutputReport_Interrupt(device, report);
+  const auto status = inner().SetOutputReport_Interrupt(device, report);
   exchanges.push_back({Exchange::Kind::Output, {report.begin(), report.end()}, status});
   return status;
 }
 
 device::HidStatus ExchangeRecorder::SetFeatureReport_Control(
     device::HidDevice device, std::span<const std::uint8_t> report) {
-  const auto status = inner_.SetFeatureReport_Control(device, report);
+  const auto status = inner().SetFeatureReport_Control(device, report);
   exchanges.push_back({Exchange::Kind::Feature, {report.begin(), report.end()}, status});
   return status;
 }
@@ -113,7 +62,7 @@ device::HidStatus ExchangeRecorder::SetFeatureReport_Control(
 device::HidStatus ExchangeRecorder::GetInputReport_Control(device::HidDevice device,
                                                            std::span<std::uint8_t> report) {
   const std::uint8_t wanted = report.empty() ? 0 : report[0];
-  const auto status = inner_.GetInputReport_Control(device, report);
+  const auto status = inner().GetInputReport_Control(device, report);
   if (status == device::kHidSuccess && alterInputReport) alterInputReport(report);
   Exchange exchange{Exchange::Kind::Input, {report.begin(), report.end()}, status};
   if (!exchange.bytes.empty()) exchange.bytes[0] = wanted;
@@ -125,7 +74,7 @@ device::HidStatus ExchangeRecorder::GetInputReport_Interrupt(device::HidDevice d
                                                              std::span<std::uint8_t> buffer,
                                                              std::uint32_t reportCount,
                                                              std::uint32_t* bytesReturned) {
-  const auto status = inner_.GetInputReport_Interrupt(device, buffer, reportCount, bytesReturned);
+  const auto status = inner().GetInputReport_Interrupt(device, buffer, reportCount, bytesReturned);
   interruptStatuses.push_back(status);
   const bool answered = status == device::kHidSuccess || status == device::kHidReadTimedOut;
   if (answered && claimedInterruptBytes) *bytesReturned = *claimedInterruptBytes;

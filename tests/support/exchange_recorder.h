@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "device/hid_library.h"
+#include "device/forwarding_hid_library.h"
 
 namespace ombrel::testing {
 
@@ -26,9 +26,9 @@ struct Exchange {
   }
 };
 
-class ExchangeRecorder final : public device::HidLibrary {
+class ExchangeRecorder final : public device::ForwardingHidLibrary {
  public:
-  explicit ExchangeRecorder(device::HidLibrary& inner) : inner_(inner) {}
+  explicit ExchangeRecorder(device::HidLibrary& inner) : ForwardingHidLibrary(inner) {}
 
   std::vector<Exchange> exchanges;
   // Runs on every input report the device answered.
@@ -49,24 +49,7 @@ class ExchangeRecorder final : public device::HidLibrary {
   std::vector<Exchange> SentWithId(std::uint8_t id) const;
   std::vector<std::uint8_t> SentIds() const;
 
-  std::uint32_t GetNumHidDevices(std::uint16_t vendorId, std::uint16_t productId) override;
-  device::HidStatus GetHidString(std::uint32_t index, std::uint16_t vendorId,
-                                 std::uint16_t productId, std::uint8_t type,
-                                 std::span<char> buffer) override;
-  device::HidStatus GetString(device::HidDevice device, std::uint8_t type,
-                              std::span<char> buffer) override;
-  device::HidStatus Open(device::HidDevice* device, std::uint32_t index, std::uint16_t vendorId,
-                         std::uint16_t productId, std::uint32_t inputBufferCount) override;
-  void SetTimeouts(device::HidDevice device, std::uint32_t getReportTimeoutMs,
-                   std::uint32_t setReportTimeoutMs) override;
-  bool IsOpened(device::HidDevice device) override;
-  device::HidStatus Close(device::HidDevice device) override;
-  device::HidGuid GetHidGuid() override;
   device::HidStatus GetHidLibraryVersion(device::HidLibraryVersion* version) override;
-  std::uint16_t GetOutputReportBufferLength(device::HidDevice device) override;
-  std::uint16_t GetInputReportBufferLength(device::HidDevice device) override;
-  std::uint16_t GetFeatureReportBufferLength(device::HidDevice device) override;
-  std::uint32_t GetMaxReportRequest(device::HidDevice device) override;
   device::HidStatus SetOutputReport_Interrupt(device::HidDevice device,
                                               std::span<const std::uint8_t> report) override;
   device::HidStatus SetFeatureReport_Control(device::HidDevice device,
@@ -77,9 +60,6 @@ class ExchangeRecorder final : public device::HidLibrary {
                                              std::span<std::uint8_t> buffer,
                                              std::uint32_t reportCount,
                                              std::uint32_t* bytesReturned) override;
-
- private:
-  device::HidLibrary& inner_;
 };
 
 }  // namespace ombrel::testing
