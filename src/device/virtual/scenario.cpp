@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/device_record_fields.h"
+
 namespace ombrel::device {
 
 namespace {
@@ -19,51 +21,13 @@ using nlohmann::json;
 constexpr std::size_t kMaxListLength = std::numeric_limits<std::uint8_t>::max();
 constexpr HidStatus kDefaultFaultStatus = kHidDeviceError;
 
-struct ByteField {
-  std::string_view name;
-  std::uint8_t DeviceRecord::*member;
-};
-
-// The record fields a scenario may set; the two record counts are left out
-// because the device derives them from its lists.
-constexpr std::array<ByteField, 35> kStateByteFields = {{
-    {"clockSecond", &DeviceRecord::clockSecond},
-    {"clockMinute", &DeviceRecord::clockMinute},
-    {"clockHour", &DeviceRecord::clockHour},
-    {"clockWeekday", &DeviceRecord::clockWeekday},
-    {"clockDay", &DeviceRecord::clockDay},
-    {"clockMonth", &DeviceRecord::clockMonth},
-    {"clockYear", &DeviceRecord::clockYear},
-    {"clockCentury", &DeviceRecord::clockCentury},
-    {"alarmByte1", &DeviceRecord::alarmByte1},
-    {"alarmMinute", &DeviceRecord::alarmMinute},
-    {"alarmHour", &DeviceRecord::alarmHour},
-    {"alarmByte4", &DeviceRecord::alarmByte4},
-    {"alarmByte5", &DeviceRecord::alarmByte5},
-    {"alarmFlags", &DeviceRecord::alarmFlags},
-    {"dawnEnabled", &DeviceRecord::dawnEnabled},
-    {"sleepInductionMinutes", &DeviceRecord::sleepInductionMinutes},
-    {"lightTherapyOn", &DeviceRecord::lightTherapyOn},
-    {"melodyIndex", &DeviceRecord::melodyIndex},
-    {"languageIndex", &DeviceRecord::languageIndex},
-    {"melodyTestOn", &DeviceRecord::melodyTestOn},
-    {"ledDawnMode", &DeviceRecord::ledDawnMode},
-    {"ledRgbMode", &DeviceRecord::ledRgbMode},
-    {"ledGreen", &DeviceRecord::ledGreen},
-    {"ledBlue", &DeviceRecord::ledBlue},
-    {"intensityMaxPercent", &DeviceRecord::intensityMaxPercent},
-    {"intensityMinPercent", &DeviceRecord::intensityMinPercent},
-    {"batteryConnectionCount", &DeviceRecord::batteryConnectionCount},
-    {"batteryFullChargeCount", &DeviceRecord::batteryFullChargeCount},
-    {"testState", &DeviceRecord::testState},
-    {"sleepInductionUsageMinutes", &DeviceRecord::sleepInductionUsageMinutes},
-    {"sleepInductionUsageHours", &DeviceRecord::sleepInductionUsageHours},
-    {"sleepInductionUsageDays", &DeviceRecord::sleepInductionUsageDays},
-    {"lightTherapyUsageMinutes", &DeviceRecord::lightTherapyUsageMinutes},
-    {"lightTherapyUsageHours", &DeviceRecord::lightTherapyUsageHours},
-    {"lightTherapyUsageDays", &DeviceRecord::lightTherapyUsageDays},
-}};
-constexpr std::string_view kLedRedKey = "ledRed";
+// The two record counts are not a scenario's to set: the device derives
+// them from its lists.
+bool IsStateField(const RecordByteField& field) {
+  return field.member != &DeviceRecord::sleepInductionRecordCount &&
+         field.member != &DeviceRecord::lightTherapyRecordCount;
+}
+constexpr std::string_view kLedRedKey = kLedRedFieldName;
 
 const std::initializer_list<std::string_view> kDeviceKeys = {"path",
                                                              "product",
@@ -164,9 +128,9 @@ bool ParseState(const json& object, const std::string& where, Reader& reader, De
       if (!reader.Number(object, kLedRedKey, where, &shown->ledRed)) return false;
       continue;
     }
-    const ByteField* field = nullptr;
-    for (const ByteField& candidate : kStateByteFields) {
-      if (candidate.name == item.key()) field = &candidate;
+    const RecordByteField* field = nullptr;
+    for (const RecordByteField& candidate : kRecordByteFields) {
+      if (candidate.name == item.key() && IsStateField(candidate)) field = &candidate;
     }
     if (field == nullptr) return reader.Fail(where, "unknown key \"" + item.key() + "\"");
     if (!reader.Number(object, field->name, where, &(shown->*(field->member)))) return false;
