@@ -2,8 +2,9 @@
 # Builds the Release tree with the benchmarks (build/bench) and measures the
 # tool beside its floors: start-up, memory, idle cost, transfer and stalls,
 # then the codec micro-benchmarks. Prints the table and writes it as JSON.
-#   scripts/bench.sh [--quick] [--out=FILE] [--runs=N] [--idle-runs=N] [--seconds=N]
-# --quick: 3 runs and one 5 s idle window, to check that everything runs.
+#   scripts/bench.sh [--quick] [--out=FILE] [--startup-runs=N] [--runs=N]
+#                    [--idle-runs=N] [--seconds=N]
+# --quick: fewer runs and one 5 s idle window, to check that everything runs.
 # Not part of the tests: the figures depend on the machine and its load.
 set -euo pipefail
 repository="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,7 +16,7 @@ scripts/install_dependencies.sh bench
 arguments=()
 for argument in "$@"; do
   case "$argument" in
-    --quick) arguments+=(--runs=3 --idle-runs=1 --seconds=5) ;;
+    --quick) arguments+=(--startup-runs=5 --runs=3 --idle-runs=1 --seconds=5) ;;
     *) arguments+=("$argument") ;;
   esac
 done

@@ -22,6 +22,7 @@ bool TakeCount(const std::string& value, int highest, int* count) {
 
 // Applies one "--name=value"; false when the name or the value is not taken.
 bool ApplyOption(const std::string& name, const std::string& value, BenchOptions& options) {
+  if (name == "--startup-runs") return TakeCount(value, kMostRuns, &options.startupRuns);
   if (name == "--runs") return TakeCount(value, kMostRuns, &options.runs);
   if (name == "--idle-runs") return TakeCount(value, kMostRuns, &options.idleRuns);
   if (name == "--seconds") return TakeCount(value, kLongestIdleSeconds, &options.idleSeconds);
@@ -37,8 +38,8 @@ bool ApplyOption(const std::string& name, const std::string& value, BenchOptions
 }  // namespace
 
 const char kBenchUsage[] =
-    "usage: ombrel-bench --build=DIR [--out=FILE] [--codec=FILE] [--runs=N]\n"
-    "                    [--idle-runs=N] [--seconds=N]\n";
+    "usage: ombrel-bench --build=DIR [--out=FILE] [--codec=FILE] [--startup-runs=N]\n"
+    "                    [--runs=N] [--idle-runs=N] [--seconds=N]\n";
 
 std::optional<BenchOptions> ParseBenchOptions(const std::vector<std::string>& arguments,
                                               std::string* error) {

@@ -47,11 +47,18 @@ int main(int argc, char* argv[]) {
   std::filesystem::create_directories(programs.workDir);
   std::filesystem::remove(programs.logPath);
 
-  BenchResults results{{}, {}, ReadMachineLoad(), {}, options->runs, options->idleRuns,
+  BenchResults results{{},
+                       {},
+                       ReadMachineLoad(),
+                       {},
+                       options->startupRuns,
+                       options->runs,
+                       options->idleRuns,
                        options->idleSeconds};
   const int runs = options->runs;
   const bool measured =
-      Collect("start-up", [&](std::string* e) { return MeasureStartup(programs, runs, e); },
+      Collect("start-up",
+              [&](std::string* e) { return MeasureStartup(programs, options->startupRuns, e); },
               results) &&
       Collect("idle cost",
               [&](std::string* e) {

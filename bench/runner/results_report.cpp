@@ -13,6 +13,12 @@ std::string Number(double value) {
   return text;
 }
 
+std::string Ratio(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2fx", value);
+  return text;
+}
+
 std::string Load(const std::optional<MachineLoad>& load) {
   if (!load) return "unknown";
   char text[96];
@@ -44,7 +50,7 @@ void PrintResults(const BenchResults& results, std::ostream& out) {
   for (const Figure& figure : results.figures) {
     out << "| " << figure.name << " | " << figure.unit << " | " << Number(figure.ToolMedian())
         << " | " << Number(figure.FloorMedian()) << " | " << figure.floorName << " | "
-        << Number(figure.Ratio()) << "x | " << Number(figure.Excess()) << " | " << figure.Target()
+        << Ratio(figure.Ratio()) << " | " << Number(figure.Excess()) << " | " << figure.Target()
         << " | " << (figure.Met() ? "yes" : "NO") << " |\n";
   }
   for (const Figure& figure : results.figures) {
@@ -56,13 +62,15 @@ void PrintResults(const BenchResults& results, std::ostream& out) {
       out << "| " << codec.name << " | " << Number(codec.nanoseconds) << " |\n";
     }
   }
-  out << "\nmedians of " << results.runs << " runs (idle: " << results.idleRuns << " runs of "
-      << results.idleSeconds << " s); load average at start " << Load(results.loadAtStart)
+  out << "\nmedians of " << results.startupRuns << " start-up runs, " << results.runs
+      << " transfer and stall runs, " << results.idleRuns << " idle runs of " << results.idleSeconds
+      << " s; load average at start " << Load(results.loadAtStart)
       << ", at end " << Load(results.loadAtEnd) << "\n";
 }
 
 bool WriteResultsJson(const BenchResults& results, const std::string& path) {
-  nlohmann::json document{{"runs", results.runs},
+  nlohmann::json document{{"startupRuns", results.startupRuns},
+                          {"runs", results.runs},
                           {"idleRuns", results.idleRuns},
                           {"idleSeconds", results.idleSeconds},
                           {"loadAtStart", LoadJson(results.loadAtStart)},

@@ -17,6 +17,7 @@ struct BenchResults {
   std::vector<CodecResult> codec;
   std::optional<MachineLoad> loadAtStart;
   std::optional<MachineLoad> loadAtEnd;
+  int startupRuns = 0;
   int runs = 0;
   int idleRuns = 0;
   int idleSeconds = 0;

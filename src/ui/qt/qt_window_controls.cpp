@@ -32,16 +32,21 @@ W* QtDialogWindow::Widget(ControlId id) const {
 }
 
 void QtDialogWindow::SetText(ControlId id, std::string_view text) {
-  if (auto* edit = Widget<QLineEdit>(id)) {
-    const QString replacement = ToQString(text);
-    // The clock poll rewrites every field 2.5 times a second: an unchanged,
-    // unfocused edit would only repaint itself and the frame beneath it.
-    if (edit->hasFocus() || edit->text() != replacement) edit->setText(replacement);
-  } else if (auto* label = Widget<QLabel>(id)) {
-    label->setText(ToQString(text));
-  } else if (auto* group = Widget<QGroupBox>(id)) {
+  const Control* control = Find(id);
+  if (control == nullptr) return;
+  // Compared before any conversion: the polls rewrite the same texts up to
+  // 300 times a second.
+  const QUtf8StringView wanted(text.data(), static_cast<qsizetype>(text.size()));
+  if (auto* edit = qobject_cast<QLineEdit*>(control->widget)) {
+    // An unchanged, unfocused edit would only repaint itself.
+    if (edit->hasFocus() || !QAnyStringView::equal(edit->text(), wanted)) {
+      edit->setText(ToQString(text));
+    }
+  } else if (auto* label = qobject_cast<QLabel*>(control->widget)) {
+    if (!QAnyStringView::equal(label->text(), wanted)) label->setText(ToQString(text));
+  } else if (auto* group = qobject_cast<QGroupBox*>(control->widget)) {
     group->setTitle(ToQString(text));
-  } else if (auto* button = Widget<QAbstractButton>(id)) {
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control->widget)) {
     button->setText(ToQString(text));
   }
 }
