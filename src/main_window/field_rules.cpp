@@ -57,7 +57,9 @@ std::optional<std::int64_t> ParseExchangedInteger(std::string_view text) {
 }
 
 std::string TwoDigits(int value) {
-  return value < 10 && value >= 0 ? "0" + std::to_string(value) : std::to_string(value);
+  std::string text = std::to_string(value);
+  if (value >= 0 && value < 10) text.insert(text.begin(), '0');
+  return text;
 }
 
 int FullYear(std::uint8_t century, std::uint8_t yearInCentury) {
