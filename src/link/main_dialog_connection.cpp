@@ -1,8 +1,6 @@
 // Device discovery and connection: the device list, connecting and
 // disconnecting, and the arrival and removal notices.
-#include <algorithm>
-#include <cstring>
-
+#include "device/device_strings.h"
 #include "device/hid_constants.h"
 #include "hardware_test/test_dialog.h"
 #include "link/device_access_fix.h"
@@ -17,19 +15,6 @@ namespace {
 
 using device::kOmbrelProductId;
 using device::kOmbrelVendorId;
-
-// Device paths compare without regard to letter case.
-bool SamePath(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return lower(x) == lower(y);
-  });
-}
-
-// The text of a library string buffer, never past its end.
-std::string BufferText(const char* buffer, std::size_t size) {
-  return std::string(buffer, strnlen(buffer, size));
-}
 
 }  // namespace
 
@@ -60,7 +45,7 @@ void CHID_OmbrelDlg::RefreshDeviceList() {
     std::string entryPath;
     if (library.GetHidString(i, kOmbrelVendorId, kOmbrelProductId, device::kHidPathString, path) ==
         device::kHidSuccess) {
-      entryPath = BufferText(path, sizeof path);
+      entryPath = device::BufferText(path);
       devicePaths[i] = entryPath;
     }
     char product[device::kProductBufferSize] = {};
@@ -68,13 +53,13 @@ void CHID_OmbrelDlg::RefreshDeviceList() {
                              product) != device::kHidSuccess) {
       continue;  // a device without a readable name gets no entry
     }
-    deviceProducts[i] = BufferText(product, sizeof product);
+    deviceProducts[i] = device::BufferText(product);
     window().AddString(ids::kDeviceList, deviceProducts[i] + " (" + std::to_string(i + 1) + ")");
     deviceListEntryPaths.push_back(entryPath);
   }
   int reselect = 0;
   for (std::size_t entry = 0; entry < deviceListEntryPaths.size(); ++entry) {
-    if (SamePath(deviceListEntryPaths[entry], selectedPath)) {
+    if (device::SameDevicePath(deviceListEntryPaths[entry], selectedPath)) {
       reselect = static_cast<int>(entry);
       break;
     }
@@ -96,7 +81,7 @@ bool CHID_OmbrelDlg::FindDeviceIndex(const std::string& path, std::uint32_t* ind
     char candidate[device::kPathBufferSize] = {};
     if (library.GetHidString(i, kOmbrelVendorId, kOmbrelProductId, device::kHidPathString,
                              candidate) == device::kHidSuccess &&
-        SamePath(BufferText(candidate, sizeof candidate), path)) {
+        device::SameDevicePath(device::BufferText(candidate), path)) {
       *index = i;
       return true;
     }
@@ -185,7 +170,7 @@ void CHID_OmbrelDlg::OnDeviceChange(device::DeviceEvent event, const std::string
   if (event == device::DeviceEvent::RemoveComplete) {
     char openPath[device::kPathBufferSize] = {};
     if (library.GetString(deviceHandle, device::kHidPathString, openPath) == device::kHidSuccess &&
-        SamePath(deviceName, BufferText(openPath, sizeof openPath))) {
+        device::SameDevicePath(deviceName, device::BufferText(openPath))) {
       Disconnect();
     }
   }

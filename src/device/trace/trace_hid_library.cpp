@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/device_strings.h"
+
 namespace ombrel::device {
 
 namespace {
@@ -22,11 +24,6 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
     text.push_back(kDigits[byte & 0x0F]);
   }
   return text;
-}
-
-// The text up to its NUL, never past the buffer.
-std::string TextIn(std::span<const char> buffer) {
-  return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
 }
 
 std::string GuidText(const HidGuid& guid) {
@@ -133,7 +130,7 @@ HidStatus TraceHidLibrary::GetHidString(std::uint32_t index, std::uint16_t vendo
   auto line = Begin("GetHidString");
   line.Add("index", index).Add("vendorId", vendorId).Add("productId", productId);
   line.Add("type", type).Add("bufferSize", buffer.size()).Add("status", status);
-  if (status == kHidSuccess && !buffer.empty()) line.Add("string", TextIn(buffer));
+  if (status == kHidSuccess && !buffer.empty()) line.Add("string", BufferText(buffer));
   return status;
 }
 
@@ -142,7 +139,7 @@ HidStatus TraceHidLibrary::GetString(HidDevice device, std::uint8_t type, std::s
   auto line = Begin("GetString");
   line.Add("device", HandleNumber(device)).Add("type", type).Add("bufferSize", buffer.size());
   line.Add("status", status);
-  if (status == kHidSuccess && !buffer.empty()) line.Add("string", TextIn(buffer));
+  if (status == kHidSuccess && !buffer.empty()) line.Add("string", BufferText(buffer));
   return status;
 }
 

@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+#include "device/device_strings.h"
+
 namespace ombrel::device {
 
 struct VirtualHidLibrary::Device {
@@ -20,11 +22,6 @@ struct VirtualHidLibrary::Device {
 };
 
 namespace {
-
-bool SamePath(std::string_view a, std::string_view b) {
-  return std::ranges::equal(
-      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -111,7 +108,7 @@ void VirtualHidLibrary::Announce(DeviceEvent event, const std::string& path) con
 
 VirtualHidLibrary::Device* VirtualHidLibrary::Find(std::string_view path) const {
   for (const auto& device : devices_) {
-    if (SamePath(device->descriptor.path, path)) return device.get();
+    if (SameDevicePath(device->descriptor.path, path)) return device.get();
   }
   return nullptr;
 }
