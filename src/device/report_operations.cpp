@@ -1,8 +1,10 @@
 #include "device/report_operations.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "device/hid_constants.h"
@@ -109,13 +111,40 @@ std::uint16_t BigEndian(std::uint8_t high, std::uint8_t low) {
   return static_cast<std::uint16_t>((high << 8) | low);
 }
 
-using Report = std::vector<std::uint8_t>;
+// A zeroed report buffer of the size the library gives. The clock is read
+// 2.5 times a second and the patient dialog reads the counts every 10 ms:
+// reports of the usual sizes stay on the stack, only a larger size than
+// any HID device here uses takes the heap.
+class Report {
+ public:
+  Report() = default;
+  explicit Report(std::size_t size) : size_(size) {
+    if (size > inline_.size()) heap_.assign(size, 0);
+  }
+
+  bool empty() const { return size_ == 0; }
+  std::uint8_t& operator[](std::size_t index) { return data()[index]; }
+  std::uint8_t operator[](std::size_t index) const { return bytes()[index]; }
+  std::span<std::uint8_t> bytes() { return {data(), size_}; }
+  std::span<const std::uint8_t> bytes() const {
+    return {heap_.empty() ? inline_.data() : heap_.data(), size_};
+  }
+
+ private:
+  static constexpr std::size_t kInlineBytes = 64;
+
+  std::uint8_t* data() { return heap_.empty() ? inline_.data() : heap_.data(); }
+
+  std::array<std::uint8_t, kInlineBytes> inline_{};
+  std::vector<std::uint8_t> heap_;
+  std::size_t size_ = 0;
+};
 
 // A buffer of the size the library gives, zeroed, with the ID in byte 0; an
 // empty one when that size cannot hold the report's bytes.
 Report NewReport(std::uint16_t librarySize, std::uint8_t reportId, std::size_t bytesNeeded) {
   if (librarySize < bytesNeeded) return {};
-  Report report(librarySize, 0);
+  Report report(librarySize);
   report[kReportIdByte] = reportId;
   return report;
 }
@@ -126,7 +155,7 @@ bool SendOutputReport(HidLibrary& library, HidDevice handle, std::uint8_t report
   Report report = NewReport(library.GetOutputReportBufferLength(handle), reportId, bytesNeeded);
   if (report.empty()) return false;
   fill(report);
-  return library.SetOutputReport_Interrupt(handle, report) == kHidSuccess;
+  return library.SetOutputReport_Interrupt(handle, std::as_const(report).bytes()) == kHidSuccess;
 }
 
 template <typename Take>
@@ -134,7 +163,7 @@ bool ReceiveInputReport(HidLibrary& library, HidDevice handle, std::uint8_t repo
                         std::size_t bytesNeeded, Take take) {
   Report report = NewReport(library.GetInputReportBufferLength(handle), reportId, bytesNeeded);
   if (report.empty()) return false;
-  if (library.GetInputReport_Control(handle, report) != kHidSuccess) return false;
+  if (library.GetInputReport_Control(handle, report.bytes()) != kHidSuccess) return false;
   take(static_cast<const Report&>(report));
   return true;
 }

@@ -167,11 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return row.param.name; });
 
 TEST_F(ReportOperationsTest, WriteFillsTheWholeLibrarySizeAndZeroesTheTail) {
-  library.outputReportSize = 12;
   record.clockYear = 17;
-  EXPECT_TRUE(operations.WriteClock());
-  ASSERT_EQ(library.sentReports.size(), 1u);
-  EXPECT_EQ(library.sentReports[0], (Bytes{0x01, 0, 0, 0, 0, 1, 1, 17, 0, 0, 0, 0}));
+  // Sizes on both sides of what a report buffer holds without the heap.
+  for (const std::uint16_t size : {12, 64, 65, 300}) {
+    library.sentReports.clear();
+    library.outputReportSize = size;
+    EXPECT_TRUE(operations.WriteClock());
+    Bytes expected{0x01, 0, 0, 0, 0, 1, 1, 17};
+    expected.resize(size, 0);
+    ASSERT_EQ(library.sentReports.size(), 1u);
+    EXPECT_EQ(library.sentReports[0], expected) << "size " << size;
+  }
 }
 
 TEST_F(ReportOperationsTest, FailedAlarmWriteStillRestoresTheWakeUpTime) {

@@ -8,8 +8,6 @@
 namespace ombrel::ui::qt {
 
 DialogComboBox::DialogComboBox(QWidget* parent) : QComboBox(parent) {
-  // The list's frame window exists from the first call to view().
-  if (QWidget* listFrame = view()->parentWidget()) listFrame->installEventFilter(this);
   // Connected before the dialog's own slot: CBN_CLOSEUP comes before CBN_SELCHANGE.
   connect(this, &QComboBox::activated, this, &DialogComboBox::NoteClosed);
 }
@@ -21,10 +19,10 @@ void DialogComboBox::showPopup() {
   QPointer<DialogComboBox> self(this);
   emit droppedDown();
   if (self.isNull() || !droppedDown_) return;
+  WatchListFrame();
   QComboBox::showPopup();
   // An empty list does not show; it counts as shown and closed at once.
-  const QWidget* listFrame = view()->parentWidget();
-  if (listFrame == nullptr || !listFrame->isVisible()) NoteClosed();
+  if (listFrame_.isNull() || !listFrame_->isVisible()) NoteClosed();
 }
 
 void DialogComboBox::hidePopup() {
@@ -43,8 +41,16 @@ void DialogComboBox::hidePopup() {
   }
 }
 
+void DialogComboBox::WatchListFrame() {
+  // Qt builds the list and its frame window on the first call to view(): a
+  // dialog's boxes get theirs when first dropped down, not all at start-up.
+  if (!listFrame_.isNull()) return;
+  listFrame_ = view()->parentWidget();
+  if (!listFrame_.isNull()) listFrame_->installEventFilter(this);
+}
+
 bool DialogComboBox::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide && watched == view()->parentWidget() && !closeUpAwaitsChoice_) {
+  if (event->type() == QEvent::Hide && watched == listFrame_.data() && !closeUpAwaitsChoice_) {
     NoteClosed();
   }
   return QComboBox::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPointer>
 
 namespace ombrel::ui::qt {
 
@@ -26,8 +27,10 @@ class DialogComboBox : public QComboBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void WatchListFrame();
   void NoteClosed();
 
+  QPointer<QWidget> listFrame_;  // the dropped list's frame window, once built
   bool droppedDown_ = false;
   bool closeUpAwaitsChoice_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -66,9 +67,8 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, DialogTemplate resource,
   // A modal frame: the window keeps the size of its template.
   layout->setSizeConstraint(QLayout::SetFixedSize);
   if (menu) {
-    menuBar_ = std::make_unique<DialogMenuBar>(*menu, this, [this](int command) {
-      Deliver(Notify::Command, command);
-    });
+    menuBar_ = std::make_unique<DialogMenuBar>(
+        *menu, this, [this](int command) { Deliver(Notify::Command, command); });
     layout->setMenuBar(menuBar_->widget());
   }
   client_ = new QWidget(this);
@@ -90,6 +90,7 @@ QtDialogWindow::~QtDialogWindow() {
 
 void QtDialogWindow::BuildControls() {
   controls_.reserve(resource_.controls.size());
+  controlIds_.reserve(resource_.controls.size());
   QWidget* previous = nullptr;
   for (const ControlTemplate& control : resource_.controls) {
     QWidget* widget = CreateControlWidget(control, client_);
@@ -97,7 +98,12 @@ void QtDialogWindow::BuildControls() {
     GroupRadioButton(control, widget);
     if (auto* spin = qobject_cast<DialogSpin*>(widget)) AttachSpin(spin, control, previous);
     Wire(control, widget);
-    controls_.push_back({control, widget, false});
+    Control& added = controls_.emplace_back(Control{control, widget, false, std::nullopt});
+    controlIds_.push_back(control.id);
+    if (const auto* label = qobject_cast<QLabel*>(widget);
+        label != nullptr && label->pixmap().isNull()) {
+      added.labelText = label->text().toStdString();
+    }
     previous = widget;
   }
 }
@@ -155,7 +161,8 @@ void QtDialogWindow::Wire(const ControlTemplate& control, QWidget* widget) {
     connect(edit, &DialogEdit::focusEntered, this, [this, id] { Deliver(Notify::SetFocus, id); });
     connect(edit, &DialogEdit::focusLeft, this, [this, id] { Deliver(Notify::KillFocus, id); });
   } else if (auto* combo = qobject_cast<DialogComboBox*>(widget)) {
-    connect(combo, &DialogComboBox::droppedDown, this, [this, id] { Deliver(Notify::DropDown, id); });
+    connect(combo, &DialogComboBox::droppedDown, this,
+            [this, id] { Deliver(Notify::DropDown, id); });
     connect(combo, &DialogComboBox::closedUp, this, [this, id] { Deliver(Notify::CloseUp, id); });
     connect(combo, &QComboBox::activated, this, [this, id] { Deliver(Notify::SelChange, id); });
   } else if (auto* spin = qobject_cast<DialogSpin*>(widget)) {
@@ -193,10 +200,9 @@ QAction* QtDialogWindow::MenuAction(int command) const {
 
 QtDialogWindow::Control* QtDialogWindow::Find(ControlId id) {
   if (id == IDC_STATIC) return nullptr;
-  for (Control& control : controls_) {
-    if (control.resource.id == id) return &control;
-  }
-  return nullptr;
+  const auto found = std::find(controlIds_.begin(), controlIds_.end(), id);
+  if (found == controlIds_.end()) return nullptr;
+  return &controls_[static_cast<std::size_t>(found - controlIds_.begin())];
 }
 
 const QtDialogWindow::Control* QtDialogWindow::Find(ControlId id) const {
@@ -309,8 +315,8 @@ void QtDialogWindow::AppendSystemMenuItem(int command, std::string_view text) {
   // Window managers keep the title-bar menu to themselves: the entry goes
   // to the window's context menu instead.
   systemMenu_->addSeparator();
-  QAction* item = systemMenu_->addAction(
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  QAction* item =
+      systemMenu_->addAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   item->setObjectName(QStringLiteral("syscmd%1").arg(command));
   connect(item, &QAction::triggered, this, [this, command] {
     if (dialog_ != nullptr) dialog_->OnSysCommand(command);

@@ -103,6 +103,9 @@ class QtDialogWindow : public QDialog, public Window {
     ControlTemplate resource;
     QWidget* widget = nullptr;
     bool bitmapFrame = false;  // turned into a bitmap frame by MakeBitmapFrame
+    // A label's text as last written, compared in UTF-8 before any
+    // conversion; empty while the label shows something else (an image).
+    std::optional<std::string> labelText;
   };
 
   void BuildControls();
@@ -131,6 +134,9 @@ class QtDialogWindow : public QDialog, public Window {
   std::unique_ptr<DialogMenuBar> menuBar_;
   QMenu* systemMenu_ = nullptr;
   std::vector<Control> controls_;
+  // The controls' IDs in the same order, scanned by Find: the polls address
+  // controls a few hundred times a second.
+  std::vector<ControlId> controlIds_;
   QButtonGroup* radioGroup_ = nullptr;  // the automatic radio group being built
   std::map<int, QTimer*> timers_;
 };

@@ -32,18 +32,21 @@ W* QtDialogWindow::Widget(ControlId id) const {
 }
 
 void QtDialogWindow::SetText(ControlId id, std::string_view text) {
-  const Control* control = Find(id);
+  Control* control = Find(id);
   if (control == nullptr) return;
-  // Compared before any conversion: the polls rewrite the same texts up to
-  // 300 times a second.
-  const QUtf8StringView wanted(text.data(), static_cast<qsizetype>(text.size()));
+  // The polls rewrite the same texts up to 300 times a second: a label is
+  // checked against the bytes it was last given, before any conversion.
+  if (control->labelText && *control->labelText == text) return;
   if (auto* edit = qobject_cast<QLineEdit*>(control->widget)) {
-    // An unchanged, unfocused edit would only repaint itself.
+    // An unchanged, unfocused edit would only repaint itself. The user may
+    // have typed in it, so it is its own text that counts.
+    const QUtf8StringView wanted(text.data(), static_cast<qsizetype>(text.size()));
     if (edit->hasFocus() || !QAnyStringView::equal(edit->text(), wanted)) {
       edit->setText(ToQString(text));
     }
   } else if (auto* label = qobject_cast<QLabel*>(control->widget)) {
-    if (!QAnyStringView::equal(label->text(), wanted)) label->setText(ToQString(text));
+    label->setText(ToQString(text));
+    control->labelText = std::string(text);
   } else if (auto* group = qobject_cast<QGroupBox*>(control->widget)) {
     group->setTitle(ToQString(text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(control->widget)) {
@@ -207,6 +210,7 @@ void QtDialogWindow::MakeBitmapFrame(ControlId id) {
   // The frame line goes; the place and size stay.
   label->setFrameStyle(QFrame::NoFrame);
   label->clear();
+  control->labelText = std::string{};
   control->bitmapFrame = true;
 }
 
@@ -215,13 +219,15 @@ ImageHandle QtDialogWindow::LoadBitmapFile(const std::string& path, int width, i
 }
 
 void QtDialogWindow::SetImage(ControlId id, ImageHandle image) {
-  const Control* control = Find(id);
+  Control* control = Find(id);
   if (control == nullptr || !control->bitmapFrame) return;
   auto* label = qobject_cast<QLabel*>(control->widget);
   if (!image) {
     label->clear();
+    control->labelText = std::string{};
   } else if (const auto* picture = dynamic_cast<const QtImage*>(image.get())) {
     label->setPixmap(picture->pixmap());
+    control->labelText.reset();
   }
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/qt/panel_caching_style.h"
+
 namespace ombrel::ui::qt {
 namespace {
 
@@ -20,6 +22,7 @@ QtWindowSystem::QtWindowSystem() {
   // The dialogs decide when the program ends, not the last window closing:
   // a Quit would also end every nested modal loop.
   QApplication::setQuitOnLastWindowClosed(false);
+  PanelCachingStyle::InstallOnApplication();
 }
 
 QtWindowSystem::~QtWindowSystem() {

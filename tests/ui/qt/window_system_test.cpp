@@ -202,6 +202,22 @@ TEST_F(BitmapFrameTest, BitmapIsStretchedToTheFrameAndShownOnlyInABitmapFrame) {
   EXPECT_TRUE(label->pixmap().isNull());
 }
 
+TEST_F(BitmapFrameTest, TextWrittenOverAnImageReplacesIt) {
+  const Rect frame = window_->GetWindowRect(ids::kTestLeftFrame);
+  const std::string path = temporary_.filePath("Images/RedCircle.bmp").toStdString();
+  ImageHandle image = window_->LoadBitmapFile(path, frame.width(), frame.height());
+  ASSERT_NE(image, nullptr);
+  auto* label = Control<QLabel>(ids::kTestLeftFrame);
+  window_->MakeBitmapFrame(ids::kTestLeftFrame);
+  window_->SetText(ids::kTestLeftFrame, "x");
+  window_->SetImage(ids::kTestLeftFrame, image);
+  ASSERT_FALSE(label->pixmap().isNull());
+  // The text it held before the image still takes the image's place.
+  window_->SetText(ids::kTestLeftFrame, "x");
+  EXPECT_TRUE(label->pixmap().isNull());
+  EXPECT_EQ(label->text(), "x");
+}
+
 TEST_F(BitmapFrameTest, FileThatIsNoBitmapGivesNoImage) {
   QFile notBitmap(temporary_.filePath("Images/Speaker.bmp"));
   ASSERT_TRUE(notBitmap.open(QIODevice::WriteOnly));
@@ -246,6 +262,20 @@ TEST_F(QtWindowTest, TrackbarShowsThePositionTheProgramSets) {
   window_->SetRange(ids::kGreenTrackbar, 0, 255);
   window_->SetPos(ids::kGreenTrackbar, 300);
   EXPECT_EQ(window_->GetPos(ids::kGreenTrackbar), 255);
+}
+
+TEST_F(QtWindowTest, LabelShowsEveryTextTheProgramWrites) {
+  ASSERT_TRUE(ShowTemplate(
+      DialogJson(R"({"id": 1200, "kind": "static", "text": "Start", "rect": [10, 10, 60, 8]})")));
+  auto* label = Control<QLabel>(1200);
+  ASSERT_NE(label, nullptr);
+  // A poll writes the same count again and again; each change must show.
+  const std::string writes[] = {"Start", "7", "7", "", "Start", "\u00c9t\u00e9"};
+  for (const std::string& text : writes) {
+    window_->SetText(1200, text);
+    EXPECT_EQ(label->text().toStdString(), text);
+    EXPECT_EQ(window_->GetText(1200), text);
+  }
 }
 
 }  // namespace

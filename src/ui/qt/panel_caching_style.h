@@ -1,0 +1,54 @@
+// The application's style with the edits' panels drawn from a cache.
+// The clock's edits change every second and the style draws an edit's
+// rounded, anti-aliased frame anew with each repaint: two thirds of the
+// tool's painting while it sits connected. A panel of the same size, state
+// and palette is drawn once into a pixmap and copied from then on.
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QProxyStyle>
+
+namespace ombrel::ui::qt {
+
+class PanelCachingStyle : public QProxyStyle {
+  Q_OBJECT
+
+ public:
+  // Over `base` (owned), or the platform's default style when null.
+  explicit PanelCachingStyle(QStyle* base = nullptr);
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+
+  // Installs it as the application's style unless it already is.
+  static void InstallOnApplication();
+
+ private:
+  // Everything of the option and the painter that the drawn panel depends on.
+  struct PanelKey {
+    int width = 0;
+    int height = 0;
+    int state = 0;
+    int direction = 0;
+    qint64 palette = 0;
+    int lineWidth = 0;
+    int midLineWidth = 0;
+    int features = 0;
+    qreal pixelRatio = 1;
+    friend bool operator==(const PanelKey&, const PanelKey&) = default;
+    friend size_t qHash(const PanelKey& key, size_t seed) {
+      return qHashMulti(seed, key.width, key.height, key.state, key.direction, key.palette,
+                        key.lineWidth, key.midLineWidth, key.features, key.pixelRatio);
+    }
+  };
+
+  QPixmap Panel(const PanelKey& key, const QStyleOption& option, const QWidget* widget) const;
+
+  // A dialog has a handful of edit sizes and states; a window of another
+  // size or palette may add more, so the cache starts over past this.
+  static constexpr qsizetype kMostPanels = 64;
+  mutable QHash<PanelKey, QPixmap> panels_;
+};
+
+}  // namespace ombrel::ui::qt
