@@ -1,5 +1,5 @@
-// Waits, on the event loop, for the main dialog to show, then runs the
-// start-up actions the command line asked for.
+// Waits, on the event loop, for the main dialog to show and paint, then runs
+// the start-up actions the command line asked for.
 #pragma once
 
 #include <QObject>
@@ -17,14 +17,24 @@ class StartupWatch : public QObject {
  public:
   // Starts watching; `app` is the application whose InitInstance runs next.
   StartupWatch(LaunchOptions options, CHID_OmbrelApp& app, ControlHost& host);
+  ~StartupWatch() override;
+
+ protected:
+  // Sees the main dialog's first paint.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool IsMainDialogPaint(QObject* watched, const QEvent& event);
   void Check();
+  void StopWatching();
 
   LaunchOptions options_;
   CHID_OmbrelApp& app_;
   ControlHost& host_;
-  QTimer timer_;
+  // In case no paint ever comes (a window system that shows the window
+  // without exposing it), the dialog is looked for now and then as well.
+  QTimer fallback_;
+  bool watching_ = true;
 };
 
 }  // namespace ombrel::app

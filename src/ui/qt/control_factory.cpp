@@ -63,7 +63,8 @@ QWidget* CreateCheckBox(const ControlTemplate& control, QWidget* parent) {
     button->setAutoDefault(false);
     return button;
   }
-  return manual ? new ManualCheckBox(TextOf(control), parent) : new QCheckBox(TextOf(control), parent);
+  return manual ? new ManualCheckBox(TextOf(control), parent)
+                : new QCheckBox(TextOf(control), parent);
 }
 
 QWidget* CreateRadioButton(const ControlTemplate& control, QWidget* parent) {

@@ -152,7 +152,8 @@ void DialogSpin::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionButton button;
     button.initFrom(this);
     button.rect = halves[part];
-    button.state |= heldDirection_ == directions[part] ? QStyle::State_Sunken : QStyle::State_Raised;
+    button.state |=
+        heldDirection_ == directions[part] ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &painter, this);
     QStyleOption arrow;
     arrow.initFrom(this);

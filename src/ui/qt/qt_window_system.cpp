@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/qt/panel_caching_style.h"
+#include "ui/qt/dialog_style.h"
+#include "ui/qt/dialog_units.h"
 
 namespace ombrel::ui::qt {
 namespace {
@@ -22,7 +23,7 @@ QtWindowSystem::QtWindowSystem() {
   // The dialogs decide when the program ends, not the last window closing:
   // a Quit would also end every nested modal loop.
   QApplication::setQuitOnLastWindowClosed(false);
-  PanelCachingStyle::InstallOnApplication();
+  DialogStyle::InstallOnApplication();
 }
 
 QtWindowSystem::~QtWindowSystem() {
@@ -38,11 +39,18 @@ void QtWindowSystem::SetApplicationName(std::string name) {
 Window* QtWindowSystem::CreateDialogWindow(Dialog& dialog, int templateId) {
   auto resource = LoadDialogTemplate(templateId);
   if (!resource) return nullptr;
+  if (!applicationFontSet_) {
+    // The dialogs' font is the application's: message boxes and menus show
+    // in it as well, and no second font is loaded for widgets while they
+    // are built, before they take their dialog's font.
+    QApplication::setFont(ResolveDialogFont(resource->fontName, resource->fontPointSize));
+    applicationFontSet_ = true;
+  }
   std::optional<MenuTemplate> menu;
   if (resource->menuId != 0) menu = LoadMenuTemplate(resource->menuId);
   QtDialogWindow* owner = modalRuns_.empty() ? nullptr : modalRuns_.back().data();
-  auto* window = new QtDialogWindow(dialog, std::move(*resource), std::move(menu),
-                                    applicationName_, owner);
+  auto* window =
+      new QtDialogWindow(dialog, std::move(*resource), std::move(menu), applicationName_, owner);
   windows_.emplace_back(window);
   return window;
 }

@@ -40,9 +40,10 @@ class QtWindowSystem : public WindowSystem {
   bool IsRunningModally(const QtDialogWindow* window) const;
 
   QString applicationName_;
-  std::vector<QPointer<QtDialogWindow>> windows_;     // created, not yet destroyed
-  std::vector<QPointer<QtDialogWindow>> retired_;     // destroyed, deletion pending
-  std::vector<QPointer<QtDialogWindow>> modalRuns_;   // innermost last
+  bool applicationFontSet_ = false;
+  std::vector<QPointer<QtDialogWindow>> windows_;    // created, not yet destroyed
+  std::vector<QPointer<QtDialogWindow>> retired_;    // destroyed, deletion pending
+  std::vector<QPointer<QtDialogWindow>> modalRuns_;  // innermost last
 };
 
 }  // namespace ombrel::ui::qt

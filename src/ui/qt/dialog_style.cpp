@@ -1,4 +1,6 @@
-#include "ui/qt/panel_caching_style.h"
+#include "ui/qt/dialog_style.h"
+
+#include "ui/qt/deferred_icon_engine.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -16,15 +18,15 @@ bool DrawsAsIs(const QPainter& painter) {
 
 }  // namespace
 
-PanelCachingStyle::PanelCachingStyle(QStyle* base) : QProxyStyle(base) {}
+DialogStyle::DialogStyle(QStyle* base) : QProxyStyle(base) {}
 
-void PanelCachingStyle::InstallOnApplication() {
-  if (qobject_cast<PanelCachingStyle*>(QApplication::style()) != nullptr) return;
-  QApplication::setStyle(new PanelCachingStyle);
+void DialogStyle::InstallOnApplication() {
+  if (qobject_cast<DialogStyle*>(QApplication::style()) != nullptr) return;
+  QApplication::setStyle(new DialogStyle);
 }
 
-void PanelCachingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                      QPainter* painter, const QWidget* widget) const {
+void DialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
   const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
   if (element != PE_PanelLineEdit || frame == nullptr || painter == nullptr ||
       painter->device() == nullptr || option->rect.isEmpty() || !DrawsAsIs(*painter)) {
@@ -48,8 +50,16 @@ void PanelCachingStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
   painter->drawPixmap(option->rect.topLeft(), *cached);
 }
 
-QPixmap PanelCachingStyle::Panel(const PanelKey& key, const QStyleOption& option,
-                                 const QWidget* widget) const {
+QIcon DialogStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                const QWidget* widget) const {
+  // Options and widgets only matter to some platforms' icons; the deferred
+  // icon asks without them, so only the plain requests wait.
+  if (option != nullptr) return QProxyStyle::standardIcon(standardIcon, option, widget);
+  return QIcon(new DeferredIconEngine(baseStyle(), standardIcon));
+}
+
+QPixmap DialogStyle::Panel(const PanelKey& key, const QStyleOption& option,
+                           const QWidget* widget) const {
   QPixmap panel(QSize(key.width, key.height) * key.pixelRatio);
   panel.setDevicePixelRatio(key.pixelRatio);
   panel.fill(Qt::transparent);

@@ -1,11 +1,12 @@
 // An edit's panel copied from the cache looks as the style itself draws it,
 // whatever the size, state and palette of the panels drawn before it.
-#include "ui/qt/panel_caching_style.h"
+#include "ui/qt/dialog_style.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <cstdlib>
@@ -57,7 +58,7 @@ int LargestDifference(const QImage& a, const QImage& b) {
   return largest;
 }
 
-TEST(PanelCachingStyleTest, CopiedPanelLooksAsTheStyleDrawsIt) {
+TEST(DialogStyleTest, CopiedPanelLooksAsTheStyleDrawsIt) {
   const QStyle::State enabled = QStyle::State_Enabled | QStyle::State_Active;
   QPalette white;
   white.setColor(QPalette::Base, Qt::white);
@@ -76,7 +77,7 @@ TEST(PanelCachingStyleTest, CopiedPanelLooksAsTheStyleDrawsIt) {
       {"scaled painter", {5, 7, 30, 16}, enabled, &white, 1.5},
   };
   const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
-  PanelCachingStyle caching(QStyleFactory::create(QStringLiteral("Fusion")));
+  DialogStyle caching(QStyleFactory::create(QStringLiteral("Fusion")));
   for (const PanelCase& panel : cases) {
     const QImage expected = Draw(*plain, panel);
     const QImage drawn = Draw(caching, panel);
@@ -84,6 +85,35 @@ TEST(PanelCachingStyleTest, CopiedPanelLooksAsTheStyleDrawsIt) {
   }
   // Focus changes the panel, so equal pictures above are no accident.
   EXPECT_GT(LargestDifference(Draw(*plain, cases[0]), Draw(*plain, cases[2])), kRoundingLevels);
+}
+
+// A base style that counts the standard icons asked of it.
+class CountingStyle : public QProxyStyle {
+ public:
+  CountingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    ++asked;
+    return QProxyStyle::standardIcon(which, option, widget);
+  }
+  mutable int asked = 0;
+};
+
+TEST(DialogStyleTest, StandardIconIsMadeWhenFirstDrawnAndLooksAsTheStyles) {
+  auto* counting = new CountingStyle;  // owned by the dialog style
+  DialogStyle style(counting);
+  const QIcon icon =
+      style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr);
+  EXPECT_FALSE(icon.isNull());
+  EXPECT_EQ(counting->asked, 0);
+
+  const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+  const QImage expected =
+      plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16, 16).toImage();
+  ASSERT_FALSE(expected.isNull());
+  EXPECT_EQ(icon.pixmap(16, 16).toImage(), expected);
+  EXPECT_EQ(QIcon(icon).pixmap(16, 16).toImage(), expected);
+  EXPECT_EQ(counting->asked, 1);
 }
 
 }  // namespace

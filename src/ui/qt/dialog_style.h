@@ -1,8 +1,13 @@
-// The application's style with the edits' panels drawn from a cache.
-// The clock's edits change every second and the style draws an edit's
-// rounded, anti-aliased frame anew with each repaint: two thirds of the
-// tool's painting while it sits connected. A panel of the same size, state
-// and palette is drawn once into a pixmap and copied from then on.
+// The application's style: the platform's default style, looking the same,
+// with two costs taken out of it.
+// - The clock's edits change every second and the style draws an edit's
+//   rounded, anti-aliased frame anew with each repaint: two thirds of the
+//   tool's painting while it sits connected. A panel of the same size, state
+//   and palette is drawn once into a pixmap and copied from then on.
+// - Standard icons are loaded when first drawn. A menu bar asks for the
+//   icon of the button that shows when its items do not fit, which the
+//   dialogs' menu bars never need: decoding it brought the PNG and zlib
+//   code into memory at every start.
 #pragma once
 
 #include <QHash>
@@ -11,14 +16,16 @@
 
 namespace ombrel::ui::qt {
 
-class PanelCachingStyle : public QProxyStyle {
+class DialogStyle : public QProxyStyle {
   Q_OBJECT
 
  public:
   // Over `base` (owned), or the platform's default style when null.
-  explicit PanelCachingStyle(QStyle* base = nullptr);
+  explicit DialogStyle(QStyle* base = nullptr);
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+  QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                      const QWidget* widget) const override;
 
   // Installs it as the application's style unless it already is.
