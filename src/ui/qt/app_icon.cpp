@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "ui/dialog_template.h"
+#include "ui/qt/deferred_icon_engine.h"
 
 // The artwork is XPM text, which is C: the build needs no resource compiler.
 #include "../../../resources/icons/ombrel_icon_16.xpm"
@@ -13,13 +14,15 @@ namespace ombrel::ui::qt {
 
 QIcon LoadAppIcon(int iconId) {
   if (iconId != kIconId) return {};
-  static const QIcon icon = [] {
+  // Read from its XPM text when first drawn: a window's icon is only drawn
+  // where the window system shows one.
+  static const QIcon icon(new DeferredIconEngine([] {
     QIcon sizes;
     sizes.addPixmap(QPixmap(ombrel_icon_16));
     sizes.addPixmap(QPixmap(ombrel_icon_32));
     sizes.addPixmap(QPixmap(ombrel_icon_64));
     return sizes;
-  }();
+  }));
   return icon;
 }
 

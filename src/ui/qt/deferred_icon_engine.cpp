@@ -1,12 +1,13 @@
 #include "ui/qt/deferred_icon_engine.h"
 
+#include <utility>
+
 namespace ombrel::ui::qt {
 
-DeferredIconEngine::DeferredIconEngine(const QStyle* style, QStyle::StandardPixmap which)
-    : style_(style), which_(which) {}
+DeferredIconEngine::DeferredIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
 
 const QIcon& DeferredIconEngine::Icon() {
-  if (!icon_) icon_ = style_.isNull() ? QIcon() : style_->standardIcon(which_);
+  if (!icon_) icon_ = make_ ? make_() : QIcon();
   return *icon_;
 }
 
@@ -32,8 +33,8 @@ QPixmap DeferredIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QI
   return Icon().pixmap(size, scale, mode, state);
 }
 
-// Asked while the icon is being set, before anything draws it: a standard
-// icon is taken to exist, so asking does not make it.
+// Asked while the icon is being set, before anything draws it: the icon is
+// taken to exist, so asking does not make it.
 bool DeferredIconEngine::isNull() { return false; }
 
 QString DeferredIconEngine::key() const { return QStringLiteral("ombrel.deferred"); }

@@ -1,20 +1,19 @@
-// An icon that is only made when it is first drawn or measured: the style's
-// standard icon, asked for then.
+// An icon that is only made when it is first drawn or measured. Setting an
+// icon on a window or a button does neither, so an icon that a platform
+// never shows (offscreen, or a menu bar's overflow button that never
+// appears) costs nothing.
 #pragma once
 
 #include <QIcon>
 #include <QIconEngine>
-#include <QPointer>
-#include <QStyle>
+#include <functional>
 #include <optional>
 
 namespace ombrel::ui::qt {
 
 class DeferredIconEngine : public QIconEngine {
  public:
-  // `style` gives the icon when it is first needed: a proxy passes its
-  // base, so the request does not come back to it.
-  DeferredIconEngine(const QStyle* style, QStyle::StandardPixmap which);
+  explicit DeferredIconEngine(std::function<QIcon()> make);
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -29,8 +28,7 @@ class DeferredIconEngine : public QIconEngine {
  private:
   const QIcon& Icon();
 
-  QPointer<const QStyle> style_;  // gone with the application's style
-  QStyle::StandardPixmap which_;
+  std::function<QIcon()> make_;
   std::optional<QIcon> icon_;  // made on first use
 };
 

@@ -30,6 +30,13 @@ void DialogComboBox::hidePopup() {
   // Qt makes current only after the list has closed and then reports with
   // activated(), or a cancel: the close-up waits to see which, because the
   // dialog reads the choice on CBN_CLOSEUP.
+  if (listFrame_.isNull()) {
+    // Never dropped down (Qt hides the popup of a box being disabled or
+    // hidden): there is no list to build just to find it closed.
+    QComboBox::hidePopup();
+    NoteClosed();
+    return;
+  }
   const QModelIndex onItem = view()->currentIndex();
   closeUpAwaitsChoice_ = droppedDown_ && onItem.isValid() && onItem.row() != currentIndex();
   QComboBox::hidePopup();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 
 namespace ombrel::ui::qt {
@@ -55,7 +56,10 @@ QIcon DialogStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption*
   // Options and widgets only matter to some platforms' icons; the deferred
   // icon asks without them, so only the plain requests wait.
   if (option != nullptr) return QProxyStyle::standardIcon(standardIcon, option, widget);
-  return QIcon(new DeferredIconEngine(baseStyle(), standardIcon));
+  // The base style answers, so the request does not come back here.
+  return QIcon(new DeferredIconEngine([base = QPointer<QStyle>(baseStyle()), standardIcon] {
+    return base.isNull() ? QIcon() : base->standardIcon(standardIcon);
+  }));
 }
 
 QPixmap DialogStyle::Panel(const PanelKey& key, const QStyleOption& option,

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 
 namespace ombrel::ui::qt {
 namespace {
@@ -48,19 +49,30 @@ DialogBaseUnits BaseUnitsOf(const QFont& font) {
   return {(alphabetWidth / kAlphabetHalfLength + 1) / 2, metrics.height()};
 }
 
-QFont ResolveDialogFont(const std::string& family, int pointSize) {
+namespace {
+
+QString ChooseFamily(const std::string& family) {
   QString chosen = QString::fromStdString(family);
-  if (chosen.isEmpty() || !QFontDatabase::hasFamily(chosen)) {
-    chosen.clear();
-    for (const char* fallback : kFallbackFamilies) {
-      if (QFontDatabase::hasFamily(QString::fromLatin1(fallback))) {
-        chosen = QString::fromLatin1(fallback);
-        break;
-      }
-    }
+  if (!chosen.isEmpty() && QFontDatabase::hasFamily(chosen)) return chosen;
+  for (const char* fallback : kFallbackFamilies) {
+    if (QFontDatabase::hasFamily(QString::fromLatin1(fallback)))
+      return QString::fromLatin1(fallback);
   }
+  return {};
+}
+
+}  // namespace
+
+QFont ResolveDialogFont(const std::string& family, int pointSize) {
+  // Asking the font database for a family it lacks runs fontconfig's
+  // substitutions, a few milliseconds each time: every window uses the
+  // same family, so the choice is made once.
+  static std::map<std::string, QString> chosenFamilies;
+  auto chosen = chosenFamilies.find(family);
+  if (chosen == chosenFamilies.end())
+    chosen = chosenFamilies.emplace(family, ChooseFamily(family)).first;
   QFont font;
-  if (!chosen.isEmpty()) font.setFamily(chosen);
+  if (!chosen->second.isEmpty()) font.setFamily(chosen->second);
   font.setStyleHint(QFont::SansSerif);
   if (pointSize > 0) font.setPointSize(pointSize);
   return font;
