@@ -53,8 +53,13 @@ void PrintResults(const BenchResults& results, std::ostream& out) {
         << Ratio(figure.Ratio()) << " | " << Number(figure.Excess()) << " | " << figure.Target()
         << " | " << (figure.Met() ? "yes" : "NO") << " |\n";
   }
+  // Blank lines around the notes, so that the output reads as Markdown.
+  bool notesStarted = false;
   for (const Figure& figure : results.figures) {
-    if (!figure.note.empty()) out << "- " << figure.name << ": " << figure.note << "\n";
+    if (figure.note.empty()) continue;
+    if (!notesStarted) out << "\n";
+    notesStarted = true;
+    out << "- " << figure.name << ": " << figure.note << "\n";
   }
   if (!results.codec.empty()) {
     out << "\n| codec benchmark (median) | ns |\n|---|---:|\n";
