@@ -22,24 +22,26 @@ std::string Ratio(double value) {
 std::string Load(const std::optional<MachineLoad>& load) {
   if (!load) return "unknown";
   char text[96];
-  std::snprintf(text, sizeof text, "%.2f %.2f %.2f on %u cores", load->average[0],
-                load->average[1], load->average[2], load->cores);
+  std::snprintf(text, sizeof text, "%.2f %.2f %.2f on %u cores", load->average[0], load->average[1],
+                load->average[2], load->cores);
   return text;
 }
 
 nlohmann::json LoadJson(const std::optional<MachineLoad>& load) {
   if (!load) return nullptr;
-  return {{"average1", load->average[0]}, {"average5", load->average[1]},
-          {"average15", load->average[2]}, {"cores", load->cores}};
+  return {{"average1", load->average[0]},
+          {"average5", load->average[1]},
+          {"average15", load->average[2]},
+          {"cores", load->cores}};
 }
 
 nlohmann::json FigureJson(const Figure& figure) {
-  return {{"name", figure.name},        {"unit", figure.unit},
+  return {{"name", figure.name},           {"unit", figure.unit},
           {"floorName", figure.floorName}, {"tool", figure.ToolMedian()},
           {"floor", figure.FloorMedian()}, {"ratio", figure.Ratio()},
-          {"excess", figure.Excess()},  {"target", figure.Target()},
-          {"met", figure.Met()},        {"toolSamples", figure.tool},
-          {"floorSamples", figure.floor}, {"note", figure.note}};
+          {"excess", figure.Excess()},     {"target", figure.Target()},
+          {"met", figure.Met()},           {"toolSamples", figure.tool},
+          {"floorSamples", figure.floor},  {"note", figure.note}};
 }
 
 }  // namespace
@@ -69,8 +71,8 @@ void PrintResults(const BenchResults& results, std::ostream& out) {
   }
   out << "\nmedians of " << results.startupRuns << " start-up runs, " << results.runs
       << " transfer and stall runs, " << results.idleRuns << " idle runs of " << results.idleSeconds
-      << " s; load average at start " << Load(results.loadAtStart)
-      << ", at end " << Load(results.loadAtEnd) << "\n";
+      << " s; load average at start " << Load(results.loadAtStart) << ", at end "
+      << Load(results.loadAtEnd) << "\n";
 }
 
 bool WriteResultsJson(const BenchResults& results, const std::string& path) {
