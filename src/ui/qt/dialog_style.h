@@ -6,8 +6,7 @@
 //   and palette is drawn once into a pixmap and copied from then on.
 // - Standard icons are loaded when first drawn. A menu bar asks for the
 //   icon of the button that shows when its items do not fit, which the
-//   dialogs' menu bars never need: decoding it brought the PNG and zlib
-//   code into memory at every start.
+//   dialogs' menu bars never need: it was read from a PNG at every start.
 #pragma once
 
 #include <QHash>
