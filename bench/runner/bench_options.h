@@ -8,13 +8,13 @@
 namespace ombrel::bench {
 
 struct BenchOptions {
-  std::string buildDir;           // the Release tree holding ombrel, bench/ and tests/
-  std::string outPath;            // the results as JSON
-  std::string codecResultsPath;   // Google Benchmark's JSON to fold in; empty: none
-  int startupRuns = 20;           // start-up and memory runs: each takes a blink
-  int runs = 5;                   // transfer and stall runs
-  int idleRuns = 3;               // runs of the idle figures
-  int idleSeconds = 60;           // the idle window, also the connected time of the memory figure
+  std::string buildDir;          // the Release tree holding ombrel, bench/ and tests/
+  std::string outPath;           // the results as JSON
+  std::string codecResultsPath;  // Google Benchmark's JSON to fold in; empty: none
+  int startupRuns = 20;          // start-up and memory runs: each takes a blink
+  int runs = 5;                  // transfer and stall runs
+  int idleRuns = 3;              // runs of the idle figures
+  int idleSeconds = 60;          // the idle window, also the connected time of the memory figure
 };
 
 // Nullopt with `error` set for an option it does not take.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -11,9 +12,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <utility>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -32,7 +34,8 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 }
 
 int RemainingMs(SteadyClock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
   return static_cast<int>(std::max<long long>(0, left.count()));
 }
 
@@ -111,6 +114,21 @@ std::optional<std::chrono::nanoseconds> ChildProcess::CpuTime() const {
   return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
 }
 
+bool ChildProcess::PinToCpu(int cpu) const {
+  cpu_set_t only;
+  CPU_ZERO(&only);
+  CPU_SET(cpu, &only);
+  std::error_code error;
+  bool pinned = true;
+  // Every thread has its own mask; a new thread takes its creator's.
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", error)) {
+    const pid_t thread = static_cast<pid_t>(std::stol(task.path().filename().string()));
+    if (sched_setaffinity(thread, sizeof only, &only) != 0) pinned = false;
+  }
+  return pinned && !error;
+}
+
 std::optional<long> ChildProcess::PeakRssKib() const {
   std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
   for (std::string line; std::getline(status, line);) {
@@ -138,7 +156,8 @@ std::optional<ProcessEnd> ChildProcess::WaitForExit(std::chrono::milliseconds ti
 ProcessEnd ChildProcess::Stop() {
   if (end_) return *end_;
   kill(pid_, SIGTERM);
-  if (auto ended = WaitForExit(std::chrono::duration_cast<std::chrono::milliseconds>(kGraceAfterTerm))) {
+  if (auto ended =
+          WaitForExit(std::chrono::duration_cast<std::chrono::milliseconds>(kGraceAfterTerm))) {
     return *ended;
   }
   kill(pid_, SIGKILL);

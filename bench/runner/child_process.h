@@ -43,6 +43,9 @@ class ChildProcess {
 
   // CPU time of all its threads so far, user and system.
   std::optional<std::chrono::nanoseconds> CpuTime() const;
+  // Keeps all its threads, and those they start, on one CPU. False when a
+  // thread could not be moved.
+  bool PinToCpu(int cpu) const;
   // Its resident set's high-water mark so far (VmHWM), in KiB.
   std::optional<long> PeakRssKib() const;
 

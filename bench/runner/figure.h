@@ -18,8 +18,8 @@ struct Figure {
   std::string name;
   std::string unit;
   std::string floorName;
-  std::vector<double> tool;   // one sample per run
-  std::vector<double> floor;  // the floor measured in the same runs
+  std::vector<double> tool;         // one sample per run
+  std::vector<double> floor;        // the floor measured in the same runs
   std::optional<double> maxRatio;   // tool / floor
   std::optional<double> maxExcess;  // tool - floor, in `unit`
   std::optional<double> maxTool;    // the tool's figure alone, in `unit`

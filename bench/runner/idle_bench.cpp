@@ -1,5 +1,7 @@
 #include "runner/idle_bench.h"
 
+#include <unistd.h>
+
 #include <memory>
 #include <thread>
 
@@ -23,8 +25,8 @@ constexpr int kTestDialog = 101;
 constexpr int kPatientDialog = 138;
 
 struct Idler {
-  std::unique_ptr<ToolSession> tool;      // set for the tool
-  std::unique_ptr<ChildProcess> bare;     // set for the bare timers
+  std::unique_ptr<ToolSession> tool;   // set for the tool
+  std::unique_ptr<ChildProcess> bare;  // set for the bare timers
   std::chrono::nanoseconds cpuAtStart{};
   double cpuMsPerMinute = 0;
 
@@ -45,7 +47,8 @@ std::unique_ptr<ChildProcess> StartBareTimers(const Programs& programs, int time
 // The four idlers of one run: connected tool, bare 1, tool with dialogs, bare 3.
 bool StartIdlers(const Programs& programs, int run, Idler (&idlers)[4], std::string* error) {
   const std::string suffix = std::to_string(run) + ".sock";
-  idlers[0].tool = ToolSession::Start(programs, "idle-connected-" + suffix, {}, {kMainDialog}, error);
+  idlers[0].tool =
+      ToolSession::Start(programs, "idle-connected-" + suffix, {}, {kMainDialog}, error);
   if (!idlers[0].tool) return false;
   idlers[1].bare = StartBareTimers(programs, 1, error);
   if (!idlers[1].bare) return false;
@@ -54,6 +57,24 @@ bool StartIdlers(const Programs& programs, int run, Idler (&idlers)[4], std::str
   if (!idlers[2].tool) return false;
   idlers[3].bare = StartBareTimers(programs, 3, error);
   return idlers[3].bare != nullptr;
+}
+
+// Each tool shares one CPU with its floor, so that the two see the same
+// core (on a virtual machine the cores differ: one takes the interrupts);
+// the pairs swap cores from run to run.
+bool PinPairs(Idler (&idlers)[4], int run, std::string* error) {
+  const long cpus = sysconf(_SC_NPROCESSORS_ONLN);
+  if (cpus < 2) return true;
+  for (int pair = 0; pair < 2; ++pair) {
+    const int cpu = (run + pair) % 2;
+    for (Idler* idler : {&idlers[2 * pair], &idlers[2 * pair + 1]}) {
+      if (!idler->process().PinToCpu(cpu)) {
+        *error = "cannot keep an idler on one CPU";
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 bool IdleThroughWindow(Idler (&idlers)[4], int seconds, std::string* error) {
@@ -73,7 +94,8 @@ bool IdleThroughWindow(Idler (&idlers)[4], int seconds, std::string* error) {
       *error = "an idler ended during the window";
       return false;
     }
-    const double spentMs = std::chrono::duration<double, std::milli>(*cpu - idler.cpuAtStart).count();
+    const double spentMs =
+        std::chrono::duration<double, std::milli>(*cpu - idler.cpuAtStart).count();
     idler.cpuMsPerMinute = spentMs * kMsPerMinute / (seconds * 1000.0);
   }
   return true;
@@ -105,7 +127,8 @@ std::optional<std::vector<Figure>> MeasureIdle(const Programs& programs, int run
   memory.maxRatio = kMaxRatio;
   for (int run = 0; run < runs; ++run) {
     Idler idlers[4];
-    if (!StartIdlers(programs, run, idlers, error) || !IdleThroughWindow(idlers, seconds, error)) {
+    if (!StartIdlers(programs, run, idlers, error) || !PinPairs(idlers, run, error) ||
+        !IdleThroughWindow(idlers, seconds, error)) {
       return std::nullopt;
     }
     const auto toolPeakKib = idlers[0].process().PeakRssKib();

@@ -57,17 +57,21 @@ int main(int argc, char* argv[]) {
                        options->idleSeconds};
   const int runs = options->runs;
   const bool measured =
-      Collect("start-up",
-              [&](std::string* e) { return MeasureStartup(programs, options->startupRuns, e); },
-              results) &&
-      Collect("idle cost",
-              [&](std::string* e) {
-                return MeasureIdle(programs, options->idleRuns, options->idleSeconds, e);
-              },
-              results) &&
-      Collect("transfer", [&](std::string* e) { return MeasureTransfer(programs, runs, e); },
-              results) &&
-      Collect("stalls", [&](std::string* e) { return MeasureStalls(programs, runs, e); }, results);
+      Collect(
+          "start-up",
+          [&](std::string* e) { return MeasureStartup(programs, options->startupRuns, e); },
+          results) &&
+      Collect(
+          "idle cost",
+          [&](std::string* e) {
+            return MeasureIdle(programs, options->idleRuns, options->idleSeconds, e);
+          },
+          results) &&
+      Collect(
+          "transfer", [&](std::string* e) { return MeasureTransfer(programs, runs, e); },
+          results) &&
+      Collect(
+          "stalls", [&](std::string* e) { return MeasureStalls(programs, runs, e); }, results);
   if (!measured) return kFailureExitCode;
   if (!options->codecResultsPath.empty()) {
     results.codec = ReadCodecResults(options->codecResultsPath);

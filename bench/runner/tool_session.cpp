@@ -29,8 +29,7 @@ std::unique_ptr<ToolSession> ToolSession::Start(const Programs& programs,
                                                 const std::vector<std::string>& extra,
                                                 const std::vector<int>& shown, std::string* error) {
   const std::string socket = (std::filesystem::path(programs.workDir) / socketName).string();
-  std::vector<std::string> command{programs.tool, "--simulate", "--connect",
-                                   "--control=" + socket};
+  std::vector<std::string> command{programs.tool, "--simulate", "--connect", "--control=" + socket};
   command.insert(command.end(), extra.begin(), extra.end());
   auto process = ChildProcess::Start(command, programs.logPath, error);
   if (!process) return nullptr;

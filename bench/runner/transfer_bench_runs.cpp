@@ -58,8 +58,7 @@ std::optional<std::vector<Figure>> MeasureTransfer(const Programs& programs, int
                                                    std::string* error) {
   Figure fromCommand{"transfer 2x255 at 1/ms, command to listed", "ms", "device's send time"};
   fromCommand.maxExcess = kMaxOverheadMs;
-  Figure fromOpening{"transfer 2x255 at 1/ms, dialog opened to listed", "ms",
-                     "device's send time"};
+  Figure fromOpening{"transfer 2x255 at 1/ms, dialog opened to listed", "ms", "device's send time"};
   fromOpening.note = "includes the patient dialog's build and its first 10 ms tick";
   std::vector<TransferSample> samples;
   for (int run = 0; run < runs; ++run) {

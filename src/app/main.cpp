@@ -12,10 +12,10 @@
 namespace {
 
 int PrintUdevRule() {
-  std::fputs(ombrel::app::UdevRuleText(ombrel::device::kOmbrelVendorId,
-                                       ombrel::device::kOmbrelProductId)
-                 .c_str(),
-             stdout);
+  std::fputs(
+      ombrel::app::UdevRuleText(ombrel::device::kOmbrelVendorId, ombrel::device::kOmbrelProductId)
+          .c_str(),
+      stdout);
   return 0;
 }
 
@@ -33,10 +33,20 @@ QStringList RawArguments(int argc, char* argv[]) {
   return arguments;
 }
 
+// Qt's own event loop instead of GLib's, unless the environment chose: the
+// tool wakes 100 times a second for its 10 ms timers, and GLib's prepare,
+// check and dispatch passes were half of the instructions of each wake-up.
+// Nothing here needs GLib's loop (no GTK dialogs; sockets, timers, D-Bus and
+// the window systems all run on Qt's).
+void UseQtEventLoop() {
+  if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (ombrel::app::AsksForTextOnly(RawArguments(argc, argv))) return PrintText(argc, argv);
+  UseQtEventLoop();
   // Fractional scale factors as they are: the window follows the screen's DPI.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
