@@ -8,7 +8,7 @@
 namespace ombrel::bench {
 namespace {
 
-// As the tool's start-up watch looks for its main dialog.
+// Before anything is timed: how often the run looks for the main dialog.
 constexpr int kMainDialogCheckMs = 5;
 // Short against the device's send time, so the watch is hooked long before
 // the first line arrives.

@@ -124,16 +124,15 @@ class Report {
 
   bool empty() const { return size_ == 0; }
   std::uint8_t& operator[](std::size_t index) { return data()[index]; }
-  std::uint8_t operator[](std::size_t index) const { return bytes()[index]; }
+  std::uint8_t operator[](std::size_t index) const { return data()[index]; }
   std::span<std::uint8_t> bytes() { return {data(), size_}; }
-  std::span<const std::uint8_t> bytes() const {
-    return {heap_.empty() ? inline_.data() : heap_.data(), size_};
-  }
+  std::span<const std::uint8_t> bytes() const { return {data(), size_}; }
 
  private:
   static constexpr std::size_t kInlineBytes = 64;
 
   std::uint8_t* data() { return heap_.empty() ? inline_.data() : heap_.data(); }
+  const std::uint8_t* data() const { return heap_.empty() ? inline_.data() : heap_.data(); }
 
   std::array<std::uint8_t, kInlineBytes> inline_{};
   std::vector<std::uint8_t> heap_;
