@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/core/udev_rule.h"
+#include "app/display_guard.h"
 #include "app/tool_run.h"
 #include "device/hid_constants.h"
 
@@ -50,7 +52,9 @@ int main(int argc, char* argv[]) {
   // Fractional scale factors as they are: the window follows the screen's DPI.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  std::optional<ombrel::app::DisplayGuard> displayGuard(std::in_place);
   QApplication application(argc, argv);
+  displayGuard.reset();
   // Message boxes are titled with the program file's name, as the tool always was.
   QCoreApplication::setApplicationName(
       QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
