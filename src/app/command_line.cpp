@@ -14,8 +14,12 @@ const QString kOpenOption = QStringLiteral("open");
 const QString kExitWhenReadyOption = QStringLiteral("exit-when-ready");
 const QString kPrintUdevRuleOption = QStringLiteral("print-udev-rule");
 
-const QStringList kTextOnlyArguments{QStringLiteral("-h"), QStringLiteral("-?"),
-                                     QStringLiteral("--help"), QStringLiteral("--help-all"),
+const QStringList kTextOnlyArguments{QStringLiteral("-h"),
+                                     QStringLiteral("-?"),
+                                     QStringLiteral("--help"),
+                                     QStringLiteral("--help-all"),
+                                     QStringLiteral("-v"),
+                                     QStringLiteral("--version"),
                                      QStringLiteral("--print-udev-rule")};
 
 void AddOptions(QCommandLineParser& parser) {
@@ -23,13 +27,15 @@ void AddOptions(QCommandLineParser& parser) {
       "Configures an Ombrel (USB HID 10c4:aa02): its clock, alarm, programme and language.\n"
       "Options with an optional value take it after '=' only: --simulate=FILE, --connect=N."));
   parser.addHelpOption();
+  parser.addVersionOption();
   parser.addOption({QString::fromUtf8(kSimulateOption.data(), kSimulateOption.size()),
                     QStringLiteral("--simulate[=FILE]: run on virtual Ombrels instead of USB "
                                    "devices; FILE is a JSON scenario, without it the built-in "
                                    "one (two devices).")});
-  parser.addOption({kHidTraceOption,
-                    QStringLiteral("Write every device library call to <file>, one JSON line each."),
-                    QStringLiteral("file")});
+  parser.addOption(
+      {kHidTraceOption,
+       QStringLiteral("Write every device library call to <file>, one JSON line each."),
+       QStringLiteral("file")});
   parser.addOption({kControlOption,
                     QStringLiteral("Serve the control channel on the UNIX socket <path> "
                                    "(this user only)."),
@@ -93,6 +99,10 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments) {
   const bool parsed = parser.parse(ToQStrings(scan.remaining));
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
     std::fputs(qPrintable(parser.helpText()), stdout);
+    return {std::nullopt, 0};
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    std::printf("ombrel %s\n", kToolVersion);
     return {std::nullopt, 0};
   }
   if (!parsed) return Refuse(parser.errorText().toStdString());

@@ -18,9 +18,12 @@ struct CommandLineOutcome {
 // mistakes to stderr; either ends the run without options.
 CommandLineOutcome ParseCommandLine(const QStringList& arguments);
 
-// Whether the arguments ask only for text (--help, --print-udev-rule), which
+// Whether the arguments ask only for text (--help, --version, --print-udev-rule), which
 // needs no display and so no QApplication.
 bool AsksForTextOnly(const QStringList& arguments);
+
+// The version --version prints: the project's, set by the build.
+inline constexpr char kToolVersion[] = OMBREL_VERSION;
 
 // The exit code of a command line the tool cannot take.
 inline constexpr int kUsageExitCode = 2;

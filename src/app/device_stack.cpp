@@ -28,7 +28,8 @@ bool DeviceStack::StartVirtual(const LaunchOptions& options, std::string* error)
   if (options.scenarioPath) {
     std::string scenarioError;
     if (!device::LoadScenarioFile(*options.scenarioPath, *virtual_, &scenarioError)) {
-      *error = "cannot load the scenario " + *options.scenarioPath + ": " + scenarioError;
+      // The loader's message names the file already.
+      *error = "cannot load the scenario " + scenarioError;
       return false;
     }
   } else {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <initializer_list>
 #include <limits>
@@ -291,13 +293,27 @@ bool ParseDocument(const json& document, Reader& reader,
   return true;
 }
 
+// The parser's own words with its line and column ("at line 2, column 5:
+// syntax error ..."), without the library's error number.
+std::string JsonMistake(const json::parse_error& mistake) {
+  const std::string_view what = mistake.what();
+  const auto at = what.find("at line ");
+  return std::string(at == std::string_view::npos ? what : what.substr(at));
+}
+
 }  // namespace
 
 bool ParseScenario(std::string_view text, std::vector<VirtualDeviceConfig>* devices,
                    std::string* error) {
   Reader reader(error);
-  const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) return reader.Fail("scenario", "not valid JSON");
+  json document;
+  try {
+    document = json::parse(text);
+  } catch (const json::parse_error& mistake) {
+    // The parser's place says where; the caller adds which file.
+    if (error != nullptr) *error = "not valid JSON, " + JsonMistake(mistake);
+    return false;
+  }
   std::vector<VirtualDeviceConfig> parsed;
   if (!ParseDocument(document, reader, &parsed)) return false;
   if (devices != nullptr) *devices = std::move(parsed);
@@ -321,7 +337,8 @@ bool LoadScenarioFile(const std::string& fileName, VirtualHidLibrary& library, s
   std::ifstream file(fileName, std::ios::binary);
   std::ostringstream text;
   if (!(file && text << file.rdbuf())) {
-    return Reader(error).Fail(fileName, "cannot read the scenario file");
+    // The system's reason ("No such file or directory", "Is a directory").
+    return Reader(error).Fail(fileName, std::strerror(errno));
   }
   if (LoadScenario(text.str(), library, error)) return true;
   if (error != nullptr) *error = fileName + ": " + *error;

@@ -87,8 +87,8 @@ TEST_F(OmbrelProcessTest, ServesTheControlChannelToItsUserOnly) {
   EXPECT_TRUE(S_ISSOCK(info.st_mode));
   EXPECT_EQ(info.st_mode & 07777, 0600u);
 
-  const auto button = Detail(
-      AskUntil(client, "control 102 1001", [](const std::string& a) { return a.starts_with("ok"); }));
+  const auto button = Detail(AskUntil(client, "control 102 1001",
+                                      [](const std::string& a) { return a.starts_with("ok"); }));
   ASSERT_TRUE(button.is_object());
   EXPECT_EQ(button["id"], 1001);
   EXPECT_EQ(button["text"], "Connecter");
@@ -132,17 +132,17 @@ TEST_F(OmbrelProcessTest, DrivesTheMainDialogAndTheVirtualDevicesOverTheChannel)
 // A modal dialog open when quit comes must not keep the tool alive.
 TEST_F(OmbrelProcessTest, QuitEndsTheRunWhileModalDialogsAreOpen) {
   const std::string socketPath = InDirectory("control");
-  OmbrelProcess ombrel({"--simulate", "--connect", "--open=parameters,patient",
-                        "--control=" + socketPath});
+  OmbrelProcess ombrel(
+      {"--simulate", "--connect", "--open=parameters,patient", "--control=" + socketPath});
   ControlClient client(socketPath);
   ASSERT_TRUE(client.connected()) << ombrel.Stderr();
-  EXPECT_EQ(AskUntil(client, "dialogs",
-                     [](const std::string& a) { return a == "ok [102,136,138]"; }),
-            "ok [102,136,138]");
+  EXPECT_EQ(
+      AskUntil(client, "dialogs", [](const std::string& a) { return a == "ok [102,136,138]"; }),
+      "ok [102,136,138]");
   EXPECT_EQ(client.Ask("menu 32783\n"), "ok");
-  EXPECT_EQ(AskUntil(client, "dialogs",
-                     [](const std::string& a) { return a == "ok [102,100,136,138]"; }),
-            "ok [102,100,136,138]");
+  EXPECT_EQ(
+      AskUntil(client, "dialogs", [](const std::string& a) { return a == "ok [102,100,136,138]"; }),
+      "ok [102,100,136,138]");
   EXPECT_EQ(client.Ask("quit\n"), "ok");
   EXPECT_EQ(ombrel.WaitForExit(), 0) << ombrel.Stderr();
 }
@@ -160,8 +160,7 @@ class RefusedStarts : public OmbrelProcessTest,
 TEST_P(RefusedStarts, EndAtOnceWithAReason) {
   OmbrelProcess ombrel(GetParam().arguments);
   EXPECT_EQ(ombrel.WaitForExit(), GetParam().exitCode);
-  EXPECT_NE(ombrel.Stderr().find(GetParam().stderrMentions), std::string::npos)
-      << ombrel.Stderr();
+  EXPECT_NE(ombrel.Stderr().find(GetParam().stderrMentions), std::string::npos) << ombrel.Stderr();
   EXPECT_EQ(ombrel.Stdout(), "");
 }
 
@@ -172,11 +171,47 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedStart{"ConnectEntryZero", {"--simulate", "--connect=0"}, 2, "--connect"},
         RefusedStart{"SpaceInsteadOfEquals", {"--simulate", "bench.json"}, 2, "\"bench.json\""},
         RefusedStart{"UnknownOption", {"--simulated"}, 2, "simulated"},
-        RefusedStart{"MissingScenario", {"--simulate=/nonexistent/bench.json"}, 1,
+        RefusedStart{"MissingScenario",
+                     {"--simulate=/nonexistent/bench.json"},
+                     1,
                      "/nonexistent/bench.json"},
-        RefusedStart{"TraceInAMissingFolder", {"--simulate", "--hid-trace=/nonexistent/t.jsonl"},
-                     1, "trace"}),
+        RefusedStart{"TraceInAMissingFolder",
+                     {"--simulate", "--hid-trace=/nonexistent/t.jsonl"},
+                     1,
+                     "trace"}),
     NamedCase());
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// A scenario the tool cannot use: one line naming the file once and giving
+// the system's reason or the JSON mistake with its place.
+TEST_F(OmbrelProcessTest, AnUnusableScenarioIsRefusedWithItsReasonOnce) {
+  const std::string badJson = InDirectory("bad.json");
+  { std::ofstream(badJson) << "{\n  \"devices\": [,]\n}\n"; }
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"/nonexistent/bench.json", ": No such file or directory\n"},
+      {directory_.string(), ": Is a directory\n"},
+      {badJson, ": not valid JSON, at line 2, column 16: syntax error"},
+  };
+  for (const Case& refused : cases) {
+    OmbrelProcess ombrel({"--simulate=" + refused.path});
+    EXPECT_EQ(ombrel.WaitForExit(), 1) << refused.path;
+    const std::string& said = ombrel.Stderr();
+    EXPECT_TRUE(
+        said.starts_with("ombrel: cannot load the scenario " + refused.path + refused.reason))
+        << said;
+    EXPECT_EQ(Occurrences(said, refused.path), 1u) << said;
+    EXPECT_EQ(Occurrences(said, "\n"), 1u) << said;
+  }
+}
 
 TEST_F(OmbrelProcessTest, AControlPathHeldByAnotherFileIsLeftAlone) {
   const std::string taken = InDirectory("notes");
@@ -199,11 +234,33 @@ TEST_F(OmbrelProcessTest, HelpAndTheUdevRuleNeedNoDisplay) {
                              "--connect[=N]", "--exit-when-ready", "--print-udev-rule"}) {
     EXPECT_NE(help.Stdout().find(option), std::string::npos) << option;
   }
+  EXPECT_NE(help.Stdout().find("--version"), std::string::npos);
+  OmbrelProcess version({"--version"}, noDisplay);
+  ASSERT_EQ(version.WaitForExit(), 0) << version.Stderr();
+  EXPECT_EQ(version.Stdout(), std::string("ombrel ") + OMBREL_VERSION + "\n");
   OmbrelProcess rule({"--print-udev-rule"}, noDisplay);
   ASSERT_EQ(rule.WaitForExit(), 0) << rule.Stderr();
   EXPECT_NE(rule.Stdout().find("ATTRS{idVendor}==\"10c4\", ATTRS{idProduct}==\"aa02\""),
             std::string::npos)
       << rule.Stdout();
+}
+
+// Without any display the tool says in one line what it needs and how to
+// run without one, instead of Qt's abort.
+TEST_F(OmbrelProcessTest, WithoutADisplayItSaysWhatItNeedsAndEndsWithOne) {
+  OmbrelProcess ombrel({"--simulate"}, {{"QT_QPA_PLATFORM", ""},
+                                        {"DISPLAY", ""},
+                                        {"WAYLAND_DISPLAY", ""},
+                                        {"XDG_SESSION_TYPE", ""}});
+  EXPECT_EQ(ombrel.WaitForExit(), 1);
+  const std::string& said = ombrel.Stderr();
+  EXPECT_EQ(Occurrences(said, "\n"), 1u) << said;
+  EXPECT_TRUE(said.starts_with("ombrel: ")) << said;
+  EXPECT_NE(said.find("graphical session"), std::string::npos) << said;
+  EXPECT_NE(said.find("QT_QPA_PLATFORM=offscreen"), std::string::npos) << said;
+  EXPECT_NE(said.find("--help"), std::string::npos) << said;
+  EXPECT_EQ(said.find("Reinstalling"), std::string::npos) << said;
+  EXPECT_EQ(ombrel.Stdout(), "");
 }
 
 }  // namespace
