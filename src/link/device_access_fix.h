@@ -16,4 +16,10 @@ inline constexpr char kUdevReloadCommand[] =
 // The lines shown beneath a connection failure for lack of permission.
 std::string AccessDeniedFix();
 
+// The message of a connection attempt while no Ombrel is listed: that none
+// is attached, in the device's language (French for one outside 0..5, as
+// the connection failure), then the udev rule's commands, which a user
+// without the rule needs next.
+std::string NoDeviceAttachedMessage(int language);
+
 }  // namespace ombrel::link

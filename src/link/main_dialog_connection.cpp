@@ -93,7 +93,10 @@ int CHID_OmbrelDlg::Connect() {
   connected = 0;
   std::string path;
   std::uint32_t index = 0;
-  if (GetSelectedDevicePath(&path) && FindDeviceIndex(path, &index)) {
+  if (deviceListEntryPaths.empty()) {
+    // An empty list would otherwise leave the button doing nothing visible.
+    ShowMessage(link::NoDeviceAttachedMessage(deviceRecord.languageIndex));
+  } else if (GetSelectedDevicePath(&path) && FindDeviceIndex(path, &index)) {
     const auto status = library.Open(&deviceHandle, index, kOmbrelVendorId, kOmbrelProductId,
                                      device::kInputBufferCount);
     if (status == device::kHidSuccess) {

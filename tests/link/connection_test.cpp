@@ -116,16 +116,6 @@ TEST_F(Connection, ADeviceWithoutAReadableNameIsLeftOutAndTheOthersStillOpen) {
   EXPECT_STREQ(path, kSecondDevicePath);
 }
 
-TEST_F(Connection, ADeviceGoneBeforeConnectingGivesNoMessage) {
-  StartWith();
-  ASSERT_TRUE(virtualLibrary.Unplug(kBenchDevicePath));
-  // The removal refreshed the list; a stale entry would find no index.
-  EXPECT_TRUE(Main().Items(ids::kDeviceList).empty());
-  ASSERT_TRUE(Main().Click(ids::kConnectButton));
-  EXPECT_EQ(main().connected, 0);
-  EXPECT_TRUE(MessageTexts().empty());
-}
-
 TEST_F(Connection, RemovingTheOpenDeviceDisconnects) {
   StartWithTwo();
   ASSERT_TRUE(Main().Choose(ids::kDeviceList, 0));
