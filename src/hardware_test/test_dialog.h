@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "hardware_test/test_steps.h"
 #include "ui/dialog.h"
@@ -30,6 +32,9 @@ class CHID_TestDlg : public ui::Dialog {
   void OnTestButton();
 
   CHID_OmbrelDlg* mainDialog = nullptr;
+  // The installed tool's data directory ("<prefix>/share/ombrel"), where the
+  // pictures are looked for after the working directory; none when unknown.
+  std::optional<std::string> installedDataDirectory;
 
   // Read by tests and the control channel.
   std::uint8_t step() const { return step_; }
@@ -40,6 +45,7 @@ class CHID_TestDlg : public ui::Dialog {
   void SendStepCommand(const hardware_test::TestStep& current);
   void AwaitAcknowledgement(const hardware_test::TestStep& current);
   void ShowPictures(const hardware_test::TestStep& current);
+  ui::ImageHandle LoadPicture(const char* picture, const ui::Rect& frame);
   ui::ImageHandle PictureFor(hardware_test::TestPicture picture, bool rightFrame) const;
   // The main dialog's seventeen device controls, while its window exists.
   void EnableMainDeviceControls(bool enabled);

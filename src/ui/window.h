@@ -3,6 +3,7 @@
 // exist: the Qt binding and the in-memory window of the tests.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -17,6 +18,10 @@ inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 // The ID of labels that nothing addresses.
 inline constexpr ControlId IDC_STATIC = -1;
+
+// The largest picture file LoadBitmapFile reads: the self-test's pictures
+// are about 48 KiB; a file far beyond that is not one of them.
+inline constexpr std::size_t kMaxBitmapFileBytes = 4 * 1024 * 1024;
 
 // One entry of a spin's acceleration table: after `seconds` of holding an
 // arrow, each step moves by `increment`.
@@ -94,7 +99,8 @@ class Window {
   virtual Rect GetWindowRect(ControlId id) const = 0;  // pixels, screen
   virtual void MakeBitmapFrame(ControlId id) = 0;
   // A Windows bitmap file scaled to width x height; null when the file
-  // cannot be loaded.
+  // cannot be loaded. Only a regular file of at most kMaxBitmapFileBytes is
+  // read: anything else (a FIFO, a device, a larger file) gives null at once.
   virtual ImageHandle LoadBitmapFile(const std::string& path, int width, int height) = 0;
   virtual void SetImage(ControlId id, ImageHandle image) = 0;  // null clears
 

@@ -26,6 +26,12 @@ ui::ImageHandle LoadBitmapFile(const std::filesystem::path& workingDirectory,
   std::replace(portable.begin(), portable.end(), '\\', '/');
   std::filesystem::path file(portable);
   if (file.is_relative()) file = workingDirectory / file;
+  // As the real window system: a FIFO or an oversized file is not read.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error) ||
+      std::filesystem::file_size(file, error) > ui::kMaxBitmapFileBytes || error) {
+    return nullptr;
+  }
   if (!StartsWithBitmapSignature(file)) return nullptr;
   return std::make_shared<MemoryImage>(path, width, height);
 }

@@ -28,8 +28,9 @@ class MemoryImage final : public ui::Image {
 };
 
 // An image of width x height when `path` (relative paths under
-// `workingDirectory`, '\' read as a separator) names a file that starts
-// like a Windows bitmap; null otherwise.
+// `workingDirectory`, '\' read as a separator) names a regular file of at
+// most ui::kMaxBitmapFileBytes that starts like a Windows bitmap; null
+// otherwise.
 ui::ImageHandle LoadBitmapFile(const std::filesystem::path& workingDirectory,
                                const std::string& path, int width, int height);
 

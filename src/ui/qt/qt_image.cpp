@@ -1,17 +1,56 @@
 #include "ui/qt/qt_image.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace ombrel::ui::qt {
+namespace {
+
+// The file's bytes when it is a regular file within the size limit. Opened
+// without blocking and checked on the open descriptor, so a FIFO or device
+// put in its place is refused instead of freezing the dialog.
+std::optional<QByteArray> ReadBitmapFileBytes(const QString& path) {
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  std::optional<QByteArray> bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+      static_cast<std::size_t>(info.st_size) <= kMaxBitmapFileBytes) {
+    QByteArray read(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < read.size()) {
+      const ssize_t got =
+          ::read(fd, read.data() + filled, static_cast<size_t>(read.size() - filled));
+      if (got <= 0) break;
+      filled += got;
+    }
+    // A file that shrank while it was read is taken as far as it went.
+    read.truncate(filled);
+    bytes = std::move(read);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+}  // namespace
 
 ImageHandle LoadBitmapImage(const std::string& path, int width, int height) {
   // The dialogs name their files the Windows way ("Images\RedCircle.bmp").
   QString localPath = QString::fromStdString(path);
   localPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const std::optional<QByteArray> bytes = ReadBitmapFileBytes(localPath);
   QImage image;
-  if (!image.load(localPath, "BMP")) return nullptr;
+  if (!bytes || !image.loadFromData(*bytes, "BMP")) return nullptr;
   if (width > 0 && height > 0) {
     image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }

@@ -1,7 +1,13 @@
 // The window system: modal runs end through the dialog and keep the other
 // windows' timers ticking, destroyed windows go later and say nothing more,
 // message boxes, pictures, icons and the look-up for tools.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -10,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 
 #include "ui/dialog_template.h"
 #include "ui/qt/qt_window_test.h"
@@ -227,6 +235,45 @@ TEST_F(BitmapFrameTest, FileThatIsNoBitmapGivesNoImage) {
     EXPECT_EQ(window_->LoadBitmapFile(temporary_.filePath(name).toStdString(), 10, 10), nullptr)
         << name.toStdString();
   }
+}
+
+// A FIFO named like a picture must not freeze the dialog. Should the load
+// wait for a writer, one comes after a while with a real bitmap, so the
+// fault shows as an image instead of a hang.
+TEST_F(BitmapFrameTest, AFifoNamedLikeAPictureGivesNoImageAtOnce) {
+  QFile bitmap(temporary_.filePath("Images/RedCircle.bmp"));
+  ASSERT_TRUE(bitmap.open(QIODevice::ReadOnly));
+  const QByteArray bytes = bitmap.readAll();
+  const QByteArray fifo = QFile::encodeName(temporary_.filePath("Images/Speaker.bmp"));
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      // Opening for writing without blocking succeeds only while a reader waits.
+      const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        ::fcntl(fd, F_SETFL, 0);
+        [[maybe_unused]] const auto written = ::write(fd, bytes.constData(), bytes.size());
+        ::close(fd);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_EQ(window_->LoadBitmapFile(fifo.toStdString(), 10, 10), nullptr);
+  EXPECT_LT(timer.elapsed(), 250);
+  writer.join();
+}
+
+TEST_F(BitmapFrameTest, AFileBeyondTheLimitIsNotRead) {
+  const QString path = temporary_.filePath("Images/RedCircle.bmp");
+  ASSERT_NE(window_->LoadBitmapFile(path.toStdString(), 10, 10), nullptr);
+  // Still a valid bitmap at its start; only its size is wrong.
+  QFile grown(path);
+  ASSERT_TRUE(grown.resize(static_cast<qint64>(kMaxBitmapFileBytes) + 1));
+  EXPECT_EQ(window_->LoadBitmapFile(path.toStdString(), 10, 10), nullptr);
 }
 
 TEST_F(QtWindowTest, IconShowsInTheAboutBoxAndOnTheWindow) {
