@@ -6,6 +6,5 @@ cmake_path(ABSOLUTE_PATH OMBREL_BINDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
 cmake_path(ABSOLUTE_PATH OMBREL_DATADIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
            OUTPUT_VARIABLE datadir)
 set(OMBREL_EXEC "${bindir}/ombrel")
-set(OMBREL_WORKING_DIR "${datadir}/ombrel")
 configure_file("${OMBREL_DESKTOP_TEMPLATE}" "${OMBREL_DESKTOP_STAGING}/ombrel.desktop" @ONLY)
 file(INSTALL "${OMBREL_DESKTOP_STAGING}/ombrel.desktop" DESTINATION "${datadir}/applications")

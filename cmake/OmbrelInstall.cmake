@@ -1,15 +1,29 @@
-# What `cmake --install` puts beside the binary: the hardware test's images,
-# a desktop entry that starts the tool where it finds them, the icon, and
-# the udev rule that lets the user at the seat open the Ombrel.
+# What `cmake --install` puts in place: the tool, the hardware test's
+# images, a desktop entry with its icons and AppStream metainfo, the man
+# page, and the udev rule that lets the user at the seat open the Ombrel.
 include(GNUInstallDirs)
 
-# The hardware test loads Images/<name>.bmp relative to the working
-# directory, so the images go to a folder the desktop entry starts in.
+option(OMBREL_INSTALL_UHID
+  "Install ombrel-uhid, the developer's bridge that shows a virtual Ombrel to the kernel" OFF)
+
 set(OMBREL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/ombrel)
+
+if(TARGET ombrel)
+  install(TARGETS ombrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The tool finds its data from its own place, wherever the prefix is:
+  # the hardware test's pictures when the working directory has none.
+  file(RELATIVE_PATH OMBREL_DATA_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
+       ${CMAKE_INSTALL_FULL_DATADIR}/ombrel)
+  target_compile_definitions(ombrel PRIVATE OMBREL_DATA_FROM_BINDIR="${OMBREL_DATA_FROM_BINDIR}")
+endif()
+if(OMBREL_INSTALL_UHID AND TARGET ombrel-uhid)
+  install(TARGETS ombrel-uhid RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/Images DESTINATION ${OMBREL_DATA_DIR})
 
-# The entry names absolute paths, which are known only at install time
-# (`cmake --install --prefix` may move them).
+# The entry names an absolute path, which is known only at install time
+# (`cmake --install --prefix` may move it).
 install(CODE "
   set(OMBREL_DESKTOP_TEMPLATE \"${PROJECT_SOURCE_DIR}/resources/desktop/ombrel.desktop.in\")
   set(OMBREL_DESKTOP_STAGING \"${PROJECT_BINARY_DIR}/desktop\")
@@ -17,11 +31,17 @@ install(CODE "
   set(OMBREL_DATADIR \"${CMAKE_INSTALL_DATADIR}\")")
 install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake)
 
-foreach(size IN ITEMS 16 32 64)
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/ombrel_icon_${size}.xpm
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-          RENAME ombrel.xpm)
+set(OMBREL_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/ombrel_${size}.png
+          DESTINATION ${OMBREL_ICON_DIR}/${size}x${size}/apps RENAME ombrel.png)
 endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/ombrel.svg
+        DESTINATION ${OMBREL_ICON_DIR}/scalable/apps)
+
+install(FILES ${PROJECT_SOURCE_DIR}/resources/metainfo/ch.ombrel.configurator.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/man/ombrel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # udev reads <prefix>/lib/udev/rules.d, never a multiarch library folder.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/udev/70-ombrel.rules DESTINATION lib/udev/rules.d)

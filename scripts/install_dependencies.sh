@@ -8,9 +8,11 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libhidapi-dev 
 if [ "${1:-build}" = "test" ]; then
   # The kernel HID test boots Debian's kernel in qemu with a busybox initramfs;
   # the end-to-end tests grab screens with xwd (x11-apps) and read message
-  # boxes through the X selection with xclip.
+  # boxes through the X selection with xclip; the install check validates the
+  # AppStream metainfo with appstreamcli, the man page with groff and reads
+  # the installed binary's sections with readelf (binutils).
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps xclip clang libclang-rt-14-dev
-             qemu-system-x86 linux-image-amd64 busybox-static cpio kmod)
+             qemu-system-x86 linux-image-amd64 busybox-static cpio kmod appstream groff-base binutils)
 fi
 if [ "${1:-build}" = "bench" ]; then
   # Google Benchmark for the codec benchmarks; GoogleTest for the soak's stall test.

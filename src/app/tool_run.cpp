@@ -1,5 +1,7 @@
 #include "app/tool_run.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <cstdio>
 #include <memory>
 
@@ -15,6 +17,14 @@ namespace ombrel::app {
 namespace {
 
 constexpr int kStartFailureExitCode = 1;
+
+// The installed tool's data directory, found from the executable's own
+// place (<prefix>/bin/../share/ombrel), so a start from any folder finds it.
+std::string InstalledDataDirectory() {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QStringLiteral(OMBREL_DATA_FROM_BINDIR))
+      .toStdString();
+}
 
 int StartFailure(const std::string& error) {
   std::fprintf(stderr, "ombrel: %s\n", error.c_str());
@@ -39,12 +49,14 @@ int RunTool(const LaunchOptions& options, const QString& applicationName) {
   // Declared after the window system and the devices, so the dialogs are
   // gone before what they use.
   CHID_OmbrelApp app(windows);
+  app.testDialog.installedDataDirectory = InstalledDataDirectory();
   QtControlHost host(windows);
   ControlExecutor executor(app, devices->virtualLibrary(), host);
   std::unique_ptr<ControlServer> server;
   if (listener) {
     server = std::make_unique<ControlServer>(
-        std::move(listener), [&executor](const ReceivedLine& line) { return executor.Execute(line); });
+        std::move(listener),
+        [&executor](const ReceivedLine& line) { return executor.Execute(line); });
   }
   StartupWatch startup(options, app, host);
   // Returns once the main dialog has ended.

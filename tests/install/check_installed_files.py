@@ -1,19 +1,25 @@
 #!/usr/bin/env python3
-"""Installs the build tree with prefix /usr into a scratch DESTDIR and checks
-that every file is where a Linux desktop and udev look for it."""
+"""Installs the build tree with prefix /usr into a scratch DESTDIR, stripped,
+as the README says, and checks that every file is where a Linux desktop,
+AppStream, man and udev look for it, and is well formed."""
 
 import argparse
 import configparser
 import os
+import re
 import shutil
+import struct
 import subprocess
 import sys
 import unittest
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 PREFIX = "/usr"
 IMAGES = ("RedCircle.bmp", "GreenCircle.bmp", "BlueCircle.bmp", "Point8.bmp", "Speaker.bmp")
-ICON_SIZES = (16, 32, 64)
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+METAINFO_ID = "ch.ombrel.configurator"
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 OPTIONS = None
 
 
@@ -22,11 +28,19 @@ def staged(path):
     return OPTIONS.stage / Path(path).relative_to("/")
 
 
+def png_size(path):
+    data = path.read_bytes()
+    if not data.startswith(PNG_SIGNATURE) or data[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", data[16:24])
+
+
 class InstalledFiles(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         shutil.rmtree(OPTIONS.stage, ignore_errors=True)
-        subprocess.run([OPTIONS.cmake, "--install", str(OPTIONS.build), "--prefix", PREFIX],
+        subprocess.run([OPTIONS.cmake, "--install", str(OPTIONS.build), "--prefix", PREFIX,
+                        "--strip"],
                        env=dict(os.environ, DESTDIR=str(OPTIONS.stage)), check=True,
                        stdout=subprocess.DEVNULL, timeout=300)
         entry = configparser.ConfigParser(interpolation=None)
@@ -38,28 +52,72 @@ class InstalledFiles(unittest.TestCase):
         self.assertTrue(installed.is_file(), installed)
         self.assertEqual(installed.read_bytes(), source.read_bytes(), installed)
 
-    def test_the_binary_is_on_the_path(self):
+    def test_the_binary_is_on_the_path_stripped(self):
         binary = staged(f"{PREFIX}/bin/ombrel")
         self.assertTrue(binary.is_file())
         self.assertTrue(os.access(binary, os.X_OK))
+        sections = subprocess.run(["readelf", "--section-headers", "--wide", str(binary)],
+                                  check=True, capture_output=True, text=True).stdout
+        self.assertNotIn(".debug_info", sections)
+        self.assertNotIn(".symtab", sections)
 
-    def test_the_desktop_entry_starts_the_tool_where_its_images_resolve(self):
+    def test_the_developer_bridge_stays_out_unless_asked_for(self):
+        self.assertFalse(staged(f"{PREFIX}/bin/ombrel-uhid").exists())
+
+    def test_the_desktop_entry_starts_the_tool_in_english_and_french(self):
         self.assertEqual(self.desktop["Type"], "Application")
         self.assertEqual(self.desktop["Exec"], f"{PREFIX}/bin/ombrel")
         self.assertEqual(self.desktop["Icon"], "ombrel")
         self.assertTrue(staged(self.desktop["Exec"]).is_file())
-        # The hardware test opens Images/<name>.bmp from the working directory.
-        working_directory = staged(self.desktop["Path"])
+        self.assertEqual(self.desktop["Name"], "Ombrel Configurator")
+        self.assertEqual(self.desktop["Name[fr]"], "Configurateur Ombrel")
+        self.assertTrue(self.desktop["Comment"])
+        self.assertIn("Ombrel", self.desktop["Comment[fr]"])
+
+    def test_the_pictures_lie_where_the_tool_looks_from_its_own_place(self):
+        # The tool looks under <its folder>/<data-from-bindir>/Images after the
+        # working directory, so neither the entry nor a shell must start it there.
+        data = staged(self.desktop["Exec"]).parent / OPTIONS.data_from_bindir
         for image in IMAGES:
-            self.assert_same_file(working_directory / "Images" / image,
+            self.assert_same_file(data / "Images" / image,
                                   OPTIONS.source / "resources" / "Images" / image)
 
-    def test_the_icon_is_in_the_hicolor_theme_at_each_size(self):
+    def test_the_icon_is_in_the_hicolor_theme_as_png_at_each_size_and_as_svg(self):
+        theme = staged(f"{PREFIX}/share/icons/hicolor")
         for size in ICON_SIZES:
             with self.subTest(size=size):
-                self.assert_same_file(
-                    staged(f"{PREFIX}/share/icons/hicolor/{size}x{size}/apps/ombrel.xpm"),
-                    OPTIONS.source / "resources" / "icons" / f"ombrel_icon_{size}.xpm")
+                self.assertEqual(png_size(theme / f"{size}x{size}" / "apps" / "ombrel.png"),
+                                 (size, size))
+        svg = ElementTree.parse(theme / "scalable" / "apps" / "ombrel.svg").getroot()
+        self.assertEqual(svg.tag, "{http://www.w3.org/2000/svg}svg")
+        self.assertEqual(sorted(path.suffix for path in theme.rglob("ombrel.*")),
+                         [".png"] * len(ICON_SIZES) + [".svg"])
+
+    def test_the_appstream_metainfo_validates_and_names_the_entry(self):
+        metainfo = staged(f"{PREFIX}/share/metainfo/{METAINFO_ID}.metainfo.xml")
+        component = ElementTree.parse(metainfo).getroot()
+        self.assertEqual(component.findtext("id"), METAINFO_ID)
+        launchable = component.findtext("launchable")
+        self.assertTrue(staged(f"{PREFIX}/share/applications/{launchable}").is_file())
+        self.assertEqual(component.findtext("provides/binary"), "ombrel")
+        for command in (["validate", "--no-net", str(metainfo)],
+                        ["validate-tree", "--no-net", str(staged(PREFIX))]):
+            checked = subprocess.run(["appstreamcli", *command], capture_output=True, text=True)
+            self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+
+    def test_the_man_page_is_clean_roff_and_covers_every_option(self):
+        page = staged(f"{PREFIX}/share/man/man1/ombrel.1")
+        checked = subprocess.run(["groff", "-man", "-ww", "-z", str(page)],
+                                 capture_output=True, text=True)
+        self.assertEqual((checked.returncode, checked.stderr), (0, ""))
+        text = page.read_text(encoding="utf-8").replace("\\-", "-")
+        help_text = subprocess.run([str(OPTIONS.tool), "--help"], capture_output=True,
+                                   text=True, check=True).stdout
+        options = set(re.findall(r"--[a-z][a-z-]+", help_text))
+        self.assertGreater(len(options), 5, help_text)
+        for option in sorted(options):
+            with self.subTest(option=option):
+                self.assertIn(option, text)
 
     def test_the_udev_rule_is_where_udev_reads_the_systems_rules(self):
         self.assert_same_file(staged(f"{PREFIX}/lib/udev/rules.d/70-ombrel.rules"),
@@ -76,6 +134,8 @@ def main():
     parser.add_argument("--build", type=Path, required=True)
     parser.add_argument("--source", type=Path, required=True)
     parser.add_argument("--stage", type=Path, required=True)
+    parser.add_argument("--tool", type=Path, required=True)
+    parser.add_argument("--data-from-bindir", type=Path, required=True)
     OPTIONS = parser.parse_args()
     suite = unittest.TestLoader().loadTestsFromTestCase(InstalledFiles)
     return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
