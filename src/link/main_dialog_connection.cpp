@@ -181,7 +181,10 @@ void CHID_OmbrelDlg::OnDeviceChange(device::DeviceEvent event, const std::string
 }
 
 void CHID_OmbrelDlg::OnDeviceListDropDown() {
-  if (connected) Disconnect();
+  if (connected) {
+    SendPendingWritesNow();
+    Disconnect();
+  }
   RefreshDeviceList();
 }
 
@@ -198,6 +201,8 @@ void CHID_OmbrelDlg::OnDeviceListCloseUp() {
 
 void CHID_OmbrelDlg::OnConnectClicked() {
   if (window().GetCheck(ids::kConnectButton) != 0) {
+    // The user lets the device go: the edits still waiting for a pause go first.
+    SendPendingWritesNow();
     Disconnect();
   } else {
     Connect();

@@ -53,6 +53,11 @@ void CHID_OmbrelDlg::ServiceDeferredWrites() {
   }
   if (spinCountdown > 0 || typingCountdown > 0) return;
   // One report group per arming; a failed write is not repeated.
+  SendFirstPendingWrite();
+  writeArmed = 0;
+}
+
+bool CHID_OmbrelDlg::SendFirstPendingWrite() {
   if (clockWritePending) {
     clockWritePending = 0;
     WriteClock();
@@ -66,6 +71,15 @@ void CHID_OmbrelDlg::ServiceDeferredWrites() {
   } else if (settingsWritePending) {
     settingsWritePending = 0;
     WriteSettings();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void CHID_OmbrelDlg::SendPendingWritesNow() {
+  if (connected == 0 || !IsDeviceOpened()) return;
+  while (SendFirstPendingWrite()) {
   }
   writeArmed = 0;
 }

@@ -108,6 +108,8 @@ void CHID_OmbrelDlg::OnOK() {
 }
 
 void CHID_OmbrelDlg::OnDestroy() {
+  // Enter, Escape and the close box may come before the typing pause ends.
+  SendPendingWritesNow();
   window().KillTimer(ids::kMainTimer);
   if (library.IsOpened(deviceHandle)) {
     library.Close(deviceHandle);

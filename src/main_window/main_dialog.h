@@ -88,6 +88,10 @@ class CHID_OmbrelDlg : public ui::Dialog {
   void OnMainTimer();
   void ServiceRedisplay();
   void ServiceDeferredWrites();
+  // Sends every pending deferred write at once, in ServiceDeferredWrites'
+  // order, while a device is open: the user's last edit reaches the device
+  // before the dialog ends or the user disconnects. Not for a removed device.
+  void SendPendingWritesNow();
   bool ReadAll();
   void SyncClockToSystemTime();
 
@@ -121,6 +125,11 @@ class CHID_OmbrelDlg : public ui::Dialog {
   // ---- Measurements ----
   bool SendMeasurementCommand();
   bool ReadMeasurementRecords();
+  // Drops the interrupt reports waiting on the open handle, reading until a
+  // read returns nothing, at most enough reads to empty a full set of input
+  // buffers: records of an earlier, abandoned request must not be taken for
+  // those of the next one.
+  void DropWaitingMeasurementReports();
 
   // ---- Report operations: the only way to the device ----
   bool WriteClock() { return reports_.WriteClock(); }
@@ -191,6 +200,8 @@ class CHID_OmbrelDlg : public ui::Dialog {
   bool ProgrammeControlMayRun();
   // Stores a typed value, bounded, and restarts the typing countdown.
   bool StoreTypedField(ui::ControlId edit);
+  // Serves the first pending deferred write; false when none was pending.
+  bool SendFirstPendingWrite();
   void UnsubscribeDeviceEvents();
 
   device::ReportOperations reports_{library, deviceHandle, deviceRecord};

@@ -42,6 +42,9 @@ int CHID_OmbrelDlg::OnDeltaPos(ui::ControlId spin, ui::SpinStep step) {
     alarmWritePending = 1;
   } else {
     clockWritePending = 1;
+    // A step leaves the focus in (or gives it to) an enabled edit; when it was
+    // already there, no set-focus comes to hold the poll off the new value.
+    if (window().IsEnabled(field->edit)) clockEditing = 1;
   }
   return 0;
 }
@@ -56,6 +59,8 @@ void CHID_OmbrelDlg::OnClockEditChange(ui::ControlId edit) {
   if (!StoreTypedField(edit)) return;
   clockRedisplayPending = 1;
   clockWritePending = 1;
+  // The rewrite after a typing pause released the lock with the focus still here.
+  clockEditing = 1;
 }
 
 bool CHID_OmbrelDlg::StoreTypedField(ui::ControlId edit) {
@@ -76,6 +81,8 @@ void CHID_OmbrelDlg::OnYearEditChange() {
   typingCountdown = kTypingCountdownTicks;
   clockRedisplayPending = 1;
   clockWritePending = 1;
+  // As for the other clock fields: typing holds the poll off again.
+  clockEditing = 1;
 }
 
 void CHID_OmbrelDlg::OnFieldKillFocus(ui::ControlId edit) {

@@ -1,5 +1,6 @@
-// The main dialog's two measurement operations: the command of feature
-// report 0x11 and the collection of record reports 0x0F and 0x10.
+// The main dialog's measurement operations: the command of feature report
+// 0x11, the collection of record reports 0x0F and 0x10, and the dropping of
+// reports left over from an abandoned request.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,36 @@
 #include "measurements/patient_dialog.h"
 
 namespace ombrel {
+namespace {
+
+// What one interrupt read brought.
+struct InterruptRead {
+  std::uint16_t reportSize = 0;
+  std::vector<std::uint8_t> buffer;
+  std::uint32_t bytesReturned = 0;
+  // Status 0, or a time-out, which still delivers the reports that arrived before it.
+  bool delivered = false;
+};
+
+// One read never returns more reports than the device was opened with buffers for.
+std::uint32_t ReportsPerRead(device::HidLibrary& library, device::HidDevice handle) {
+  return std::min(library.GetMaxReportRequest(handle), device::kInputBufferCount);
+}
+
+// One interrupt read of as many reports as the library allows.
+InterruptRead ReadInterruptReports(device::HidLibrary& library, device::HidDevice handle) {
+  InterruptRead read;
+  read.reportSize = library.GetInputReportBufferLength(handle);
+  const std::uint32_t reportCount = ReportsPerRead(library, handle);
+  read.buffer.resize(static_cast<std::size_t>(read.reportSize) * reportCount);
+  if (read.buffer.empty()) return read;
+  const device::HidStatus status =
+      library.GetInputReport_Interrupt(handle, read.buffer, reportCount, &read.bytesReturned);
+  read.delivered = status == device::kHidSuccess || status == device::kHidReadTimedOut;
+  return read;
+}
+
+}  // namespace
 
 bool CHID_OmbrelDlg::SendMeasurementCommand() {
   std::vector<std::uint8_t> report(library.GetFeatureReportBufferLength(deviceHandle));
@@ -22,26 +53,28 @@ bool CHID_OmbrelDlg::SendMeasurementCommand() {
 
 bool CHID_OmbrelDlg::ReadMeasurementRecords() {
   if (patientDialog == nullptr) return false;
-  const std::uint16_t reportSize = library.GetInputReportBufferLength(deviceHandle);
-  // One read never returns more reports than the device was opened with buffers for.
-  const std::uint32_t reportCount =
-      std::min(library.GetMaxReportRequest(deviceHandle), device::kInputBufferCount);
-  std::vector<std::uint8_t> buffer(static_cast<std::size_t>(reportSize) * reportCount);
-  if (buffer.empty()) return false;
-
-  std::uint32_t bytesReturned = 0;
-  const device::HidStatus status =
-      library.GetInputReport_Interrupt(deviceHandle, buffer, reportCount, &bytesReturned);
-  // A time-out still delivers the reports that arrived before it.
-  if (status != device::kHidSuccess && status != device::kHidReadTimedOut) return false;
+  const InterruptRead read = ReadInterruptReports(library, deviceHandle);
+  if (!read.delivered) return false;
 
   std::size_t taken = 0;
   device::WalkMeasurementReports(
-      buffer, bytesReturned, reportSize,
+      read.buffer, read.bytesReturned, read.reportSize,
       [this, &taken](std::uint8_t reportId, const device::MeasurementRecord& record) {
         if (patientDialog->TakeMeasurementRecord(reportId, record)) ++taken;
       });
   return taken > 0;
+}
+
+void CHID_OmbrelDlg::DropWaitingMeasurementReports() {
+  const std::uint32_t reportsPerRead = ReportsPerRead(library, deviceHandle);
+  if (reportsPerRead == 0) return;
+  // Enough reads to empty a full set of input buffers, and one to find them
+  // empty; a device that never falls silent still gets its request.
+  const std::uint32_t maxReads = device::kInputBufferCount / reportsPerRead + 1;
+  for (std::uint32_t reads = 0; reads < maxReads; ++reads) {
+    const InterruptRead dropped = ReadInterruptReports(library, deviceHandle);
+    if (!dropped.delivered || dropped.bytesReturned == 0) return;
+  }
 }
 
 }  // namespace ombrel

@@ -23,6 +23,9 @@ void CHID_PatDlg::StartMeasurementTransfer() {
   const int sleepInductionCount = record.sleepInductionRecordCount;
   const int lightTherapyCount = record.lightTherapyRecordCount;
   ShowDeviceCounts();
+  // Records still waiting from a request cut short (the dialog closed during
+  // its transfer) would be counted ahead of this request's own.
+  mainDialog->DropWaitingMeasurementReports();
   // The device sends a whole list at each request; the lines already listed
   // arrive again at their positions.
   if (sleepInductionCount != 0) {

@@ -160,9 +160,13 @@ TEST_F(PatientDialogTest, EraseSleepInductionSendsItsOwnCommand) {
 }
 
 TEST_F(PatientDialogTest, ReportsOfOtherKindsInTheStreamAreSkipped) {
-  StartConnected(OmbrelWithMeasurements(2, 0));
-  Faults().InjectInterruptReport({0x1E, 0x08, 0xCA, 0x01, 0x3D, 0x05, 0x07, 0x08});
+  device::VirtualDeviceConfig config = OmbrelWithMeasurements(2, 0);
+  // The list goes out during the tick after the request, not at once.
+  config.behaviour.recordIntervalMs = 3;
+  StartConnected(std::move(config));
   OpenPatient();
+  Tick();
+  Faults().InjectInterruptReport({0x1E, 0x08, 0xCA, 0x01, 0x3D, 0x05, 0x07, 0x08});
   Tick();
 
   ASSERT_THAT(SleepInductionLines(), SizeIs(2));
@@ -172,7 +176,8 @@ TEST_F(PatientDialogTest, ReportsOfOtherKindsInTheStreamAreSkipped) {
 
 TEST_F(PatientDialogTest, AFailedInterruptReadTakesNothingAndTheNextPollReadsAgain) {
   StartConnected(OmbrelWithMeasurements(2, 0));
-  Faults().FailNext(device::FaultPoint::InterruptRead, 1, device::kHidDeviceError);
+  // The first read drops leftovers before the request; the second is the transfer's.
+  Faults().FailNext(device::FaultPoint::InterruptRead, 2, device::kHidDeviceError);
   OpenPatient();
 
   Tick();
@@ -184,10 +189,14 @@ TEST_F(PatientDialogTest, AFailedInterruptReadTakesNothingAndTheNextPollReadsAga
 }
 
 TEST_F(PatientDialogTest, RecordsBeyondTheAnnouncedCountAreKeptAndCounted) {
-  StartConnected(OmbrelWithMeasurements(3, 0));
+  device::VirtualDeviceConfig config = OmbrelWithMeasurements(3, 0);
+  // The list goes out during the tick after the request, not at once.
+  config.behaviour.recordIntervalMs = 3;
+  StartConnected(std::move(config));
+  OpenPatient();
+  Tick();
   // A measurement recorded while the list goes out arrives beside it.
   Faults().InjectInterruptReport(RecordReport(device::kReportSleepInductionRecord, Measurement(9)));
-  OpenPatient();
 
   Tick();
   EXPECT_EQ(patient().sleepInductionReceived, 4);
