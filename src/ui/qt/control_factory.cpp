@@ -20,6 +20,15 @@ constexpr int kIconPixels = 32;
 
 QString TextOf(const ControlTemplate& control) { return QString::fromStdString(control.text); }
 
+QWidget* CreateGroupBox(const ControlTemplate& control, QWidget* parent) {
+  auto* group = new QGroupBox(TextOf(control), parent);
+  // A group box only frames the controls: it takes no click, whichever
+  // control it lies over, and paints beneath them all.
+  group->setAttribute(Qt::WA_TransparentForMouseEvents);
+  group->lower();
+  return group;
+}
+
 QWidget* CreateStatic(const ControlTemplate& control, QWidget* parent) {
   auto* label = new QLabel(TextOf(control), parent);
   // One line from the top; no wrapping, since the fallback font runs wider
@@ -119,7 +128,7 @@ QWidget* CreateTrackbar(const ControlTemplate& control, QWidget* parent) {
 QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent) {
   switch (control.kind) {
     case ControlKind::GroupBox:
-      return new QGroupBox(TextOf(control), parent);
+      return CreateGroupBox(control, parent);
     case ControlKind::Static:
       return CreateStatic(control, parent);
     case ControlKind::Frame:

@@ -13,12 +13,14 @@ DialogComboBox::DialogComboBox(QWidget* parent) : QComboBox(parent) {
 }
 
 void DialogComboBox::showPopup() {
-  if (droppedDown_) return;
-  droppedDown_ = true;
-  // The dialog may refill the list here, before it shows.
+  if (listState_ != ListState::Closed) return;
+  // CBN_DROPDOWN comes while the box still counts as closed, so the dialog
+  // may refill the list here, before it shows.
+  listState_ = ListState::Announced;
   QPointer<DialogComboBox> self(this);
   emit droppedDown();
-  if (self.isNull() || !droppedDown_) return;
+  if (self.isNull() || listState_ != ListState::Announced) return;
+  listState_ = ListState::Dropped;
   WatchListFrame();
   QComboBox::showPopup();
   // An empty list does not show; it counts as shown and closed at once.
@@ -26,10 +28,6 @@ void DialogComboBox::showPopup() {
 }
 
 void DialogComboBox::hidePopup() {
-  // Leaving the list on another item than the selected one is a choice, which
-  // Qt makes current only after the list has closed and then reports with
-  // activated(), or a cancel: the close-up waits to see which, because the
-  // dialog reads the choice on CBN_CLOSEUP.
   if (listFrame_.isNull()) {
     // Never dropped down (Qt hides the popup of a box being disabled or
     // hidden): there is no list to build just to find it closed.
@@ -37,8 +35,12 @@ void DialogComboBox::hidePopup() {
     NoteClosed();
     return;
   }
-  const QModelIndex onItem = view()->currentIndex();
-  closeUpAwaitsChoice_ = droppedDown_ && onItem.isValid() && onItem.row() != currentIndex();
+  // Leaving the list on an item is a choice, which Qt makes current after
+  // the list has closed and then reports with activated(), or a cancel: the
+  // close-up waits to see which, because the dialog reads the choice on
+  // CBN_CLOSEUP and may rebuild the list there, which must not happen in
+  // the middle of Qt's own handling of the choice.
+  closeUpAwaitsChoice_ = listState_ == ListState::Dropped && view()->currentIndex().isValid();
   QComboBox::hidePopup();
   if (closeUpAwaitsChoice_) {
     // A cancel brings no activated(): close up once this event is done.
@@ -64,8 +66,8 @@ bool DialogComboBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DialogComboBox::NoteClosed() {
-  if (!droppedDown_) return;
-  droppedDown_ = false;
+  if (listState_ == ListState::Closed) return;
+  listState_ = ListState::Closed;
   closeUpAwaitsChoice_ = false;
   emit closedUp();
 }

@@ -13,7 +13,8 @@ class DialogComboBox : public QComboBox {
  public:
   explicit DialogComboBox(QWidget* parent);
 
-  bool IsDroppedDown() const { return droppedDown_; }
+  // False while CBN_DROPDOWN is being handled: the list shows after it.
+  bool IsDroppedDown() const { return listState_ == ListState::Dropped; }
 
   void showPopup() override;
   void hidePopup() override;
@@ -30,8 +31,10 @@ class DialogComboBox : public QComboBox {
   void WatchListFrame();
   void NoteClosed();
 
+  enum class ListState { Closed, Announced, Dropped };
+
   QPointer<QWidget> listFrame_;  // the dropped list's frame window, once built
-  bool droppedDown_ = false;
+  ListState listState_ = ListState::Closed;
   bool closeUpAwaitsChoice_ = false;
 };
 

@@ -95,15 +95,20 @@ QString DialogSpin::FormatPosition(int position) const {
   return position < 0 ? QStringLiteral("-") + digits : digits;
 }
 
-int DialogSpin::FirstIncrement() const { return accel_.empty() ? 1 : accel_.front().increment; }
-
-int DialogSpin::HeldIncrement() const {
-  const qint64 heldSeconds = heldSince_.elapsed() / kMillisecondsPerSecond;
-  int increment = FirstIncrement();
+int DialogSpin::IncrementAfter(qint64 heldSeconds) const {
+  // Steps are of one unit until the table's first entry is due: a table
+  // "after 1 s, 100" still steps by 1 on a click.
+  int increment = 1;
   for (const SpinAccel& entry : accel_) {
     if (heldSeconds >= entry.seconds) increment = entry.increment;
   }
   return increment;
+}
+
+int DialogSpin::FirstIncrement() const { return IncrementAfter(0); }
+
+int DialogSpin::HeldIncrement() const {
+  return IncrementAfter(heldSince_.elapsed() / kMillisecondsPerSecond);
 }
 
 void DialogSpin::mousePressEvent(QMouseEvent* event) {

@@ -63,6 +63,7 @@ class DialogSpin : public QWidget {
   int Offset(int delta) const;
   void ShowPositionInBuddy();
   QString FormatPosition(int position) const;
+  int IncrementAfter(qint64 heldSeconds) const;
   int FirstIncrement() const;
   int HeldIncrement() const;
   void RepeatHeldStep();

@@ -46,6 +46,10 @@ class QtDialogWindow : public QDialog, public Window {
   // For tools that drive a running tool: the widget of a control, a menu
   // command's item, the system menu.
   QWidget* ControlWidget(ControlId id) const;
+  // The widget of the template's control at `index` (IDs may repeat), or null.
+  QWidget* ControlWidgetAt(std::size_t index) const {
+    return index < controls_.size() ? controls_[index].widget : nullptr;
+  }
   QAction* MenuAction(int command) const;
   QMenu* systemMenu() const { return systemMenu_; }
   QWidget* clientArea() const { return client_; }

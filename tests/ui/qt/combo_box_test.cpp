@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QTest>
+#include <functional>
 #include <ostream>
 
 #include "ui/qt/dialog_combo_box.h"
@@ -92,6 +93,56 @@ TEST_F(ComboBoxTest, EmptyListDropsDownAndClosesAtOnce) {
   EXPECT_FALSE(window_->IsDroppedDown(1000));
   EXPECT_THAT(dialog_->log, ElementsAre("DropDown 1000", "CloseUp 1000"));
 }
+
+// The device list rebuilds itself on CBN_DROPDOWN unless it is dropped down
+// already; the box counts as closed until that notice has been handled.
+void RebuildDeviceListUnlessDropped(QtDialogWindow& window) {
+  if (window.IsDroppedDown(1000)) return;
+  window.ResetContent(1000);
+  window.AddString(1000, "Ombrel (1)");
+  window.AddString(1000, "Ombrel Cabinet (2)");
+  window.SetCurSel(1000, 1);
+}
+
+struct Opening {
+  const char* name;
+  std::function<void(DialogComboBox*)> open;
+};
+
+void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
+
+class OpeningTest : public ComboBoxTest, public ::testing::WithParamInterface<Opening> {};
+
+TEST_P(OpeningTest, ListIsRebuiltEachTimeTheUserOpensIt) {
+  auto* devices = Control<DialogComboBox>(1000);
+  window_->AddString(1000, "Ombrel Cabinet (1)");
+  window_->SetCurSel(1000, 0);
+  bool droppedAtDropDown = true;
+  dialog_->onNotify = [&](Notify code, ControlId id) {
+    if (code != Notify::DropDown || id != 1000) return;
+    droppedAtDropDown = window_->IsDroppedDown(1000);
+    RebuildDeviceListUnlessDropped(*window_);
+  };
+  devices->setFocus();
+  GetParam().open(devices);
+  EXPECT_FALSE(droppedAtDropDown);
+  EXPECT_TRUE(window_->IsDroppedDown(1000));
+  EXPECT_TRUE(devices->view()->isVisible());
+  EXPECT_EQ(devices->view()->model()->rowCount(), 2);
+  EXPECT_EQ(window_->GetText(1000), "Ombrel Cabinet (2)");
+  QTest::keyClick(devices->view(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window_->IsDroppedDown(1000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeviceList, OpeningTest,
+    ::testing::Values(
+        Opening{"MouseClick", [](DialogComboBox* box) { QTest::mouseClick(box, Qt::LeftButton); }},
+        Opening{"F4", [](DialogComboBox* box) { QTest::keyClick(box, Qt::Key_F4); }},
+        Opening{"AltDown",
+                [](DialogComboBox* box) { QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier); }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct SelectionCase {
   ControlId list;

@@ -4,7 +4,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
 #include <ostream>
+#include <string>
 
 #include "ui/qt/dialog_spin.h"
 #include "ui/qt/qt_window_test.h"
@@ -139,14 +142,71 @@ TEST_F(SpinTest, ArrowKeysInTheEditStep) {
               ElementsAre("DeltaPos 1050 58 +1", "DeltaPos 1050 59 +1", "DeltaPos 1050 0 -1"));
 }
 
-TEST_F(SpinTest, FirstAccelerationEntryIsTheClickStep) {
+struct RedStepCase {
+  const char* name;
+  int position;
+  int direction;
+  bool byKey;
+  int after;
+};
+
+void PrintTo(const RedStepCase& step, std::ostream* out) { *out << step.name; }
+
+class RedSpinStepTest : public SpinTest, public ::testing::WithParamInterface<RedStepCase> {};
+
+// The red spin's table starts after 1 s: until then a step is one unit.
+TEST_P(RedSpinStepTest, OneClickOrKeyMovesOneUnitWithTheWrap) {
+  const RedStepCase& step = GetParam();
   window_->SetRange(1082, 0, 65535);
   const SpinAccel red[] = {{1, 100}};
   window_->SetAccel(1082, red);
-  window_->SetPos(1082, 65500);
-  ClickArrow(1082, kUp);
-  EXPECT_EQ(window_->GetPos(1082), 64);
-  EXPECT_THAT(dialog_->Lines("DeltaPos"), ElementsAre("DeltaPos 1082 65500 +100"));
+  window_->SetPos(1082, step.position);
+  if (step.byKey) {
+    auto* edit = Control<QLineEdit>(1070);
+    edit->setFocus();
+    QTest::keyClick(edit, step.direction > 0 ? Qt::Key_Up : Qt::Key_Down);
+  } else {
+    ClickArrow(1082, step.direction);
+  }
+  EXPECT_EQ(window_->GetPos(1082), step.after);
+  EXPECT_THAT(dialog_->Lines("DeltaPos"),
+              ElementsAre("DeltaPos 1082 " + std::to_string(step.position) +
+                          (step.direction > 0 ? " +1" : " -1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Red, RedSpinStepTest,
+                         ::testing::Values(RedStepCase{"ClickUp", 1000, kUp, false, 1001},
+                                           RedStepCase{"ClickDown", 1000, kDown, false, 999},
+                                           RedStepCase{"ClickDownFromZero", 0, kDown, false, 65535},
+                                           RedStepCase{"ClickUpFromTheTop", 65535, kUp, false, 0},
+                                           RedStepCase{"KeyUp", 1000, kUp, true, 1001},
+                                           RedStepCase{"KeyDownFromZero", 0, kDown, true, 65535}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(SpinTest, HeldArrowStepsByOneUntilTheTablesFirstEntryIsDue) {
+  window_->SetRange(1082, 0, 65535);
+  const SpinAccel red[] = {{1, 100}};
+  window_->SetAccel(1082, red);
+  window_->SetPos(1082, 1000);
+  auto* spin = Control<DialogSpin>(1082);
+  // Through the window, so that the application sees the button held.
+  QWindow* frame = window_->windowHandle();
+  const QPoint upper =
+      frame->mapFromGlobal(spin->mapToGlobal(QPoint(spin->width() / 2, spin->height() / 4)));
+  constexpr int kHeldPastTheTableMs = 1500;
+  QTest::mousePress(frame, Qt::LeftButton, {}, upper);
+  QTest::qWait(kHeldPastTheTableMs);
+  QTest::mouseRelease(frame, Qt::LeftButton, {}, upper);
+  const auto steps = dialog_->Lines("DeltaPos");
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.front(), "DeltaPos 1082 1000 +1");
+  EXPECT_THAT(steps.back(), ::testing::EndsWith(" +100"));
+  // Ones first, then hundreds: the table's step never goes back to one while held.
+  const auto hundred = [](const std::string& line) { return line.ends_with(" +100"); };
+  const auto firstHundred = std::find_if(steps.begin(), steps.end(), hundred);
+  EXPECT_TRUE(std::all_of(steps.begin(), firstHundred,
+                          [](const std::string& line) { return line.ends_with(" +1"); }));
+  EXPECT_TRUE(std::all_of(firstHundred, steps.end(), hundred));
 }
 
 TEST_F(SpinTest, ThousandsSeparatorOnlyWithoutNothousands) {
