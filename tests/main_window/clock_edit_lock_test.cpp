@@ -68,25 +68,27 @@ TEST_P(ClockEditLock, ASecondEditInTheFocusedFieldHoldsThePollUntilItIsSent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClockEditLock,
-    ::testing::Values(
-        EditAgainCase{"YearTypedAgain", ids::kYearEdit, "2030",
-                      [](MemoryWindow& w) { return w.Type(ids::kYearEdit, "2031"); },
-                      kClockYearByte, 31, "2031"},
-        EditAgainCase{"YearSpunUp", ids::kYearEdit, "2030",
-                      [](MemoryWindow& w) { return w.ClickSpin(ids::kYearSpin, +1); },
-                      kClockYearByte, 31, "2031"},
-        EditAgainCase{"YearArrowKeyDown", ids::kYearEdit, "2030",
-                      [](MemoryWindow& w) { return w.PressArrowKey(ids::kYearEdit, ArrowKey::Down); },
-                      kClockYearByte, 29, "2029"},
-        EditAgainCase{"MonthTypedAgain", ids::kMonthEdit, "7",
-                      [](MemoryWindow& w) { return w.Type(ids::kMonthEdit, "9"); },
-                      kClockMonthByte, 9, "09"},
-        EditAgainCase{"MonthPastedAgain", ids::kMonthEdit, "7",
-                      [](MemoryWindow& w) { return w.Paste(ids::kMonthEdit, "11"); },
-                      kClockMonthByte, 11, "11"},
-        EditAgainCase{"MonthSpunDown", ids::kMonthEdit, "7",
-                      [](MemoryWindow& w) { return w.ClickSpin(ids::kMonthSpin, -1); },
-                      kClockMonthByte, 6, "06"}),
+    ::testing::Values(EditAgainCase{"YearTypedAgain", ids::kYearEdit, "2030",
+                                    [](MemoryWindow& w) { return w.Type(ids::kYearEdit, "2031"); },
+                                    kClockYearByte, 31, "2031"},
+                      EditAgainCase{"YearSpunUp", ids::kYearEdit, "2030",
+                                    [](MemoryWindow& w) { return w.ClickSpin(ids::kYearSpin, +1); },
+                                    kClockYearByte, 31, "2031"},
+                      EditAgainCase{"YearArrowKeyDown", ids::kYearEdit, "2030",
+                                    [](MemoryWindow& w) {
+                                      return w.PressArrowKey(ids::kYearEdit, ArrowKey::Down);
+                                    },
+                                    kClockYearByte, 29, "2029"},
+                      EditAgainCase{"MonthTypedAgain", ids::kMonthEdit, "7",
+                                    [](MemoryWindow& w) { return w.Type(ids::kMonthEdit, "9"); },
+                                    kClockMonthByte, 9, "09"},
+                      EditAgainCase{"MonthPastedAgain", ids::kMonthEdit, "7",
+                                    [](MemoryWindow& w) { return w.Paste(ids::kMonthEdit, "11"); },
+                                    kClockMonthByte, 11, "11"},
+                      EditAgainCase{
+                          "MonthSpunDown", ids::kMonthEdit, "7",
+                          [](MemoryWindow& w) { return w.ClickSpin(ids::kMonthSpin, -1); },
+                          kClockMonthByte, 6, "06"}),
     [](const ::testing::TestParamInfo<EditAgainCase>& row) { return row.param.name; });
 
 }  // namespace

@@ -164,12 +164,12 @@ TEST_P(DisconnectingWithWritesPending, SendsThemBeforeClosingAndNotAgainAfterRec
 
 INSTANTIATE_TEST_SUITE_P(
     Disconnections, DisconnectingWithWritesPending,
-    ::testing::Values(
-        DisconnectCase{"ConnectButton",
-                       [](MemoryWindow& w) { return w.Click(ids::kConnectButton); },
-                       [](MemoryWindow& w) { return w.Click(ids::kConnectButton); }},
-        DisconnectCase{"DeviceList", [](MemoryWindow& w) { return w.DropDown(ids::kDeviceList); },
-                       [](MemoryWindow& w) { return w.CloseUp(ids::kDeviceList); }}),
+    ::testing::Values(DisconnectCase{"ConnectButton",
+                                     [](MemoryWindow& w) { return w.Click(ids::kConnectButton); },
+                                     [](MemoryWindow& w) { return w.Click(ids::kConnectButton); }},
+                      DisconnectCase{"DeviceList",
+                                     [](MemoryWindow& w) { return w.DropDown(ids::kDeviceList); },
+                                     [](MemoryWindow& w) { return w.CloseUp(ids::kDeviceList); }}),
     [](const ::testing::TestParamInfo<DisconnectCase>& row) { return row.param.name; });
 
 TEST_F(PendingWrites, ARemovedDeviceIsSentNothing) {
