@@ -94,8 +94,10 @@ TEST_F(TestDialogTest, ACompleteRunShowsEachStepsPicturesAndEndsWithEverythingEn
   EXPECT_EQ(Shown(ids::kTestLeftFrame), "Images/RedCircle.bmp");
   EXPECT_EQ(Shown(ids::kTestRightFrame), "Images/Point8.bmp");
   const ui::Rect left = Test().GetWindowRect(ids::kTestLeftFrame);
-  EXPECT_EQ(Test().ShownImage(ids::kTestLeftFrame)->width(), left.width());
-  EXPECT_EQ(Test().ShownImage(ids::kTestLeftFrame)->height(), left.height());
+  const auto leftImage = Test().ShownImage(ids::kTestLeftFrame);
+  ASSERT_NE(leftImage, nullptr);
+  EXPECT_EQ(leftImage->width(), left.width());
+  EXPECT_EQ(leftImage->height(), left.height());
 
   TickUntilStep(3);
   EXPECT_EQ(Shown(ids::kTestLeftFrame), "Images/GreenCircle.bmp");
