@@ -2,6 +2,7 @@
 
 #include "app/udev_event_pump.h"
 #include "device/hidapi/hidapi_library.h"
+#include "device/trace/trace_file.h"
 #include "device/trace/trace_hid_library.h"
 #include "device/virtual/scenario.h"
 #include "link/udev/udev_device_monitor.h"
@@ -49,12 +50,9 @@ void DeviceStack::StartHardware() {
 }
 
 bool DeviceStack::StartTrace(const std::string& path, std::string* error) {
-  traceFile_.open(path, std::ios::out | std::ios::trunc);
-  if (!traceFile_) {
-    *error = "cannot write the trace file " + path;
-    return false;
-  }
-  trace_ = std::make_unique<device::TraceHidLibrary>(*library_, traceFile_);
+  traceFile_ = device::TraceFile::Open(path, error);
+  if (!traceFile_) return false;
+  trace_ = std::make_unique<device::TraceHidLibrary>(*library_, traceFile_->stream());
   library_ = trace_.get();
   // Only the virtual library's notices pass through the trace; udev's do not.
   if (virtual_) deviceEvents_ = trace_.get();

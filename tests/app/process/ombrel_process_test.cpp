@@ -139,10 +139,9 @@ TEST_F(OmbrelProcessTest, QuitEndsTheRunWhileModalDialogsAreOpen) {
   EXPECT_EQ(AskUntil(client, "dialogs",
                      [](const std::string& a) { return a == "ok [102,136,138]"; }),
             "ok [102,136,138]");
-  EXPECT_EQ(client.Ask("menu 32783\n"), "ok");
-  EXPECT_EQ(AskUntil(client, "dialogs",
-                     [](const std::string& a) { return a == "ok [102,100,136,138]"; }),
-            "ok [102,100,136,138]");
+  // The modal dialogs hold the main dialog: no menu command reaches it.
+  EXPECT_EQ(client.Ask("menu 32783\n"), "error busy");
+  EXPECT_EQ(client.Ask("dialogs\n"), "ok [102,136,138]");
   EXPECT_EQ(client.Ask("quit\n"), "ok");
   EXPECT_EQ(ombrel.WaitForExit(), 0) << ombrel.Stderr();
 }
