@@ -3,10 +3,12 @@
 //
 // Scenario file format (JSON). Every key is optional unless marked; unknown
 // keys are refused, so a misspelt key is an error rather than a silent
-// default. Integers must be whole numbers within the range given.
+// default. Integers must be whole numbers within the range given. A file
+// is read only when it is a regular file of at most 16 MiB, and lists at
+// most 64 devices.
 //
 // {
-//   "devices": [                              (required; may be empty)
+//   "devices": [                              (required; may be empty; at most 64)
 //     {
 //       "path": "/dev/hidraw-virtual-1",      default "/dev/hidraw-virtual-<n>",
 //                                             n = position in the list from 1;
