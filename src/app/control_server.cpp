@@ -4,13 +4,19 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace ombrel::app {
 namespace {
 
 constexpr std::size_t kReadChunkBytes = 4096;
 constexpr char kTooManyConnections[] = "error too many connections\n";
+
+constexpr char kIdleTimeoutVariable[] = "OMBREL_CONTROL_IDLE_SECONDS";
+constexpr unsigned kLongestIdleSeconds = 24 * 60 * 60;
 
 // The notifier may be the one whose signal is being delivered: it goes once
 // that is over, and watches nothing meanwhile.
@@ -20,11 +26,32 @@ void Retire(std::unique_ptr<QSocketNotifier>& notifier) {
   notifier.release()->deleteLater();
 }
 
+// The same for the idle timer, whose time-out may be what drops the connection.
+void Retire(std::unique_ptr<QTimer>& timer) {
+  if (!timer) return;
+  timer->stop();
+  timer.release()->deleteLater();
+}
+
 }  // namespace
 
-ControlServer::ControlServer(std::unique_ptr<ControlListener> listener, LineHandler handler)
+std::chrono::milliseconds ControlIdleTimeout() {
+  const char* setting = std::getenv(kIdleTimeoutVariable);
+  const std::string_view text = setting != nullptr ? setting : "";
+  unsigned seconds = 0;
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (text.empty() || failure != std::errc() || end != text.data() + text.size() || seconds == 0 ||
+      seconds > kLongestIdleSeconds) {
+    return kDefaultControlIdleTimeout;
+  }
+  return std::chrono::seconds(seconds);
+}
+
+ControlServer::ControlServer(std::unique_ptr<ControlListener> listener, LineHandler handler,
+                             std::chrono::milliseconds idleTimeout)
     : listener_(std::move(listener)),
       handler_(std::move(handler)),
+      idleTimeout_(idleTimeout),
       incoming_(listener_->fd(), QSocketNotifier::Read) {
   connect(&incoming_, &QSocketNotifier::activated, this, [this] { AcceptPending(); });
 }
@@ -34,6 +61,7 @@ ControlServer::~ControlServer() {
     // The notifiers go before the descriptor they watch.
     connection->readable.reset();
     connection->writable.reset();
+    connection->idle.reset();
     close(connection->fd);
   }
 }
@@ -71,6 +99,11 @@ void ControlServer::Admit(int fd) {
   connect(connection->readable.get(), &QSocketNotifier::activated, this, [this, id] { Serve(id); });
   connect(connection->writable.get(), &QSocketNotifier::activated, this,
           [this, id] { FlushOrDrop(id); });
+  connection->idle = std::make_unique<QTimer>();
+  connection->idle->setSingleShot(true);
+  connection->idle->setInterval(idleTimeout_);
+  connect(connection->idle.get(), &QTimer::timeout, this, [this, id] { IdleTimedOut(id); });
+  connection->idle->start();
   connections_[id] = std::move(connection);
 }
 
@@ -84,11 +117,13 @@ void ControlServer::Serve(ConnectionId id) {
     Drop(id);
     return;
   }
+  connection->idle->start();
   const auto lines =
       connection->reader.Append(std::string_view(buffer, static_cast<std::size_t>(received)));
   // A command may run a nested event loop (a message box): this connection
   // is not read again until its answers are out.
   connection->readable->setEnabled(false);
+  connection->commandRunning = true;
   for (const ReceivedLine& line : lines) {
     const std::string answer = handler_(line);
     connection = Find(id);
@@ -96,8 +131,19 @@ void ControlServer::Serve(ConnectionId id) {
     connection->unsent += answer;
     connection->unsent += '\n';
   }
+  connection->commandRunning = false;
   connection->readable->setEnabled(true);
   FlushOrDrop(id);
+}
+
+void ControlServer::IdleTimedOut(ConnectionId id) {
+  Connection* connection = Find(id);
+  if (connection == nullptr) return;
+  if (connection->commandRunning) {
+    connection->idle->start();
+    return;
+  }
+  Drop(id);
 }
 
 void ControlServer::FlushOrDrop(ConnectionId id) {
@@ -133,6 +179,7 @@ void ControlServer::Drop(ConnectionId id) {
   // The notifiers go before the descriptor they watch.
   Retire(connection.readable);
   Retire(connection.writable);
+  Retire(connection.idle);
   close(connection.fd);
   connections_.erase(found);
 }

@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,6 +22,13 @@ namespace ombrel::app {
 inline constexpr std::size_t kMaxControlConnections = 8;
 // Answers a client has not read yet; a client that reads nothing is dropped.
 inline constexpr std::size_t kMaxPendingAnswerBytes = 64 * 1024;
+// A client that sends nothing for this long is let go, so silent clients
+// cannot hold every place and lock the user out.
+inline constexpr std::chrono::seconds kDefaultControlIdleTimeout{60};
+
+// kDefaultControlIdleTimeout, or OMBREL_CONTROL_IDLE_SECONDS when that is a
+// whole number of seconds from 1 (the tests wait less).
+std::chrono::milliseconds ControlIdleTimeout();
 
 class ControlServer : public QObject {
   Q_OBJECT
@@ -27,7 +36,8 @@ class ControlServer : public QObject {
  public:
   using LineHandler = std::function<std::string(const ReceivedLine& line)>;
 
-  ControlServer(std::unique_ptr<ControlListener> listener, LineHandler handler);
+  ControlServer(std::unique_ptr<ControlListener> listener, LineHandler handler,
+                std::chrono::milliseconds idleTimeout = ControlIdleTimeout());
   ~ControlServer() override;
 
  private:
@@ -39,14 +49,19 @@ class ControlServer : public QObject {
     int fd = -1;
     std::unique_ptr<QSocketNotifier> readable;
     std::unique_ptr<QSocketNotifier> writable;
+    std::unique_ptr<QTimer> idle;
     ControlLineReader reader;
     std::string unsent;
+    // A command of this connection is running (it may show a message box):
+    // it is waiting for us, not idle.
+    bool commandRunning = false;
   };
 
   void AcceptPending();
   void Admit(int fd);
   void Serve(ConnectionId id);
   void FlushOrDrop(ConnectionId id);
+  void IdleTimedOut(ConnectionId id);
   // Sends what the socket takes now; false when the connection is broken.
   static bool Flush(Connection& connection);
   Connection* Find(ConnectionId id);
@@ -54,6 +69,7 @@ class ControlServer : public QObject {
 
   std::unique_ptr<ControlListener> listener_;
   LineHandler handler_;
+  std::chrono::milliseconds idleTimeout_;
   QSocketNotifier incoming_;
   std::map<ConnectionId, std::unique_ptr<Connection>> connections_;
   ConnectionId nextId_ = 1;

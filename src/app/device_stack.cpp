@@ -2,6 +2,7 @@
 
 #include "app/udev_event_pump.h"
 #include "device/hidapi/hidapi_library.h"
+#include "device/trace/trace_file.h"
 #include "device/trace/trace_hid_library.h"
 #include "device/virtual/scenario.h"
 #include "link/udev/udev_device_monitor.h"
@@ -28,8 +29,8 @@ bool DeviceStack::StartVirtual(const LaunchOptions& options, std::string* error)
   if (options.scenarioPath) {
     std::string scenarioError;
     if (!device::LoadScenarioFile(*options.scenarioPath, *virtual_, &scenarioError)) {
-      // The loader's message names the file already.
-      *error = "cannot load the scenario " + scenarioError;
+      // The loader gives the reason only, so the path is named once.
+      *error = "cannot load the scenario " + *options.scenarioPath + ": " + scenarioError;
       return false;
     }
   } else {
@@ -50,12 +51,9 @@ void DeviceStack::StartHardware() {
 }
 
 bool DeviceStack::StartTrace(const std::string& path, std::string* error) {
-  traceFile_.open(path, std::ios::out | std::ios::trunc);
-  if (!traceFile_) {
-    *error = "cannot write the trace file " + path;
-    return false;
-  }
-  trace_ = std::make_unique<device::TraceHidLibrary>(*library_, traceFile_);
+  traceFile_ = device::TraceFile::Open(path, error);
+  if (!traceFile_) return false;
+  trace_ = std::make_unique<device::TraceHidLibrary>(*library_, traceFile_->stream());
   library_ = trace_.get();
   // Only the virtual library's notices pass through the trace; udev's do not.
   if (virtual_) deviceEvents_ = trace_.get();

@@ -3,7 +3,6 @@
 // to a file when asked.
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@
 
 namespace ombrel::device {
 class HidapiLibrary;
+class TraceFile;
 class TraceHidLibrary;
 }  // namespace ombrel::device
 
@@ -50,7 +50,7 @@ class DeviceStack {
   std::unique_ptr<device::HidapiLibrary> hidapi_;
   std::unique_ptr<link::UdevDeviceMonitor> udev_;
   std::unique_ptr<UdevEventPump> udevPump_;
-  std::ofstream traceFile_;
+  std::unique_ptr<device::TraceFile> traceFile_;
   std::unique_ptr<device::TraceHidLibrary> trace_;
   device::HidLibrary* library_ = nullptr;
   device::DeviceEventSource* deviceEvents_ = nullptr;

@@ -39,4 +39,11 @@ void QtControlHost::Quit() {
   }
   if (auto* shownMain = windows_.FindWindow(ui::kMainDialogId)) shownMain->reject();
 }
+
+bool QtControlHost::ModalWindowShown() {
+  // The main dialog itself runs modally; what counts is anything over it.
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal != nullptr && modal != windows_.FindWindow(ui::kMainDialogId);
+}
+
 }  // namespace ombrel::app

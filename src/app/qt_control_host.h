@@ -19,6 +19,7 @@ class QtControlHost : public QObject, public ControlHost {
   ui::Window* FindShownWindow(int templateId) override;
   void Post(std::function<void()> action) override;
   void Quit() override;
+  bool ModalWindowShown() override;
 
  private:
   ui::qt::QtWindowSystem& windows_;

@@ -54,7 +54,8 @@ void CHID_OmbrelDlg::RefreshDeviceList() {
       continue;  // a device without a readable name gets no entry
     }
     deviceProducts[i] = device::BufferText(product);
-    window().AddString(ids::kDeviceList, deviceProducts[i] + " (" + std::to_string(i + 1) + ")");
+    window().AddString(ids::kDeviceList,
+                       device::DisplayText(deviceProducts[i]) + " (" + std::to_string(i + 1) + ")");
     deviceListEntryPaths.push_back(entryPath);
   }
   int reselect = 0;
@@ -103,8 +104,8 @@ int CHID_OmbrelDlg::Connect() {
       connected = 1;
     } else {
       deviceHandle = nullptr;
-      std::string message = localisation::FormatConnectFailure(deviceRecord.languageIndex,
-                                                               window().GetText(ids::kDeviceList));
+      std::string message = localisation::FormatConnectFailure(
+          deviceRecord.languageIndex, device::DisplayText(window().GetText(ids::kDeviceList)));
       // hidraw nodes belong to root until the udev rule grants the seat's user access.
       if (status == device::kHidAccessDenied) message += "\n\n" + link::AccessDeniedFix();
       ShowMessage(message);

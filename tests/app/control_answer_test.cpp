@@ -40,18 +40,26 @@ TEST_P(AwkwardControlTexts, StayOneLineOfValidJson) {
 
 INSTANTIATE_TEST_SUITE_P(
     ControlAnswer, AwkwardControlTexts,
-    testing::Values(AwkwardText{"LineBreaks", "two\nlines\r\n", "two\nlines\r\n"},
+    testing::Values(AwkwardText{"LineBreaks", "two\nlines\r\n",
+                                "two\xEF\xBF\xBDlines\xEF\xBF\xBD\xEF\xBF\xBD"},
                     AwkwardText{"QuotesAndBackslashes", "say \"hi\" \\", "say \"hi\" \\"},
                     AwkwardText{"NotUtf8", "Ombrel \xff\xfe", "Ombrel \xEF\xBF\xBD\xEF\xBF\xBD"},
                     AwkwardText{"CutUtf8Sequence", "caf\xc3", "caf\xEF\xBF\xBD"},
-                    AwkwardText{"NulInside", std::string("a\0b", 3), std::string("a\0b", 3)}),
+                    AwkwardText{"NulInside", std::string("a\0b", 3),
+                                "a\xEF\xBF\xBD"
+                                "b"},
+                    AwkwardText{"BidiOverride",
+                                "\xE2\x80\xAE"
+                                "lerbmO",
+                                "\xEF\xBF\xBD"
+                                "lerbmO"}),
     NamedCase());
 
 TEST(ControlAnswer, ListsAreJsonArrays) {
   EXPECT_EQ(DialogListJson({102, 101}), "[102,101]");
   EXPECT_EQ(DialogListJson({}), "[]");
-  EXPECT_EQ(DevicePathsJson({"/dev/hidraw-virtual-1", "a\"b"}),
-            R"(["/dev/hidraw-virtual-1","a\"b"])");
+  EXPECT_EQ(DevicePathsJson({"/dev/hidraw-virtual-1", "a\"b", "two\nlines"}),
+            "[\"/dev/hidraw-virtual-1\",\"a\\\"b\",\"two\xEF\xBF\xBDlines\"]");
 }
 
 }  // namespace

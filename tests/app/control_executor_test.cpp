@@ -154,6 +154,49 @@ TEST_F(ControlExecutorTest, MenuCommandsRunAfterTheAnswerAndOpenTheirDialog) {
   EXPECT_EQ(Send("dialogs"), "ok [102,101,136]");
 }
 
+// A modal window runs its own event loop, in which the next posted action
+// would run and could open another: the main dialog is out of reach then,
+// as it is for the user, so depth never grows.
+TEST_F(ControlExecutorTest, WhileAModalWindowIsUpTheMainDialogIsBusy) {
+  StartWith();
+  host.modalWindowShown = true;
+  EXPECT_EQ(Send("connect"), "error busy");
+  EXPECT_EQ(Send("menu 32783"), "error busy");
+  EXPECT_EQ(host.PostedCount(), 0u);
+  // What does not drive the main dialog still answers.
+  EXPECT_EQ(Send("fault 1 open"), "ok");
+  EXPECT_EQ(Send("dialogs"), "ok [102]");
+  EXPECT_EQ(Send("quit"), "ok");
+  host.modalWindowShown = false;
+  EXPECT_EQ(Send("connect"), "ok");
+}
+
+TEST_F(ControlExecutorTest, OneMainDialogActionWaitsAtATime) {
+  StartWith();
+  EXPECT_EQ(Send("fault 1 open"), "ok");
+  EXPECT_EQ(Send("connect"), "ok");
+  for (int flood = 0; flood < 1000; ++flood) ASSERT_EQ(Send("connect"), "error busy");
+  EXPECT_EQ(Send("menu 32783"), "error busy");
+  EXPECT_EQ(host.PostedCount(), 1u);
+  host.RunPosted();
+  EXPECT_EQ(windows.messageBoxes().size(), 1u);
+  EXPECT_EQ(Send("connect"), "ok") << "the next may come once the first has run";
+}
+
+// A modal window that came up after the answer (a start-up dialog, a box of
+// the device's own) still keeps the waiting action from nesting inside it.
+TEST_F(ControlExecutorTest, AnActionWhoseTurnComesUnderAModalWindowIsDropped) {
+  StartWith();
+  EXPECT_EQ(Send("connect"), "ok");
+  host.modalWindowShown = true;
+  host.RunPosted();
+  EXPECT_EQ(main().connected, 0);
+  host.modalWindowShown = false;
+  EXPECT_EQ(Send("connect"), "ok");
+  host.RunPosted();
+  EXPECT_EQ(main().connected, 1);
+}
+
 TEST_F(ControlExecutorTest, BeforeTheMainDialogShowsNothingIsDriven) {
   EXPECT_EQ(Send("menu 32787"), "error main dialog not shown");
   EXPECT_EQ(Send("connect"), "error main dialog not shown");
@@ -188,8 +231,7 @@ TEST_F(ControlExecutorTest, ControlOfADialogThatIsNotShownIsRefused) {
 TEST_F(ControlExecutorTest, DevicesListsEveryVirtualDevicePluggedOrNot) {
   StartWithTwoDevices();
   Send("unplug 1");
-  EXPECT_EQ(Detail(Send("devices")),
-            (nlohmann::json{kSecondDevicePath, kBenchDevicePath}));
+  EXPECT_EQ(Detail(Send("devices")), (nlohmann::json{kSecondDevicePath, kBenchDevicePath}));
 }
 
 TEST_F(ControlExecutorTest, QuitEndsTheRunOnlyAfterTheAnswer) {

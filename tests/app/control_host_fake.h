@@ -18,6 +18,7 @@ class FakeControlHost : public ControlHost {
   ui::Window* FindShownWindow(int templateId) override { return windows_.Shown(templateId); }
   void Post(std::function<void()> action) override { posted_.push_back(std::move(action)); }
   void Quit() override { ++quitCount; }
+  bool ModalWindowShown() override { return modalWindowShown; }
 
   // Runs what was posted, and what that posts, as the event loop would.
   void RunPosted() {
@@ -30,6 +31,8 @@ class FakeControlHost : public ControlHost {
   std::size_t PostedCount() const { return posted_.size(); }
 
   int quitCount = 0;
+  // What the window system would say: a message box or modal dialog is up.
+  bool modalWindowShown = false;
 
  private:
   ombrel::testing::MemoryWindowSystem& windows_;

@@ -1,6 +1,8 @@
 #include "app/core/control_listener.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -8,9 +10,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <future>
+#include <vector>
 
 namespace ombrel::app {
 namespace {
@@ -27,7 +32,24 @@ class ControlListenerTest : public testing::Test {
   }
   void TearDown() override {
     unlink(path_.c_str());
+    unlink(LockPath().c_str());
     rmdir(directory_.c_str());
+  }
+
+  std::string LockPath() const { return path_ + ".lock"; }
+
+  // A socket bound at the path, listening with `backlog`, or not listening
+  // at all (what a tool that died leaves behind once its descriptor is gone).
+  int BindForeignSocket(int backlog) const {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path_.c_str());
+    EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    if (backlog >= 0) {
+      EXPECT_EQ(listen(fd, backlog), 0);
+    }
+    return fd;
   }
 
   std::unique_ptr<ControlListener> Listen() {
@@ -158,14 +180,88 @@ TEST_F(ControlListenerTest, RemovesItsSocketFileButNotOneThatReplacedIt) {
   Listen().reset();
   struct stat info {};
   EXPECT_NE(lstat(path_.c_str(), &info), 0);
+  EXPECT_NE(lstat(LockPath().c_str(), &info), 0) << "the lock file outlived the listener";
 
   auto replaced = Listen();
   ASSERT_TRUE(replaced);
   ASSERT_EQ(unlink(path_.c_str()), 0);
-  auto current = Listen();
-  ASSERT_TRUE(current);
+  const int newer = BindForeignSocket(1);
   replaced.reset();
   EXPECT_EQ(lstat(path_.c_str(), &info), 0) << "the older listener removed the newer socket";
+  close(newer);
+}
+
+// A listener whose backlog is full keeps a blocking connect() waiting for
+// ever; the probe must not wait, and a socket that does not answer at once
+// is somebody's all the same.
+TEST_F(ControlListenerTest, ASocketWithAFullBacklogIsInUseAndStartUpDoesNotWait) {
+  int busy = BindForeignSocket(0);
+  std::vector<int> waiting;
+  for (int filled = 0; filled < 64; ++filled) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path_.c_str());
+    const int connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    waiting.push_back(fd);
+    if (connected != 0 && errno == EAGAIN) break;
+  }
+  auto attempt = std::async(std::launch::async, [this] {
+    std::string error;
+    const bool listening = ControlListener::Listen(path_, &error) != nullptr;
+    return std::pair{listening, error};
+  });
+  if (attempt.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    ADD_FAILURE() << "the probe waited on a full backlog";
+    close(busy);  // lets the blocked probe go, so the test can end
+    busy = -1;
+  }
+  const auto [listening, error] = attempt.get();
+  EXPECT_FALSE(listening);
+  EXPECT_NE(error.find("in use"), std::string::npos) << error;
+  struct stat info {};
+  EXPECT_EQ(lstat(path_.c_str(), &info), 0) << "the busy socket was removed";
+  for (const int fd : waiting) close(fd);
+  if (busy >= 0) close(busy);
+}
+
+TEST_F(ControlListenerTest, LeavesAnotherUsersStaleSocketAlone) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+  close(BindForeignSocket(-1));
+  ASSERT_EQ(lchown(path_.c_str(), kNobody, kNobody), 0);
+  std::string error;
+  EXPECT_FALSE(ControlListener::Listen(path_, &error));
+  EXPECT_NE(error.find("another user"), std::string::npos) << error;
+  struct stat info {};
+  ASSERT_EQ(lstat(path_.c_str(), &info), 0) << "another user's socket file was removed";
+  EXPECT_EQ(info.st_uid, kNobody);
+}
+
+// Two tools started at once could both find the path free (or both take
+// the other's fresh socket for a stale one); the lock beside it lets one in.
+TEST_F(ControlListenerTest, OnlyOneInstanceHoldsThePathAtATime) {
+  const int held = open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  std::string error;
+  EXPECT_FALSE(ControlListener::Listen(path_, &error));
+  EXPECT_NE(error.find("in use"), std::string::npos) << error;
+  struct stat info {};
+  EXPECT_NE(lstat(path_.c_str(), &info), 0) << "a socket was created without the lock";
+  close(held);
+  unlink(LockPath().c_str());
+
+  auto first = Listen();
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(ControlListener::Listen(path_, &error));
+  EXPECT_NE(error.find("in use"), std::string::npos) << error;
+}
+
+TEST_F(ControlListenerTest, RefusesALockFileThatIsALink) {
+  ASSERT_EQ(symlink("/etc/passwd", LockPath().c_str()), 0);
+  std::string error;
+  EXPECT_FALSE(ControlListener::Listen(path_, &error));
+  EXPECT_NE(error.find(LockPath()), std::string::npos) << error;
 }
 
 TEST_F(ControlListenerTest, RefusesAPathThatDoesNotFitASocketAddress) {

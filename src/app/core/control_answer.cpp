@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/device_strings.h"
+
 namespace ombrel::app {
 namespace {
 
@@ -27,7 +29,7 @@ std::string ControlStateJson(const ControlState& state) {
                          {"bottom", state.screenRect.bottom}};
   return Compact({{"template", state.templateId},
                   {"id", state.controlId},
-                  {"text", state.text},
+                  {"text", device::DisplayText(state.text)},
                   {"enabled", state.enabled},
                   {"checked", state.checked},
                   {"rect", rect}});
@@ -38,7 +40,9 @@ std::string DialogListJson(const std::vector<int>& templateIds) {
 }
 
 std::string DevicePathsJson(const std::vector<std::string>& paths) {
-  return Compact(OrderedJson(paths));
+  OrderedJson shown = OrderedJson::array();
+  for (const std::string& path : paths) shown.push_back(device::DisplayText(path));
+  return Compact(shown);
 }
 
 }  // namespace ombrel::app

@@ -25,7 +25,9 @@ std::string OkAnswer(std::string_view detail);
 std::string ErrorAnswer(std::string_view reason);
 
 // The texts come from the window and may hold any bytes (a device's product
-// name): bytes that are not UTF-8 become U+FFFD, so the line stays valid JSON.
+// name): they are shown as device::DisplayText shows them, so controls, bidi
+// overrides and bytes that are not UTF-8 become U+FFFD and the answer stays
+// one line of valid JSON that reads as it is.
 std::string ControlStateJson(const ControlState& state);
 std::string DialogListJson(const std::vector<int>& templateIds);
 std::string DevicePathsJson(const std::vector<std::string>& paths);

@@ -16,6 +16,7 @@ constexpr char kListFull[] = "list full";
 constexpr char kMainNotShown[] = "main dialog not shown";
 constexpr char kNoSuchEntry[] = "no such entry";
 constexpr char kDialogNotShown[] = "dialog not shown";
+constexpr char kBusy[] = "busy";
 
 // Every dialog of the tool, the main dialog first.
 constexpr int kDialogTemplateIds[] = {ui::kMainDialogId, ui::kAboutDialogId, ui::kTestDialogId,
@@ -63,6 +64,17 @@ device::DeviceFaults* ControlExecutor::FaultsOf(const DeviceSelector& selector,
 CHID_OmbrelDlg* ControlExecutor::ShownMainDialog() const {
   CHID_OmbrelDlg* main = app_.mainDialog();
   return main != nullptr && main->GetSafeWindow() != nullptr ? main : nullptr;
+}
+
+std::string ControlExecutor::PostToMainDialog(std::function<void(CHID_OmbrelDlg& main)> action) {
+  if (mainDialogActionWaiting_ || host_.ModalWindowShown()) return ErrorAnswer(kBusy);
+  mainDialogActionWaiting_ = true;
+  host_.Post([this, action = std::move(action)] {
+    mainDialogActionWaiting_ = false;
+    if (host_.ModalWindowShown()) return;
+    if (CHID_OmbrelDlg* main = ShownMainDialog()) action(*main);
+  });
+  return OkAnswer();
 }
 
 std::string ControlExecutor::operator()(const PlugCommand& command) {
@@ -120,8 +132,8 @@ std::string ControlExecutor::operator()(const AddMeasurementCommand& command) {
   const device::VirtualOmbrelState& state = firmware.State();
   auto sleepInduction = state.sleepInductionRecords;
   auto lightTherapy = state.lightTherapyRecords;
-  auto& list = command.reportId == device::kReportSleepInductionRecord ? sleepInduction
-                                                                        : lightTherapy;
+  auto& list =
+      command.reportId == device::kReportSleepInductionRecord ? sleepInduction : lightTherapy;
   if (list.size() >= kMaxMeasurementsPerList) return ErrorAnswer(kListFull);
   list.push_back(command.record);
   firmware.SetMeasurements(std::move(sleepInduction), std::move(lightTherapy));
@@ -130,20 +142,16 @@ std::string ControlExecutor::operator()(const AddMeasurementCommand& command) {
 
 std::string ControlExecutor::operator()(const MenuCommand& command) {
   if (ShownMainDialog() == nullptr) return ErrorAnswer(kMainNotShown);
-  host_.Post([this, id = command.command] {
-    if (CHID_OmbrelDlg* main = ShownMainDialog()) SendMenuCommand(*main, id);
-  });
-  return OkAnswer();
+  return PostToMainDialog(
+      [id = command.command](CHID_OmbrelDlg& main) { SendMenuCommand(main, id); });
 }
 
 std::string ControlExecutor::operator()(const ConnectCommand& command) {
   CHID_OmbrelDlg* main = ShownMainDialog();
   if (main == nullptr) return ErrorAnswer(kMainNotShown);
   if (command.entry > DeviceListEntryCount(*main)) return ErrorAnswer(kNoSuchEntry);
-  host_.Post([this, entry = command.entry] {
-    if (CHID_OmbrelDlg* shown = ShownMainDialog()) ConnectToListEntry(*shown, entry);
-  });
-  return OkAnswer();
+  return PostToMainDialog(
+      [entry = command.entry](CHID_OmbrelDlg& shown) { ConnectToListEntry(shown, entry); });
 }
 
 std::string ControlExecutor::operator()(const ControlQuery& query) {

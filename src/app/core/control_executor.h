@@ -3,6 +3,7 @@
 // per received line, never a crash, whatever the line holds.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/core/control_command.h"
@@ -20,8 +21,7 @@ class ControlExecutor {
  public:
   // `virtualLibrary` is null when the tool runs on real devices: the device
   // commands are then refused.
-  ControlExecutor(CHID_OmbrelApp& app, device::VirtualHidLibrary* virtualLibrary,
-                  ControlHost& host)
+  ControlExecutor(CHID_OmbrelApp& app, device::VirtualHidLibrary* virtualLibrary, ControlHost& host)
       : app_(app), virtualLibrary_(virtualLibrary), host_(host) {}
 
   // The answer to one line, without its line end.
@@ -46,10 +46,17 @@ class ControlExecutor {
   device::DeviceFaults* FaultsOf(const DeviceSelector& selector, std::string* answer);
   // The main dialog while it is shown, else null.
   CHID_OmbrelDlg* ShownMainDialog() const;
+  // Runs `action` on the main dialog after the answer, as its user would:
+  // never while a message box or modal dialog is up (its event loop would
+  // run the action, which could open another, without end), and one at a
+  // time. "error busy" when it cannot be taken now; an action whose turn
+  // comes under a modal window is dropped.
+  std::string PostToMainDialog(std::function<void(CHID_OmbrelDlg& main)> action);
 
   CHID_OmbrelApp& app_;
   device::VirtualHidLibrary* virtualLibrary_;
   ControlHost& host_;
+  bool mainDialogActionWaiting_ = false;
 };
 
 }  // namespace ombrel::app

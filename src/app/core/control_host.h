@@ -24,6 +24,11 @@ class ControlHost {
 
   // Ends every shown dialog, the main dialog last, which ends the run.
   virtual void Quit() = 0;
+
+  // Whether a message box or a modal dialog is up over the main dialog. Each
+  // runs an event loop of its own, inside which posted actions run; the user
+  // cannot reach the main dialog meanwhile.
+  virtual bool ModalWindowShown() = 0;
 };
 
 }  // namespace ombrel::app

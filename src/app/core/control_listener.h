@@ -1,6 +1,7 @@
 // The listening UNIX socket of the control channel. Only the user running
 // the tool may use it: the socket file is created with mode 0600 and every
-// connecting peer's uid is checked against ours.
+// connecting peer's uid is checked against ours. A lock file beside it
+// (PATH.lock) is held while it listens, so one instance serves a path.
 #pragma once
 
 #include <sys/types.h>
@@ -25,13 +26,16 @@ struct AcceptResult {
 
 class ControlListener {
  public:
-  // Creates the socket file at `path` and listens. A stale socket file
-  // (nobody answers on it) is replaced; anything else at the path, or a
-  // socket another tool still serves, is an error. Null with `error` set on
-  // failure.
+  // Takes the lock, creates the socket file at `path` and listens, without
+  // ever waiting on another program. A stale socket file of this user
+  // (nobody answers on it) is replaced; anything else at the path, another
+  // user's socket, a socket another program still serves or may serve (it
+  // does not refuse at once), or a lock another instance holds, is an error.
+  // Null with `error` set on failure.
   static std::unique_ptr<ControlListener> Listen(const std::string& path, std::string* error);
 
-  // Closes the socket and removes the socket file, if it is still ours.
+  // Closes the socket, removes the socket file if it is still ours, and
+  // releases and removes the lock file.
   ~ControlListener();
   ControlListener(const ControlListener&) = delete;
   ControlListener& operator=(const ControlListener&) = delete;
@@ -42,10 +46,11 @@ class ControlListener {
   AcceptResult Accept();
 
  private:
-  ControlListener(int fd, std::string path, dev_t device, ino_t inode)
-      : fd_(fd), path_(std::move(path)), device_(device), inode_(inode) {}
+  ControlListener(int fd, int lockFd, std::string path, dev_t device, ino_t inode)
+      : fd_(fd), lockFd_(lockFd), path_(std::move(path)), device_(device), inode_(inode) {}
 
   int fd_;
+  int lockFd_;
   std::string path_;
   dev_t device_;
   ino_t inode_;

@@ -2,13 +2,9 @@
 
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
-#include <set>
-#include <sstream>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -280,7 +276,11 @@ bool ParseDocument(const json& document, Reader& reader,
   if (!document.contains("devices")) return reader.Fail("scenario", "missing \"devices\"");
   const json& list = document["devices"];
   if (!list.is_array()) return reader.Fail("devices", "expected an array");
-  std::set<std::string> paths;
+  if (list.size() > kMaxScenarioDevices) {
+    return reader.Fail("devices", "more than " + std::to_string(kMaxScenarioDevices) +
+                                      " devices, the most a scenario may hold");
+  }
+  std::unordered_set<std::string> paths;
   for (std::size_t i = 0; i < list.size(); ++i) {
     VirtualDeviceConfig config;
     if (!ParseDevice(list[i], i, reader, &config)) return false;
@@ -323,26 +323,17 @@ bool ParseScenario(std::string_view text, std::vector<VirtualDeviceConfig>* devi
 bool LoadScenario(std::string_view text, VirtualHidLibrary& library, std::string* error) {
   std::vector<VirtualDeviceConfig> devices;
   if (!ParseScenario(text, &devices, error)) return false;
+  // One pass over the library's paths, not one per device.
+  std::unordered_set<std::string> taken;
+  for (const std::string& path : library.DevicePaths()) taken.insert(FoldedPath(path));
   for (const VirtualDeviceConfig& config : devices) {
-    if (library.Firmware(config.descriptor.path) != nullptr) {
+    if (taken.contains(FoldedPath(config.descriptor.path))) {
       return Reader(error).Fail(
           "scenario", "the library already has a device at \"" + config.descriptor.path + "\"");
     }
   }
   for (VirtualDeviceConfig& config : devices) library.AddDevice(std::move(config));
   return true;
-}
-
-bool LoadScenarioFile(const std::string& fileName, VirtualHidLibrary& library, std::string* error) {
-  std::ifstream file(fileName, std::ios::binary);
-  std::ostringstream text;
-  if (!(file && text << file.rdbuf())) {
-    // The system's reason ("No such file or directory", "Is a directory").
-    return Reader(error).Fail(fileName, std::strerror(errno));
-  }
-  if (LoadScenario(text.str(), library, error)) return true;
-  if (error != nullptr) *error = fileName + ": " + *error;
-  return false;
 }
 
 std::string_view DefaultScenarioJson() {

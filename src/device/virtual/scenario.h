@@ -3,10 +3,12 @@
 //
 // Scenario file format (JSON). Every key is optional unless marked; unknown
 // keys are refused, so a misspelt key is an error rather than a silent
-// default. Integers must be whole numbers within the range given.
+// default. Integers must be whole numbers within the range given. A file
+// is read only when it is a regular file of at most 16 MiB, and lists at
+// most 64 devices.
 //
 // {
-//   "devices": [                              (required; may be empty)
+//   "devices": [                              (required; may be empty; at most 64)
 //     {
 //       "path": "/dev/hidraw-virtual-1",      default "/dev/hidraw-virtual-<n>",
 //                                             n = position in the list from 1;
@@ -83,6 +85,11 @@
 
 namespace ombrel::device {
 
+// A scenario file is read only when it is a regular file of at most this
+// many bytes, and holds at most this many devices (the device list shows 16).
+inline constexpr std::size_t kMaxScenarioFileBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxScenarioDevices = 64;
+
 // Reads a scenario. On success `devices` holds one configuration per device;
 // on failure `error` says where and what, and `devices` is untouched.
 bool ParseScenario(std::string_view json, std::vector<VirtualDeviceConfig>* devices,
@@ -91,6 +98,11 @@ bool ParseScenario(std::string_view json, std::vector<VirtualDeviceConfig>* devi
 // Parses and adds every device to `library`, or adds none when the scenario
 // is wrong or names a path the library already has.
 bool LoadScenario(std::string_view json, VirtualHidLibrary& library, std::string* error);
+// The text of a scenario file, read only when it is a regular file within
+// kMaxScenarioFileBytes; `error` says why not, without naming the file.
+bool ReadScenarioFile(const std::string& fileName, std::string* text, std::string* error);
+// The same and LoadScenario; `error` says why without naming the file,
+// which the caller does.
 bool LoadScenarioFile(const std::string& fileName, VirtualHidLibrary& library, std::string* error);
 
 // Two Ombrels with running clocks and measurements in both lists.

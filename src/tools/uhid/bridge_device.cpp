@@ -1,7 +1,5 @@
 #include "tools/uhid/bridge_device.h"
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "device/virtual/scenario.h"
@@ -23,11 +21,12 @@ BridgeDeviceResult LoadBridgeDevice(const BridgeOptions& options) {
   if (!options.scenarioPath) {
     return BridgeDeviceFromScenario(device::DefaultScenarioJson(), options.product);
   }
-  std::ifstream file(*options.scenarioPath, std::ios::binary);
-  if (!file) return {std::nullopt, "cannot read " + *options.scenarioPath};
-  std::ostringstream text;
-  text << file.rdbuf();
-  BridgeDeviceResult result = BridgeDeviceFromScenario(text.str(), options.product);
+  std::string text;
+  std::string error;
+  if (!device::ReadScenarioFile(*options.scenarioPath, &text, &error)) {
+    return {std::nullopt, *options.scenarioPath + ": " + error};
+  }
+  BridgeDeviceResult result = BridgeDeviceFromScenario(text, options.product);
   if (!result.device) result.error = *options.scenarioPath + ": " + result.error;
   return result;
 }

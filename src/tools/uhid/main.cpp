@@ -18,6 +18,7 @@
 #include "tools/uhid/bridge_command.h"
 #include "tools/uhid/bridge_device.h"
 #include "tools/uhid/bridge_options.h"
+#include "tools/uhid/sudo_user.h"
 #include "tools/uhid/uhid_bridge.h"
 
 namespace {
@@ -89,6 +90,14 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
 
+  // Read before anything is opened: values that name nobody end the run.
+  const uhid::SudoUserResult sudo =
+      uhid::SudoUserFrom(std::getenv("SUDO_UID"), std::getenv("SUDO_GID"));
+  if (!sudo.error.empty()) {
+    std::cerr << "ombrel-uhid: " << sudo.error << '\n';
+    return EXIT_FAILURE;
+  }
+
   const int uhidFd = open(kUhidPath, O_RDWR | O_CLOEXEC);
   if (uhidFd < 0) {
     std::cerr << "ombrel-uhid: cannot open " << kUhidPath << ": " << std::strerror(errno)
@@ -113,7 +122,13 @@ int main(int argc, char** argv) {
   {
     uhid::UhidBridge bridge(uhidFd, firmware, loaded.device->descriptor.product);
     const uhid::BridgeResult started = bridge.Start(parsed.options->startSilent);
-    if (started.ok) {
+    // Root was for opening /dev/uhid and creating the device; the open
+    // descriptor is all the bridge needs from here on.
+    const std::string dropped = started.ok && sudo.user ? uhid::DropRootFor(*sudo.user) : "";
+    if (!dropped.empty()) {
+      std::cerr << "ombrel-uhid: cannot give up root: " << dropped << '\n';
+      status = EXIT_FAILURE;
+    } else if (started.ok) {
       std::cerr << "ombrel-uhid: \"" << loaded.device->descriptor.product
                 << "\" plugged in; commands: plug, unplug, silent, talk, quit\n";
       std::cout << "ready" << std::endl;

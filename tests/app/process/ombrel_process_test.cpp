@@ -138,13 +138,12 @@ TEST_F(OmbrelProcessTest, QuitEndsTheRunWhileModalDialogsAreOpen) {
       {"--simulate", "--connect", "--open=parameters,patient", "--control=" + socketPath});
   ControlClient client(socketPath);
   ASSERT_TRUE(client.connected()) << ombrel.Stderr();
-  EXPECT_EQ(
-      AskUntil(client, "dialogs", [](const std::string& a) { return a == "ok [102,136,138]"; }),
-      "ok [102,136,138]");
-  EXPECT_EQ(client.Ask("menu 32783\n"), "ok");
-  EXPECT_EQ(
-      AskUntil(client, "dialogs", [](const std::string& a) { return a == "ok [102,100,136,138]"; }),
-      "ok [102,100,136,138]");
+  EXPECT_EQ(AskUntil(client, "dialogs",
+                     [](const std::string& a) { return a == "ok [102,136,138]"; }),
+            "ok [102,136,138]");
+  // The modal dialogs hold the main dialog: no menu command reaches it.
+  EXPECT_EQ(client.Ask("menu 32783\n"), "error busy");
+  EXPECT_EQ(client.Ask("dialogs\n"), "ok [102,136,138]");
   EXPECT_EQ(client.Ask("quit\n"), "ok");
   EXPECT_EQ(ombrel.WaitForExit(), 0) << ombrel.Stderr();
 }

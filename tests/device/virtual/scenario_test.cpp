@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -218,10 +222,74 @@ TEST_F(ScenarioTest, RefusesAPathTheLibraryAlreadyHas) {
   EXPECT_EQ(library.DevicePaths().size(), 1u);
 }
 
-TEST_F(ScenarioTest, NamesAFileItCannotRead) {
+TEST_F(ScenarioTest, SaysWhyAFileCannotBeReadWithoutRepeatingItsPath) {
   std::string error;
   EXPECT_FALSE(LoadScenarioFile("/nonexistent/scenario.json", library, &error));
-  EXPECT_NE(error.find("/nonexistent/scenario.json"), std::string::npos) << error;
+  EXPECT_EQ(error, "No such file or directory");
+  EXPECT_EQ(error.find("/nonexistent"), std::string::npos) << "the caller names the file";
+}
+
+std::string Devices(std::size_t count) {
+  std::string json = R"({"devices": [)";
+  for (std::size_t i = 0; i < count; ++i) json += i ? ",{}" : "{}";
+  return json + "]}";
+}
+
+TEST_F(ScenarioTest, HoldsAtMostSixtyFourDevices) {
+  std::string error;
+  EXPECT_FALSE(LoadScenario(Devices(kMaxScenarioDevices + 1), library, &error));
+  EXPECT_NE(error.find("more than 64 devices"), std::string::npos) << error;
+  EXPECT_TRUE(library.DevicePaths().empty());
+  EXPECT_TRUE(LoadScenario(Devices(kMaxScenarioDevices), library, &error)) << error;
+  EXPECT_EQ(library.DevicePaths().size(), kMaxScenarioDevices);
+}
+
+// What --simulate=FILE may be pointed at by mistake: each is refused at once,
+// with the limit it breaks, and nothing is added.
+class ScenarioFileTest : public ScenarioTest {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/ombrel-scenario-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+
+  std::string InDirectory(const char* name) const { return (directory_ / name).string(); }
+
+  void ExpectRefused(const std::string& path, const std::string& reason) {
+    std::string error;
+    EXPECT_FALSE(LoadScenarioFile(path, library, &error)) << path;
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
+    EXPECT_TRUE(library.DevicePaths().empty());
+  }
+
+  std::filesystem::path directory_;
+};
+
+TEST_F(ScenarioFileTest, AFileLargerThanSixteenMebibytesIsRefused) {
+  const std::string path = InDirectory("huge.json");
+  std::ofstream(path) << DefaultScenarioJson();
+  std::filesystem::resize_file(path, kMaxScenarioFileBytes + 1);
+  ExpectRefused(path, "larger than 16 MiB");
+}
+
+TEST_F(ScenarioFileTest, OnlyARegularFileIsRead) {
+  const std::string fifo = InDirectory("scenario.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ExpectRefused(fifo, "not a regular file");
+  ExpectRefused("/dev/zero", "not a regular file");
+  ExpectRefused(directory_.string(), "not a regular file");
+}
+
+TEST_F(ScenarioFileTest, AFileAtTheLimitLoads) {
+  const std::string path = InDirectory("padded.json");
+  std::string json(DefaultScenarioJson());
+  json.resize(kMaxScenarioFileBytes, ' ');
+  std::ofstream(path) << json;
+  std::string error;
+  EXPECT_TRUE(LoadScenarioFile(path, library, &error)) << error;
+  EXPECT_EQ(library.DevicePaths().size(), 2u);
 }
 
 }  // namespace

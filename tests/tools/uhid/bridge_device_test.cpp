@@ -61,5 +61,15 @@ TEST(BridgeDevice, MissingScenarioFileIsNamed) {
   EXPECT_NE(result.error.find("/nonexistent/bench.json"), std::string::npos);
 }
 
+// The bridge reads its scenario as root: a device node must not keep it
+// reading for ever before it ever opens /dev/uhid.
+TEST(BridgeDevice, AScenarioThatIsNoRegularFileIsRefusedAtOnce) {
+  BridgeOptions options;
+  options.scenarioPath = "/dev/zero";
+  const BridgeDeviceResult result = LoadBridgeDevice(options);
+  EXPECT_FALSE(result.device);
+  EXPECT_NE(result.error.find("/dev/zero: not a regular file"), std::string::npos) << result.error;
+}
+
 }  // namespace
 }  // namespace ombrel::uhid
