@@ -1,5 +1,5 @@
 // Dialog units become pixels as Windows maps them: origin and size each
-// scaled by the font's base units, rounded like MulDiv.
+// scaled by the template font's base units, rounded like MulDiv.
 #include <QComboBox>
 #include <QFontDatabase>
 #include <ostream>
