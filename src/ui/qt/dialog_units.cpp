@@ -38,7 +38,8 @@ int UsablePointSize(int pointSize) {
 // The resolution fonts are sized for: the screen's, as QFontMetrics takes it.
 int FontDpi() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen == nullptr ? kOriginalDpi : qRound(screen->logicalDotsPerInchY());
+  const int dpi = screen == nullptr ? 0 : qRound(screen->logicalDotsPerInchY());
+  return dpi > 0 ? dpi : kOriginalDpi;
 }
 
 QString ChooseFamily(const std::string& family) {
