@@ -40,9 +40,9 @@ int main(int argc, char* argv[]) {
   // The template's font sets the size in pixels, as it does for the tool.
   const QFont font = ombrel::ui::qt::ResolveDialogFont(MAIN_DIALOG_FONT, MAIN_DIALOG_FONT_POINTS);
   dialog.setFont(font);
-  dialog.setFixedSize(ombrel::ui::qt::MapDialogSize(ombrel::ui::qt::BaseUnitsOf(font),
-                                                     MAIN_DIALOG_WIDTH_UNITS,
-                                                     MAIN_DIALOG_HEIGHT_UNITS));
+  dialog.setFixedSize(
+      ombrel::ui::qt::MapDialogSize(ombrel::ui::qt::TemplateBaseUnits(MAIN_DIALOG_FONT_POINTS),
+                                    MAIN_DIALOG_WIDTH_UNITS, MAIN_DIALOG_HEIGHT_UNITS));
   dialog.show();
   return QApplication::exec();
 }

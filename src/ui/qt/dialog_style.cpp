@@ -2,10 +2,15 @@
 
 #include "ui/qt/deferred_icon_engine.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace ombrel::ui::qt {
 namespace {
@@ -15,6 +20,23 @@ namespace {
 bool DrawsAsIs(const QPainter& painter) {
   return painter.transform().type() <= QTransform::TxTranslate && painter.opacity() == 1.0 &&
          painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// The width a combo box's dropped list needs to show every item whole:
+// the widest item, the list's frame and scroll bar, the frame around it.
+int DroppedListWidth(const QComboBox& combo) {
+  const QAbstractItemView* list = combo.view();
+  int width = list->sizeHintForColumn(combo.modelColumn()) + 2 * list->frameWidth();
+  if (combo.count() > combo.maxVisibleItems())
+    width += list->verticalScrollBar()->sizeHint().width();
+  if (const auto* frame = qobject_cast<const QFrame*>(list->parentWidget())) {
+    width += 2 * frame->frameWidth();
+    if (frame->layout() != nullptr) {
+      const QMargins margins = frame->layout()->contentsMargins();
+      width += margins.left() + margins.right();
+    }
+  }
+  return width;
 }
 
 }  // namespace
@@ -60,6 +82,19 @@ QIcon DialogStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption*
   return QIcon(new DeferredIconEngine([base = QPointer<QStyle>(baseStyle()), standardIcon] {
     return base.isNull() ? QIcon() : base->standardIcon(standardIcon);
   }));
+}
+
+QRect DialogStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                  SubControl subControl, const QWidget* widget) const {
+  QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+  const auto* combo = qobject_cast<const QComboBox*>(widget);
+  if (control != CC_ComboBox || subControl != SC_ComboBoxListBoxPopup || combo == nullptr ||
+      styleHint(SH_ComboBox_Popup, option, widget) != 0) {
+    return rect;
+  }
+  // Asked for as the list drops, once the box holds the items it shows.
+  rect.setWidth(std::max(rect.width(), DroppedListWidth(*combo)));
+  return rect;
 }
 
 QPixmap DialogStyle::Panel(const PanelKey& key, const QStyleOption& option,

@@ -1,5 +1,5 @@
 // The application's style: the platform's default style, looking the same,
-// with two costs taken out of it.
+// with two costs taken out of it and a dropped list that shows its items whole.
 // - The clock's edits change every second and the style draws an edit's
 //   rounded, anti-aliased frame anew with each repaint: two thirds of the
 //   tool's painting while it sits connected. A panel of the same size, state
@@ -7,6 +7,8 @@
 // - Standard icons are loaded when first drawn. A menu bar asks for the
 //   icon of the button that shows when its items do not fit, which the
 //   dialogs' menu bars never need: it was read from a PNG at every start.
+// Qt widens a menu-like dropped list to its items itself; a plain list, as
+// some styles drop, would keep the box's width and cut a longer item.
 #pragma once
 
 #include <QHash>
@@ -26,6 +28,8 @@ class DialogStyle : public QProxyStyle {
                      const QWidget* widget) const override;
   QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                      const QWidget* widget) const override;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                       SubControl subControl, const QWidget* widget) const override;
 
   // Installs it as the application's style unless it already is.
   static void InstallOnApplication();

@@ -1,5 +1,6 @@
 // Dialog units to pixels, mapped the way the Windows dialog manager maps
-// them, so the templates keep their proportions with any font.
+// them, with the base units the templates' font had there, so the dialogs
+// keep the original's size and proportions whatever font stands in for it.
 #pragma once
 
 #include <QFont>
@@ -21,12 +22,19 @@ int MulDiv(int a, int b, int c);
 QRect MapDialogRect(DialogBaseUnits base, int x, int y, int width, int height);
 QSize MapDialogSize(DialogBaseUnits base, int width, int height);
 
-// Horizontal base: the average width of the 52 Latin letters, rounded;
-// vertical base: the font's height.
-DialogBaseUnits BaseUnitsOf(const QFont& font);
+// The template font's base units on the original platform: Microsoft Sans
+// Serif at 8 points gives 6 x 13 pixels at 96 DPI; other sizes and screen
+// resolutions in proportion. A size of 0 or less is taken as 8 points,
+// one above 72 as 72.
+DialogBaseUnits TemplateBaseUnits(int pointSize);
 
-// The template's font; a face this machine lacks ("Microsoft Sans Serif")
-// falls back to a close sans font.
+// The average width of the 52 Latin letters, before Windows rounds it.
+qreal AverageLetterWidth(const QFont& font);
+
+// The template's face, or a close sans face where this machine lacks it
+// ("Microsoft Sans Serif"), at the largest pixel size up to the template's
+// whose average letter is no wider than the template font's horizontal
+// base unit: texts then take no more room than the original gave them.
 QFont ResolveDialogFont(const std::string& family, int pointSize);
 
 }  // namespace ombrel::ui::qt

@@ -57,9 +57,9 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, DialogTemplate resource,
   setObjectName(QStringLiteral("dialog%1").arg(resource_.id));
   setWindowTitle(QString::fromStdString(resource_.caption));
   setWindowFlags(WindowFlagsFor(resource_));
-  const QFont font = ResolveDialogFont(resource_.fontName, resource_.fontPointSize);
-  setFont(font);
-  baseUnits_ = BaseUnitsOf(font);
+  // Original base units keep the layout; a font as wide as the original's keeps texts inside it.
+  setFont(ResolveDialogFont(resource_.fontName, resource_.fontPointSize));
+  baseUnits_ = TemplateBaseUnits(resource_.fontPointSize);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

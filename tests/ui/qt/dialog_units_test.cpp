@@ -1,5 +1,5 @@
 // Dialog units become pixels as Windows maps them: origin and size each
-// scaled by the font's base units, rounded like MulDiv.
+// scaled by the template font's base units, rounded like MulDiv.
 #include <QComboBox>
 #include <QFontDatabase>
 #include <ostream>
@@ -27,12 +27,12 @@ TEST_P(MulDivTest, RoundsHalfAwayFromZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, MulDivTest,
-                         ::testing::Values(MulDivCase{197, 6, 4, 296},   // 295.5
-                                           MulDivCase{19, 13, 8, 31},    // 30.875
-                                           MulDivCase{50, 6, 4, 75},     // exact
-                                           MulDivCase{9, 13, 8, 15},     // 14.625
-                                           MulDivCase{-3, 6, 4, -5},     // -4.5
-                                           MulDivCase{5, 1, 0, -1}));    // no divisor
+                         ::testing::Values(MulDivCase{197, 6, 4, 296},  // 295.5
+                                           MulDivCase{19, 13, 8, 31},   // 30.875
+                                           MulDivCase{50, 6, 4, 75},    // exact
+                                           MulDivCase{9, 13, 8, 15},    // 14.625
+                                           MulDivCase{-3, 6, 4, -5},    // -4.5
+                                           MulDivCase{5, 1, 0, -1}));   // no divisor
 
 TEST(DialogUnitsTest, OriginAndSizeMapSeparately) {
   const DialogBaseUnits base{6, 13};
@@ -41,21 +41,30 @@ TEST(DialogUnitsTest, OriginAndSizeMapSeparately) {
   EXPECT_EQ(MapDialogSize(base, 343, 239), QSize(515, 388));
 }
 
-TEST(DialogUnitsTest, MissingFaceFallsBackToAnInstalledSansFont) {
+TEST(DialogUnitsTest, MissingFaceFallsBackToAnInstalledSansFontAsWideAsTheOriginal) {
   const QFont font = ResolveDialogFont("Microsoft Sans Serif", 8);
   EXPECT_TRUE(QFontDatabase::hasFamily(font.family())) << font.family().toStdString();
-  EXPECT_EQ(font.pointSize(), 8);
-  const DialogBaseUnits base = BaseUnitsOf(font);
-  // An 8-point sans font: letters about 5 to 7 pixels wide, lines 11 to 15.
-  EXPECT_GE(base.x, 4);
-  EXPECT_LE(base.x, 8);
-  EXPECT_GE(base.y, 10);
-  EXPECT_LE(base.y, 16);
+  // The largest size whose average letter is no wider than the original's.
+  const int originalAverage = TemplateBaseUnits(8).x;
+  EXPECT_LE(AverageLetterWidth(font), originalAverage);
+  QFont larger = font;
+  larger.setPixelSize(font.pixelSize() + 1);
+  EXPECT_GT(AverageLetterWidth(larger), originalAverage);
 }
 
-TEST_F(QtWindowTest, ControlsArePlacedInMappedDialogUnits) {
+TEST(DialogUnitsTest, TemplateBaseUnitsFollowTheOriginalFontsSize) {
+  const DialogBaseUnits eight = TemplateBaseUnits(8);
+  const DialogBaseUnits sixteen = TemplateBaseUnits(16);
+  EXPECT_EQ(sixteen.x, 2 * eight.x);
+  EXPECT_EQ(sixteen.y, 2 * eight.y);
+  // A template without a size gets the original's 8 points.
+  EXPECT_EQ(TemplateBaseUnits(0).x, eight.x);
+  EXPECT_EQ(TemplateBaseUnits(-3).y, eight.y);
+}
+
+TEST_F(QtWindowTest, ControlsArePlacedInTheOriginalsDialogUnits) {
   ASSERT_TRUE(ShowResource(kAboutDialogId));
-  const DialogBaseUnits base = BaseUnitsOf(window_->font());
+  const DialogBaseUnits base = TemplateBaseUnits(8);
   EXPECT_EQ(window_->baseUnits().x, base.x);
   EXPECT_EQ(window_->baseUnits().y, base.y);
   EXPECT_EQ(Control<QWidget>(IDOK)->geometry(), MapDialogRect(base, 197, 19, 50, 16));
