@@ -46,7 +46,9 @@ function(ombrel_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "LANG=C.UTF-8;QT_QPA_PLATFORM=offscreen;OMBREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    # One variable only: the discovery script passes a list's items as separate
+    # arguments. The Qt tests' main chooses offscreen by itself.
+    PROPERTIES ENVIRONMENT "LANG=C.UTF-8"
     DISCOVERY_TIMEOUT 60
     # Parameters print as raw bytes; their names are stable.
     NO_PRETTY_VALUES)

@@ -39,7 +39,8 @@ inline std::filesystem::path ResourceDirectory() {
   if (const char* source = std::getenv("OMBREL_SOURCE_DIR")) {
     return std::filesystem::path(source) / "resources";
   }
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
+  // Set by the build: __FILE__ may be relative when a compiler cache rewrites paths.
+  return std::filesystem::path(OMBREL_RESOURCE_DIR);
 }
 
 class AppFixture : public ::testing::Test {
