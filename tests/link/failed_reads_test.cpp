@@ -97,22 +97,22 @@ TEST_P(FailedReadTest, TheClockPollShowsOnlyAClockReadWholeAndComesBackFortyTick
 
 INSTANTIATE_TEST_SUITE_P(
     EachInputReport, FailedReadTest,
-    ::testing::Values(
-        FailedRead{"None", kNoFailure, kEveryRead, true, true, true, true, true, "R08 R09", true},
-        FailedRead{"Clock", device::kReportClockIn, "R08 R0A R0B R0C R0D R0E", false, true, true,
-                   true, true, "R08", false},
-        FailedRead{"Century", device::kReportCenturyIn, kEveryRead, false, true, true, true, true,
-                   "R08 R09", false},
-        FailedRead{"Alarm", device::kReportAlarmIn, kEveryRead, true, false, true, true, true,
-                   "R08 R09", true},
-        FailedRead{"Settings", device::kReportSettingsIn, "R08 R09 R0A R0B R0D R0E", true, true,
-                   false, true, true, "R08 R09", true},
-        FailedRead{"Status", device::kReportStatusIn, kEveryRead, true, true, false, true, true,
-                   "R08 R09", true},
-        FailedRead{"LedTest", device::kReportLedTestIn, kEveryRead, true, true, true, false, true,
-                   "R08 R09", true},
-        FailedRead{"Usage", device::kReportUsageIn, kEveryRead, true, true, true, true, false,
-                   "R08 R09", true}),
+    ::testing::Values(FailedRead{"None", kNoFailure, kEveryRead, true, true, true, true, true,
+                                 "R08 R09", true},
+                      FailedRead{"Clock", device::kReportClockIn, "R08 R0A R0B R0C R0D R0E", false,
+                                 true, true, true, true, "R08", false},
+                      FailedRead{"Century", device::kReportCenturyIn, kEveryRead, false, true, true,
+                                 true, true, "R08 R09", false},
+                      FailedRead{"Alarm", device::kReportAlarmIn, kEveryRead, true, false, true,
+                                 true, true, "R08 R09", true},
+                      FailedRead{"Settings", device::kReportSettingsIn, "R08 R09 R0A R0B R0D R0E",
+                                 true, true, false, true, true, "R08 R09", true},
+                      FailedRead{"Status", device::kReportStatusIn, kEveryRead, true, true, false,
+                                 true, true, "R08 R09", true},
+                      FailedRead{"LedTest", device::kReportLedTestIn, kEveryRead, true, true, true,
+                                 false, true, "R08 R09", true},
+                      FailedRead{"Usage", device::kReportUsageIn, kEveryRead, true, true, true,
+                                 true, false, "R08 R09", true}),
     [](const ::testing::TestParamInfo<FailedRead>& row) { return std::string(row.param.name); });
 
 }  // namespace

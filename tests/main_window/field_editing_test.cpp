@@ -74,8 +74,7 @@ TEST_F(FieldEditing, YearSpinSplitsIntoCenturyAndYear) {
     ASSERT_TRUE(Main().ClickSpin(ids::kYearSpin, c.delta));
     EXPECT_EQ(record().clockCentury, c.century) << c.from;
     EXPECT_EQ(record().clockYear, c.year) << c.from;
-    EXPECT_EQ(Main().GetText(ids::kYearEdit),
-              std::to_string((c.century + 20) * 100 + c.year));
+    EXPECT_EQ(Main().GetText(ids::kYearEdit), std::to_string((c.century + 20) * 100 + c.year));
   }
 }
 

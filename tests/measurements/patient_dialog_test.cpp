@@ -203,8 +203,8 @@ TEST_F(PatientDialogTest, TheMeasurementOperationsSayWhetherTheyDidTheirWork) {
   EXPECT_EQ(patient().sleepInductionReceived, 2);
   // Nothing more has arrived.
   EXPECT_FALSE(main().ReadMeasurementRecords());
-  EXPECT_THAT(Commands(), ElementsAre(device::kSendSleepInductionRecords,
-                                      device::kSendSleepInductionRecords));
+  EXPECT_THAT(Commands(),
+              ElementsAre(device::kSendSleepInductionRecords, device::kSendSleepInductionRecords));
 }
 
 TEST_F(PatientDialogTest, RecordsBeyondTheAnnouncedCountAreKeptAndCounted) {

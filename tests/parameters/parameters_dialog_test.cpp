@@ -387,8 +387,7 @@ TEST_F(ParametersDialogTest, BatteryResetSendsTheStatusWithItsOtherFieldsAndRefr
 
   ASSERT_TRUE(Parameters().Click(ids::kBatteryResetButton));
   ASSERT_EQ(recorder.Sent().size(), 1u);
-  EXPECT_THAT(recorder.Sent()[0].bytes,
-              ElementsAre(device::kReportStatusOut, 0, 0, 3, 2, 1, 0, 0));
+  EXPECT_THAT(recorder.Sent()[0].bytes, ElementsAre(device::kReportStatusOut, 0, 0, 3, 2, 1, 0, 0));
   EXPECT_EQ(Parameters().GetText(ids::kConnectionCountText), "0");
   EXPECT_EQ(Parameters().GetText(ids::kFullChargeCountText), "0");
   EXPECT_EQ(Parameters().GetRange(ids::kIntensityMinSpin), (ui::Range{1, 60}));

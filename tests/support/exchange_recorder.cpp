@@ -55,8 +55,8 @@ device::HidStatus ExchangeRecorder::SetOutputReport_Interrupt(
   return status;
 }
 
-device::HidStatus ExchangeRecorder::SetFeatureReport_Control(
-    device::HidDevice device, std::span<const std::uint8_t> report) {
+device::HidStatus ExchangeRecorder::SetFeatureReport_Control(device::HidDevice device,
+                                                             std::span<const std::uint8_t> report) {
   const auto status = inner().SetFeatureReport_Control(device, report);
   exchanges.push_back({Exchange::Kind::Feature, {report.begin(), report.end()}, status});
   return status;
