@@ -207,6 +207,17 @@ TEST_F(PatientDialogTest, TheMeasurementOperationsSayWhetherTheyDidTheirWork) {
               ElementsAre(device::kSendSleepInductionRecords, device::kSendSleepInductionRecords));
 }
 
+TEST_F(PatientDialogTest, ALibraryThatAllowsNoReportPerReadIsNotAskedAndNothingIsTaken) {
+  device::VirtualDeviceConfig config = OmbrelWithMeasurements(2, 0);
+  config.descriptor.maxReportRequest = 0;
+  StartConnected(std::move(config));
+  OpenPatient();
+
+  EXPECT_FALSE(main().ReadMeasurementRecords());
+  EXPECT_THAT(recorder.interruptStatuses, IsEmpty());
+  EXPECT_EQ(patient().sleepInductionReceived, 0);
+}
+
 TEST_F(PatientDialogTest, RecordsBeyondTheAnnouncedCountAreKeptAndCounted) {
   StartConnected(OmbrelWithMeasurements(3, 0));
   // A measurement recorded while the list goes out arrives beside it.
