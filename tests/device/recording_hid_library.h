@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "device/hid_constants.h"
 #include "device/hid_library.h"
 
 namespace ombrel::device::testing {
@@ -67,8 +68,14 @@ class RecordingHidLibrary : public HidLibrary {
     }
     return transferStatus;
   }
-  HidStatus GetInputReport_Interrupt(HidDevice, std::span<std::uint8_t>, std::uint32_t,
-                                     std::uint32_t*) override {
+  // Fails, leaving a counted buffer of sleep-induction records behind.
+  HidStatus GetInputReport_Interrupt(HidDevice, std::span<std::uint8_t> buffer, std::uint32_t,
+                                     std::uint32_t* bytesReturned) override {
+    const std::size_t slot = std::max<std::size_t>(inputReportSize, 1);
+    for (std::size_t at = 0; at < buffer.size(); ++at) {
+      buffer[at] = at % slot == 0 ? kReportSleepInductionRecord : std::uint8_t{0x2A};
+    }
+    if (bytesReturned != nullptr) *bytesReturned = static_cast<std::uint32_t>(buffer.size());
     return kHidDeviceError;
   }
 };

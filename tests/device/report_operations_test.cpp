@@ -121,6 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   &ReportOperations::WriteAlarm,
                   {0x03, 0x11, 55, 23, 0x44, 0x55, 0x83, 1}},
+        WriteCase{"AlarmDawnOnAtMidnight",
+                  [](DeviceRecord& r) { r.alarmMinute = 0, r.alarmHour = 0, r.dawnEnabled = 1; },
+                  &ReportOperations::WriteAlarm,
+                  {0x03, 0, 50, 23, 1, 1, 0, 1}},
+        WriteCase{"AlarmDawnOnAtNinePastMidnight",
+                  [](DeviceRecord& r) { r.alarmMinute = 9, r.alarmHour = 0, r.dawnEnabled = 1; },
+                  &ReportOperations::WriteAlarm,
+                  {0x03, 0, 59, 23, 1, 1, 0, 1}},
+        WriteCase{"AlarmDawnOnAtNinePastSeven",
+                  [](DeviceRecord& r) { r.alarmMinute = 9, r.alarmHour = 7, r.dawnEnabled = 1; },
+                  &ReportOperations::WriteAlarm,
+                  {0x03, 0, 59, 6, 1, 1, 0, 1}},
         WriteCase{"AlarmDawnOnWithinTheHour",
                   [](DeviceRecord& r) { r.alarmMinute = 30, r.alarmHour = 7, r.dawnEnabled = 1; },
                   &ReportOperations::WriteAlarm,
@@ -199,6 +211,7 @@ TEST_F(ReportOperationsTest, AlarmWriteNeverAltersAnOutOfRangeWakeUpTime) {
   const DeviceRecord before = record;
   EXPECT_TRUE(operations.WriteAlarm());
   EXPECT_EQ(library.sentReports.at(0)[2], 60);
+  EXPECT_EQ(library.sentReports.at(0)[3], 30);
   EXPECT_EQ(record, before);
 }
 
@@ -287,6 +300,30 @@ INSTANTIATE_TEST_SUITE_P(
                    r.alarmByte1 = 0x11, r.alarmMinute = 55, r.alarmHour = 23;
                    r.alarmByte4 = 0x44, r.alarmByte5 = 0x55, r.alarmFlags = 0x83;
                    r.dawnEnabled = 0;
+                 }},
+        ReadCase{"AlarmDawnOnHeldAtTenToTheHour",
+                 &ReportOperations::ReadAlarm,
+                 kReportAlarmIn,
+                 {0, 50, 6, 1, 1, 0x80, 1},
+                 [](DeviceRecord& r) {
+                   r.alarmByte1 = 0, r.alarmMinute = 0, r.alarmHour = 7;
+                   r.alarmByte4 = 1, r.alarmByte5 = 1, r.alarmFlags = 0x80, r.dawnEnabled = 1;
+                 }},
+        ReadCase{"AlarmDawnOnHeldAtElevenToTheHour",
+                 &ReportOperations::ReadAlarm,
+                 kReportAlarmIn,
+                 {0, 49, 6, 1, 1, 0x80, 1},
+                 [](DeviceRecord& r) {
+                   r.alarmByte1 = 0, r.alarmMinute = 59, r.alarmHour = 6;
+                   r.alarmByte4 = 1, r.alarmByte5 = 1, r.alarmFlags = 0x80, r.dawnEnabled = 1;
+                 }},
+        ReadCase{"AlarmDawnOnHeldAtTenToMidnight",
+                 &ReportOperations::ReadAlarm,
+                 kReportAlarmIn,
+                 {0, 50, 23, 1, 1, 0x80, 1},
+                 [](DeviceRecord& r) {
+                   r.alarmByte1 = 0, r.alarmMinute = 0, r.alarmHour = 0;
+                   r.alarmByte4 = 1, r.alarmByte5 = 1, r.alarmFlags = 0x80, r.dawnEnabled = 1;
                  }},
         ReadCase{"AlarmDawnOnWithinTheHour",
                  &ReportOperations::ReadAlarm,

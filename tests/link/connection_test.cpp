@@ -149,6 +149,20 @@ TEST_F(Connection, PluggingASecondDeviceKeepsTheFirstSelectedAndConnected) {
   EXPECT_EQ(selected, kBenchDevicePath);
 }
 
+TEST_F(Connection, ADevicePluggedWhileTheListIsOpenIsListedAtTheNextOpening) {
+  auto second = SaneOmbrel(kSecondDevicePath);
+  second.plugged = false;
+  ASSERT_TRUE(virtualLibrary.AddDevice(second));
+  StartWith();
+  ASSERT_TRUE(Main().DropDown(ids::kDeviceList));
+  ASSERT_TRUE(virtualLibrary.Plug(kSecondDevicePath));
+  // The list the user is choosing from stays as it is.
+  EXPECT_EQ(Main().Items(ids::kDeviceList), (Texts{"Ombrel (1)"}));
+  ASSERT_TRUE(Main().CloseUp(ids::kDeviceList));
+  ASSERT_TRUE(Main().DropDown(ids::kDeviceList));
+  EXPECT_EQ(Main().Items(ids::kDeviceList), (Texts{"Ombrel (1)", "Ombrel (2)"}));
+}
+
 TEST_F(Connection, SixteenDevicesAtMostAreListed) {
   for (int i = 0; i < 18; ++i) {
     ASSERT_TRUE(virtualLibrary.AddDevice(SaneOmbrel("/dev/hidraw-virtual-" + std::to_string(i))));

@@ -17,33 +17,39 @@ struct SpinCase {
   int edit;
   int startValue;  // set in the edit before the step
   int delta;
-  const char* shownByHandler;
+  std::uint8_t device::DeviceRecord::*field;
+  int stored;
   const char* shownAfterSpin;
 };
 
 TEST_F(FieldEditing, SpinStepsWrapWithoutCarry) {
   StartConnected();
+  using R = device::DeviceRecord;
   const SpinCase cases[] = {
-      {ids::kMinuteSpin, ids::kMinuteEdit, 59, +1, "00", "0"},
-      {ids::kMinuteSpin, ids::kMinuteEdit, 0, -1, "59", "59"},
-      {ids::kHourSpin, ids::kHourEdit, 23, +1, "00", "0"},
-      {ids::kAlarmHourSpin, ids::kAlarmHourEdit, 0, -1, "23", "23"},
-      {ids::kDaySpin, ids::kDayEdit, 31, +1, "01", "1"},
-      {ids::kDaySpin, ids::kDayEdit, 1, -1, "31", "31"},
-      {ids::kMonthSpin, ids::kMonthEdit, 12, +1, "01", "1"},
-      {ids::kSecondSpin, ids::kSecondEdit, 4, +1, "05", "5"},
+      {ids::kMinuteSpin, ids::kMinuteEdit, 59, +1, &R::clockMinute, 0, "0"},
+      {ids::kMinuteSpin, ids::kMinuteEdit, 0, -1, &R::clockMinute, 59, "59"},
+      {ids::kHourSpin, ids::kHourEdit, 23, +1, &R::clockHour, 0, "0"},
+      {ids::kAlarmHourSpin, ids::kAlarmHourEdit, 0, -1, &R::alarmHour, 23, "23"},
+      {ids::kAlarmMinuteSpin, ids::kAlarmMinuteEdit, 59, +1, &R::alarmMinute, 0, "0"},
+      {ids::kDaySpin, ids::kDayEdit, 31, +1, &R::clockDay, 1, "1"},
+      {ids::kDaySpin, ids::kDayEdit, 1, -1, &R::clockDay, 31, "31"},
+      {ids::kMonthSpin, ids::kMonthEdit, 12, +1, &R::clockMonth, 1, "1"},
+      {ids::kMonthSpin, ids::kMonthEdit, 1, -1, &R::clockMonth, 12, "12"},
+      {ids::kSecondSpin, ids::kSecondEdit, 4, +1, &R::clockSecond, 5, "5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.spin);
+    SCOPED_TRACE(c.startValue);
     const auto monthBefore = record().clockMonth;
     const auto yearBefore = record().clockYear;
     const auto hourBefore = record().clockHour;
+    record().*c.field = 77;  // a value no step gives, so the store shows
     Main().SetText(c.edit, std::to_string(c.startValue));
     Main().SetPos(c.spin, c.startValue);
     ASSERT_TRUE(Main().ClickSpin(c.spin, c.delta));
+    EXPECT_EQ(record().*c.field, c.stored);
     // The spin writes its new position as a plain integer after the handler.
     EXPECT_EQ(Main().GetText(c.edit), c.shownAfterSpin);
-    EXPECT_EQ(std::stoi(c.shownByHandler), std::stoi(c.shownAfterSpin));
     if (c.spin != ids::kMonthSpin) {
       EXPECT_EQ(record().clockMonth, monthBefore);
     }
@@ -53,8 +59,6 @@ TEST_F(FieldEditing, SpinStepsWrapWithoutCarry) {
     }
     EXPECT_EQ(main().spinCountdown, kSpinCountdownTicks);
   }
-  EXPECT_EQ(record().clockSecond, 5);
-  EXPECT_EQ(record().alarmHour, 23);
   EXPECT_EQ(main().alarmWritePending, 1);
   EXPECT_EQ(main().clockWritePending, 1);
 }
@@ -70,8 +74,7 @@ TEST_F(FieldEditing, YearSpinSplitsIntoCenturyAndYear) {
     ASSERT_TRUE(Main().ClickSpin(ids::kYearSpin, c.delta));
     EXPECT_EQ(record().clockCentury, c.century) << c.from;
     EXPECT_EQ(record().clockYear, c.year) << c.from;
-    EXPECT_EQ(Main().GetText(ids::kYearEdit),
-              std::to_string((c.century + 20) * 100 + c.year));
+    EXPECT_EQ(Main().GetText(ids::kYearEdit), std::to_string((c.century + 20) * 100 + c.year));
   }
 }
 
@@ -217,6 +220,22 @@ TEST_F(FieldEditing, TheWeekdayDropDownHoldsThePollUntilADayIsChosen) {
   EXPECT_EQ(recorder.Sequence(), "R08 R09");
 }
 
+TEST_F(FieldEditing, AWeekdayChosenFromAListHeldOpenSendsTheClockReadBeforeItOpened) {
+  auto config = SaneOmbrel();
+  config.state.clock = {10, 30, 9, 5, 15, 3, 24, 0};
+  StartConnected(config);
+  Tick();
+  ASSERT_EQ(Main().GetText(ids::kSecondEdit), "10");
+  ASSERT_TRUE(Main().DropDown(ids::kWeekdayList));
+  Tick(500);  // the device's clock runs on five seconds
+  recorder.Clear();
+  ASSERT_TRUE(Main().Choose(ids::kWeekdayList, 2));
+  const auto clock = recorder.SentWithId(device::kReportClockOut);
+  ASSERT_EQ(clock.size(), 1u);
+  EXPECT_EQ(std::vector<std::uint8_t>(clock[0].bytes.begin(), clock[0].bytes.begin() + 8),
+            (std::vector<std::uint8_t>{0x01, 10, 30, 9, 2, 15, 3, 24}));
+}
+
 TEST_F(FieldEditing, TheClockFollowsTheDeviceEveryFortyTicks) {
   auto config = SaneOmbrel();
   config.state.clock = {58, 59, 23, 6, 31, 12, 99, 0};
@@ -224,7 +243,9 @@ TEST_F(FieldEditing, TheClockFollowsTheDeviceEveryFortyTicks) {
   Tick();
   EXPECT_EQ(Main().GetText(ids::kSecondEdit), "58");
   recorder.Clear();
-  Tick(40);
+  Tick(39);
+  EXPECT_EQ(recorder.Sequence(), "");
+  Tick();
   EXPECT_EQ(recorder.Sequence(), "R08 R09");
   Tick(400);
   // Four seconds later the device has rolled into 2100.

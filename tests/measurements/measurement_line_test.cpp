@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {2250, 317, 5, 65535},
                  "1. 05/03/17 - 22:50 - 08mn 15s"},
         LineCase{"LastSecondOfTheHour", 1, {2250, 317, 5, 3599}, "1. 05/03/17 - 22:50 - 59mn 59s"},
+        LineCase{
+            "AWholeHourShowsNoMinutes", 1, {2250, 317, 5, 3600}, "1. 05/03/17 - 22:50 - 00mn 00s"},
         LineCase{"LargestTimeShowsThreeDigitHour",
                  1,
                  {65535, 317, 5, 1800},

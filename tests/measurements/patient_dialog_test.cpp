@@ -180,12 +180,47 @@ TEST_F(PatientDialogTest, AFailedInterruptReadTakesNothingAndTheNextPollReadsAga
   Faults().FailNext(device::FaultPoint::InterruptRead, 2, device::kHidDeviceError);
   OpenPatient();
 
+  // The failed read leaves a buffer of records and their byte count behind.
   Tick();
+  EXPECT_THAT(recorder.interruptStatuses, ElementsAre(device::kHidDeviceError));
   EXPECT_TRUE(patient().transferInProgress);
   EXPECT_EQ(patient().sleepInductionReceived, 0);
   Tick();
   EXPECT_THAT(SleepInductionLines(), SizeIs(2));
   EXPECT_THAT(Commands(), SizeIs(1));
+}
+
+TEST_F(PatientDialogTest, TheMeasurementOperationsSayWhetherTheyDidTheirWork) {
+  StartConnected(OmbrelWithMeasurements(2, 0));
+  OpenPatient();  // no tick: the dialog's poll stays out of the way
+
+  main().measurementSelector = device::kSendSleepInductionRecords;
+  Faults().FailNext(device::FaultPoint::FeatureReport, 1, device::kHidDeviceError);
+  EXPECT_FALSE(main().SendMeasurementCommand());
+  EXPECT_EQ(main().measurementSelector, device::kSendSleepInductionRecords);
+  EXPECT_TRUE(main().SendMeasurementCommand());
+  EXPECT_EQ(main().measurementSelector, 0);
+
+  Faults().FailNext(device::FaultPoint::InterruptRead, 1, device::kHidDeviceError);
+  EXPECT_FALSE(main().ReadMeasurementRecords());
+  EXPECT_EQ(patient().sleepInductionReceived, 0);
+  EXPECT_TRUE(main().ReadMeasurementRecords());
+  EXPECT_EQ(patient().sleepInductionReceived, 2);
+  // Nothing more has arrived.
+  EXPECT_FALSE(main().ReadMeasurementRecords());
+  EXPECT_THAT(Commands(),
+              ElementsAre(device::kSendSleepInductionRecords, device::kSendSleepInductionRecords));
+}
+
+TEST_F(PatientDialogTest, ALibraryThatAllowsNoReportPerReadIsNotAskedAndNothingIsTaken) {
+  device::VirtualDeviceConfig config = OmbrelWithMeasurements(2, 0);
+  config.descriptor.maxReportRequest = 0;
+  StartConnected(std::move(config));
+  OpenPatient();
+
+  EXPECT_FALSE(main().ReadMeasurementRecords());
+  EXPECT_THAT(recorder.interruptStatuses, IsEmpty());
+  EXPECT_EQ(patient().sleepInductionReceived, 0);
 }
 
 TEST_F(PatientDialogTest, RecordsBeyondTheAnnouncedCountAreKeptAndCounted) {
@@ -246,6 +281,9 @@ TEST_F(PatientDialogTest, AFeatureReportTooShortForTheCommandIsNotSent) {
   EXPECT_EQ(main().measurementSelector, device::kSendSleepInductionRecords);
   EXPECT_TRUE(patient().transferInProgress);
   EXPECT_THAT(SleepInductionLines(), IsEmpty());
+  // A command that could not be written is a failed send.
+  EXPECT_FALSE(main().SendMeasurementCommand());
+  EXPECT_THAT(recorder.SentWithId(device::kReportMeasurementCommand), IsEmpty());
 }
 
 TEST_F(PatientDialogTest, AFailedCommandKeepsItsSelectorAndTheTransferWaits) {

@@ -139,6 +139,20 @@ TEST_F(ParametersDialogTest, TheCheckBoxReopensAsLeftWhileTheModeButtonsOpenUnch
   EXPECT_THAT(recorder.Sent(), IsEmpty());
 }
 
+TEST_F(ParametersDialogTest, ADeviceInRgbModeStillOpensWithTheTestSwitchAndModesCleared) {
+  device::DeviceRecord shown = LitRecord();
+  shown.ledRgbMode = 1;
+  StartConnected(OmbrelShowing(shown));
+  ASSERT_EQ(record().ledRgbMode, 1);
+  ASSERT_NE(Open(ids::kCmdParameters, app.parametersDialog), nullptr);
+
+  EXPECT_EQ(Parameters().GetCheck(ids::kLedTestCheck), 0);
+  EXPECT_EQ(Parameters().GetCheck(ids::kLedRgbRadio), 0);
+  EXPECT_EQ(Parameters().GetCheck(ids::kLedDawnRadio), 0);
+  ExpectEnabled(kLedTestControls, false);
+  EXPECT_THAT(recorder.Sent(), IsEmpty());
+}
+
 TEST_F(ParametersDialogTest, OpeningShowsTheRecordAndADisconnectionEndsTheDialog) {
   device::DeviceRecord shown = LitRecord();
   shown.batteryConnectionCount = 7;
@@ -208,24 +222,10 @@ TEST_P(ColourSpinTest, WrapsInTheFieldsWidthAndSendsAtOnce) {
   EXPECT_EQ(main().ledWritePending, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wraps, ColourSpinTest,
-                         ::testing::Values(ColourStep{"RedDownFromZero",
-                                                      ids::kRedSpin,
-                                                      ids::kRedEdit,
-                                                      ids::kRedTrackbar,
-                                                      0,
-                                                      -1,
-                                                      65535,
-                                                      {0xFF, 0xFF, 0}},
-                                           ColourStep{"RedUpFromTop",
-                                                      ids::kRedSpin,
-                                                      ids::kRedEdit,
-                                                      ids::kRedTrackbar,
-                                                      65535,
-                                                      1,
-                                                      0,
-                                                      {0, 0, 0}},
-                                           ColourStep{"RedAcceleratedPastTop",
+// The wrap values are the level rules' own table; these rows show the wiring
+// to the edit, the trackbar and the bytes of the report.
+INSTANTIATE_TEST_SUITE_P(Wiring, ColourSpinTest,
+                         ::testing::Values(ColourStep{"RedAcceleratedPastTop",
                                                       ids::kRedSpin,
                                                       ids::kRedEdit,
                                                       ids::kRedTrackbar,
@@ -233,14 +233,6 @@ INSTANTIATE_TEST_SUITE_P(Wraps, ColourSpinTest,
                                                       100,
                                                       64,
                                                       {0, 64, 0}},
-                                           ColourStep{"GreenUpFromTop",
-                                                      ids::kGreenSpin,
-                                                      ids::kGreenEdit,
-                                                      ids::kGreenTrackbar,
-                                                      255,
-                                                      1,
-                                                      0,
-                                                      {0, 0, 0}},
                                            ColourStep{"BlueDownFromZero",
                                                       ids::kBlueSpin,
                                                       ids::kBlueEdit,
@@ -385,6 +377,7 @@ TEST_F(ParametersDialogTest, BatteryResetSendsTheStatusWithItsOtherFieldsAndRefr
   device::VirtualDeviceConfig config = OmbrelShowing(LitRecord());
   config.state.batteryConnectionCount = 7;
   config.state.batteryFullChargeCount = 9;
+  config.state.testStateIdle = 3;  // the last self-test phase the device reached
   config.state.sleepInductionRecords.resize(2);
   config.state.lightTherapyRecords.resize(1);
   StartConnected(std::move(config));
@@ -394,8 +387,7 @@ TEST_F(ParametersDialogTest, BatteryResetSendsTheStatusWithItsOtherFieldsAndRefr
 
   ASSERT_TRUE(Parameters().Click(ids::kBatteryResetButton));
   ASSERT_EQ(recorder.Sent().size(), 1u);
-  EXPECT_THAT(recorder.Sent()[0].bytes,
-              ElementsAre(device::kReportStatusOut, 0, 0, record().testState, 2, 1, 0, 0));
+  EXPECT_THAT(recorder.Sent()[0].bytes, ElementsAre(device::kReportStatusOut, 0, 0, 3, 2, 1, 0, 0));
   EXPECT_EQ(Parameters().GetText(ids::kConnectionCountText), "0");
   EXPECT_EQ(Parameters().GetText(ids::kFullChargeCountText), "0");
   EXPECT_EQ(Parameters().GetRange(ids::kIntensityMinSpin), (ui::Range{1, 60}));

@@ -1,6 +1,9 @@
 #include "support/exchange_recorder.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "device/hid_constants.h"
 
 namespace ombrel::testing {
 
@@ -52,8 +55,8 @@ device::HidStatus ExchangeRecorder::SetOutputReport_Interrupt(
   return status;
 }
 
-device::HidStatus ExchangeRecorder::SetFeatureReport_Control(
-    device::HidDevice device, std::span<const std::uint8_t> report) {
+device::HidStatus ExchangeRecorder::SetFeatureReport_Control(device::HidDevice device,
+                                                             std::span<const std::uint8_t> report) {
   const auto status = inner().SetFeatureReport_Control(device, report);
   exchanges.push_back({Exchange::Kind::Feature, {report.begin(), report.end()}, status});
   return status;
@@ -64,6 +67,9 @@ device::HidStatus ExchangeRecorder::GetInputReport_Control(device::HidDevice dev
   const std::uint8_t wanted = report.empty() ? 0 : report[0];
   const auto status = inner().GetInputReport_Control(device, report);
   if (status == device::kHidSuccess && alterInputReport) alterInputReport(report);
+  if (status != device::kHidSuccess && report.size() > 1) {
+    std::fill(report.begin() + 1, report.end(), kLeftoverByte);
+  }
   Exchange exchange{Exchange::Kind::Input, {report.begin(), report.end()}, status};
   if (!exchange.bytes.empty()) exchange.bytes[0] = wanted;
   exchanges.push_back(std::move(exchange));
@@ -78,6 +84,15 @@ device::HidStatus ExchangeRecorder::GetInputReport_Interrupt(device::HidDevice d
   interruptStatuses.push_back(status);
   const bool answered = status == device::kHidSuccess || status == device::kHidReadTimedOut;
   if (answered && claimedInterruptBytes) *bytesReturned = *claimedInterruptBytes;
+  if (!answered && bytesReturned != nullptr && !buffer.empty()) {
+    // Half a transfer: every slot a well-formed sleep-induction record, all of it counted.
+    const std::size_t slot = buffer.size() / std::max<std::uint32_t>(reportCount, 1);
+    std::fill(buffer.begin(), buffer.end(), kLeftoverByte);
+    for (std::size_t at = 0; slot > 0 && at < buffer.size(); at += slot) {
+      buffer[at] = device::kReportSleepInductionRecord;
+    }
+    *bytesReturned = static_cast<std::uint32_t>(buffer.size());
+  }
   return status;
 }
 

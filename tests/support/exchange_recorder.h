@@ -1,6 +1,8 @@
 // A device library between the tool and the virtual Ombrel that keeps every
 // report exchange in order (output and feature reports sent, input reports
-// asked for), so a test states the exact sequence on the wire.
+// asked for), so a test states the exact sequence on the wire. A failed read
+// leaves bytes behind, as a real library may: only the tool's status check
+// keeps them out.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,8 @@ class ExchangeRecorder final : public device::ForwardingHidLibrary {
   std::optional<std::uint32_t> claimedInterruptBytes;
   // The status of every interrupt read, in order.
   std::vector<device::HidStatus> interruptStatuses;
+  // What a failed control read leaves in bytes 1 onward of its buffer.
+  static constexpr std::uint8_t kLeftoverByte = 0x2A;
   // When set, the library gives no version and answers this status.
   std::optional<device::HidStatus> versionStatus;
 

@@ -230,7 +230,7 @@ TEST_F(InterruptReadTest, ReportsThatArriveAfterTheCallerGaveUpAreKept) {
 }
 
 TEST_F(InterruptReadTest, ReadWaitsWithTheReadTimeoutNotTheWriteTimeout) {
-  constexpr auto kReadTimeout = 300ms;
+  constexpr auto kReadTimeout = 2000ms;
   auto passedTimeoutMs = std::make_shared<std::atomic<int>>(-1);
   transport_->onReadInputReport = [passedTimeoutMs](std::span<std::uint8_t>, int timeoutMs) {
     *passedTimeoutMs = timeoutMs;
@@ -238,7 +238,9 @@ TEST_F(InterruptReadTest, ReadWaitsWithTheReadTimeoutNotTheWriteTimeout) {
   };
   channel_->SetTimeouts(kReadTimeout, 5s);
   EXPECT_EQ(Read(1), kHidReadTimedOut);
-  EXPECT_GE(passedTimeoutMs->load(), 0);
+  // What is left of the read time-out when the worker starts: never more, and
+  // less only by the time the hand-over to the worker took.
+  EXPECT_GE(passedTimeoutMs->load(), (kReadTimeout - kLateness).count());
   EXPECT_LE(passedTimeoutMs->load(), kReadTimeout.count());
 }
 
