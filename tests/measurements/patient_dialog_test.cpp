@@ -182,7 +182,8 @@ TEST_F(PatientDialogTest, AFailedInterruptReadTakesNothingAndTheNextPollReadsAga
 
   // The failed read leaves a buffer of records and their byte count behind.
   Tick();
-  EXPECT_THAT(recorder.interruptStatuses, ElementsAre(device::kHidDeviceError));
+  EXPECT_THAT(recorder.interruptStatuses,
+              ElementsAre(device::kHidDeviceError, device::kHidDeviceError));
   EXPECT_TRUE(patient().transferInProgress);
   EXPECT_EQ(patient().sleepInductionReceived, 0);
   Tick();
