@@ -11,50 +11,68 @@
 
 #include "device/device_record.h"
 #include "device/report_operations.h"
+#include "device/settings_reports.h"
 #include "fuzz_check.h"
 #include "scripted_hid_library.h"
 
 namespace {
 
 using ombrel::device::DeviceRecord;
+using ombrel::device::RecordField;
 using ombrel::device::ReportOperations;
+using ombrel::device::SettingsReport;
 using ombrel::fuzz::ScriptedHidLibrary;
 
 // The device's own range of the alarm time: outside it the dawn shift is
 // not undone exactly, and no device sends such a time.
-constexpr std::uint8_t kAlarmMinuteByte = 2;
-constexpr std::uint8_t kAlarmHourByte = 3;
-constexpr std::uint8_t kMinutesPerHour = 60;
-constexpr std::uint8_t kHoursPerDay = 24;
+constexpr unsigned kMinutesPerHour = 60;
+constexpr unsigned kHoursPerDay = 24;
 
 struct Operation {
   bool (ReportOperations::*run)();
   bool isRead;
-  // The write whose report the read's report mirrors, and how many payload
-  // bytes the two share; null for writes and for the usage report.
+  // The write whose report the read's report mirrors; null for writes and
+  // for the usage report.
   bool (ReportOperations::*outputTwin)();
-  std::size_t sharedPayloadBytes;
+  // The report's layout; null for the usage reset, which carries no field.
+  const SettingsReport* layout;
 };
 
-constexpr Operation kOperations[] = {
-    {&ReportOperations::WriteClock, false, nullptr, 0},
-    {&ReportOperations::WriteCentury, false, nullptr, 0},
-    {&ReportOperations::WriteAlarm, false, nullptr, 0},
-    {&ReportOperations::WriteSettings, false, nullptr, 0},
-    {&ReportOperations::WriteStatus, false, nullptr, 0},
-    {&ReportOperations::WriteLedTest, false, nullptr, 0},
-    {&ReportOperations::SendUsageReset, false, nullptr, 0},
-    {&ReportOperations::ReadClock, true, &ReportOperations::WriteClock, 7},
-    {&ReportOperations::ReadCentury, true, &ReportOperations::WriteCentury, 1},
-    {&ReportOperations::ReadAlarm, true, &ReportOperations::WriteAlarm, 7},
-    {&ReportOperations::ReadSettings, true, &ReportOperations::WriteSettings, 7},
-    {&ReportOperations::ReadStatus, true, &ReportOperations::WriteStatus, 5},
-    {&ReportOperations::ReadLedTest, true, &ReportOperations::WriteLedTest, 6},
-    {&ReportOperations::ReadUsage, true, nullptr, 0},
+const Operation kOperations[] = {
+    {&ReportOperations::WriteClock, false, nullptr, &ombrel::device::kClockReport},
+    {&ReportOperations::WriteCentury, false, nullptr, &ombrel::device::kCenturyReport},
+    {&ReportOperations::WriteAlarm, false, nullptr, &ombrel::device::kAlarmReport},
+    {&ReportOperations::WriteSettings, false, nullptr, &ombrel::device::kSettingsReport},
+    {&ReportOperations::WriteStatus, false, nullptr, &ombrel::device::kStatusReport},
+    {&ReportOperations::WriteLedTest, false, nullptr, &ombrel::device::kLedTestReport},
+    {&ReportOperations::SendUsageReset, false, nullptr, nullptr},
+    {&ReportOperations::ReadClock, true, &ReportOperations::WriteClock,
+     &ombrel::device::kClockReport},
+    {&ReportOperations::ReadCentury, true, &ReportOperations::WriteCentury,
+     &ombrel::device::kCenturyReport},
+    {&ReportOperations::ReadAlarm, true, &ReportOperations::WriteAlarm,
+     &ombrel::device::kAlarmReport},
+    {&ReportOperations::ReadSettings, true, &ReportOperations::WriteSettings,
+     &ombrel::device::kSettingsReport},
+    {&ReportOperations::ReadStatus, true, &ReportOperations::WriteStatus,
+     &ombrel::device::kStatusReport},
+    {&ReportOperations::ReadLedTest, true, &ReportOperations::WriteLedTest,
+     &ombrel::device::kLedTestReport},
+    {&ReportOperations::ReadUsage, true, nullptr, &ombrel::device::kUsageReport},
 };
+
+// The byte of `layout` that carries `field` as it is.
+std::size_t ByteOf(const SettingsReport& layout, RecordField field) {
+  for (const auto& byte : layout.bytes) {
+    if (byte.field == field) return byte.index;
+  }
+  return 0;
+}
 
 bool AlarmWithinDay(const std::vector<std::uint8_t>& report) {
-  return report[kAlarmMinuteByte] < kMinutesPerHour && report[kAlarmHourByte] < kHoursPerDay;
+  const SettingsReport& alarm = ombrel::device::kAlarmReport;
+  return report[ByteOf(alarm, RecordField::alarmMinute)] < kMinutesPerHour &&
+         report[ByteOf(alarm, RecordField::alarmHour)] < kHoursPerDay;
 }
 
 // Writes `record` through the twin to a sane Ombrel and compares the bytes
@@ -69,8 +87,8 @@ void CheckWrittenBack(const Operation& operation, const DeviceRecord& record,
   ReportOperations echo(saneOmbrel, handle, copy);
   FUZZ_CHECK((echo.*operation.outputTwin)());
   const auto& sent = saneOmbrel.lastSentReport();
-  FUZZ_CHECK(std::equal(sent.begin() + 1, sent.begin() + 1 + operation.sharedPayloadBytes,
-                        received.begin() + 1));
+  const std::size_t payloadEnd = operation.layout->BytesNeeded();
+  FUZZ_CHECK(std::equal(sent.begin() + 1, sent.begin() + payloadEnd, received.begin() + 1));
 }
 
 }  // namespace

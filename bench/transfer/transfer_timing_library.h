@@ -7,7 +7,7 @@
 #include <chrono>
 #include <optional>
 
-#include "device/forwarding_hid_library.h"
+#include "device/forwarding/forwarding_hid_library.h"
 #include "device/virtual/virtual_ombrel.h"
 
 namespace ombrel::bench {

@@ -1,12 +1,13 @@
-// The fourteen settings report operations: each builds or reads one report
-// in a buffer of the size the library gives and moves it to or from the
-// record. Each returns true exactly when the library returned status 0; a
-// failed read leaves the record untouched. None checks that a device is
-// open: the callers do.
+// The fourteen settings report operations: each sizes a buffer as the
+// library says, sends or receives one report and leaves the bytes to the
+// codec of settings_reports.h. Each returns true exactly when the library
+// returned status 0; a failed read leaves the record untouched. None checks
+// that a device is open: the callers do.
 #pragma once
 
 #include "device/device_record.h"
 #include "device/hid_library.h"
+#include "device/settings_reports.h"
 
 namespace ombrel::device {
 
@@ -34,6 +35,9 @@ class ReportOperations {
   bool ReadUsage();
 
  private:
+  bool Write(const SettingsReport& layout);
+  bool Read(const SettingsReport& layout);
+
   HidLibrary& library_;
   HidDevice& handle_;
   DeviceRecord& record_;

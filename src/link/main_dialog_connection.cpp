@@ -46,7 +46,6 @@ void CHID_OmbrelDlg::RefreshDeviceList() {
     if (library.GetHidString(i, kOmbrelVendorId, kOmbrelProductId, device::kHidPathString, path) ==
         device::kHidSuccess) {
       entryPath = device::BufferText(path);
-      devicePaths[i] = entryPath;
     }
     char product[device::kProductBufferSize] = {};
     if (library.GetHidString(i, kOmbrelVendorId, kOmbrelProductId, device::kHidProductString,

@@ -170,7 +170,6 @@ class CHID_OmbrelDlg : public ui::Dialog {
   CHID_SetDlg* parametersDialog = nullptr;
   CHID_PatDlg* patientDialog = nullptr;
 
-  std::array<std::string, kMaxListedDevices> devicePaths;
   std::array<std::string, kMaxListedDevices> deviceProducts;
   // The path of each entry of list 1000, in list order.
   std::vector<std::string> deviceListEntryPaths;

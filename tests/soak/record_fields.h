@@ -1,6 +1,6 @@
-// The fields of the device record by name, so the soak can say which of
-// them a step changed and which it was entitled to change: those a
-// successful read carries and those the user's own action edits.
+// Sets of device record fields, so the soak can say which of them a step
+// changed and which it was entitled to change: those a successful read
+// carries and those the user's own action edits.
 #pragma once
 
 #include <bitset>
@@ -10,50 +10,13 @@
 #include <string_view>
 
 #include "device/device_record.h"
+#include "device/device_record_fields.h"
 
 namespace ombrel::testing {
 
-enum class RecordField {
-  clockSecond,
-  clockMinute,
-  clockHour,
-  clockWeekday,
-  clockDay,
-  clockMonth,
-  clockYear,
-  clockCentury,
-  alarmByte1,
-  alarmMinute,
-  alarmHour,
-  alarmByte4,
-  alarmByte5,
-  alarmFlags,
-  dawnEnabled,
-  sleepInductionMinutes,
-  lightTherapyOn,
-  melodyIndex,
-  languageIndex,
-  melodyTestOn,
-  ledDawnMode,
-  ledRgbMode,
-  ledRed,
-  ledGreen,
-  ledBlue,
-  intensityMaxPercent,
-  intensityMinPercent,
-  batteryConnectionCount,
-  batteryFullChargeCount,
-  testState,
-  sleepInductionRecordCount,
-  lightTherapyRecordCount,
-  sleepInductionUsageMinutes,
-  sleepInductionUsageHours,
-  sleepInductionUsageDays,
-  lightTherapyUsageMinutes,
-  lightTherapyUsageHours,
-  lightTherapyUsageDays,
-};
-inline constexpr std::size_t kRecordFieldCount = 38;
+// The record's fields as the settings report codec names them.
+using RecordField = device::RecordField;
+using device::kRecordFieldCount;
 
 class FieldSet {
  public:
@@ -75,7 +38,7 @@ class FieldSet {
 };
 
 std::string_view FieldName(RecordField field);
-unsigned FieldValue(const device::DeviceRecord& record, RecordField field);
+using device::FieldValue;
 
 // The fields whose values differ between the two records.
 FieldSet ChangedFields(const device::DeviceRecord& before, const device::DeviceRecord& after);

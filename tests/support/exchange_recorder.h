@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "device/forwarding_hid_library.h"
+#include "device/forwarding/forwarding_hid_library.h"
 
 namespace ombrel::testing {
 

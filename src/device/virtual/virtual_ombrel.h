@@ -2,6 +2,7 @@
 // answers input report requests and puts out its measurement records as
 // interrupt reports. It knows reports as bytes only, not the device library,
 // so any transport (the virtual library, a /dev/uhid bridge) can carry it.
+// Its report layouts are its own, not settings_reports.h: the independent check of that codec.
 #pragma once
 
 #include <array>

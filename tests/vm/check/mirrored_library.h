@@ -4,7 +4,7 @@
 // with it byte for byte.
 #pragma once
 
-#include "device/forwarding_hid_library.h"
+#include "device/forwarding/forwarding_hid_library.h"
 #include "device/virtual/virtual_ombrel.h"
 
 namespace ombrel::vmcheck {

@@ -19,10 +19,10 @@ void AddDifference(std::string& text, std::string_view name, unsigned got, unsig
 
 std::string DifferingFields(const DeviceRecord& got, const DeviceRecord& expected) {
   std::string text;
-  for (const auto& [name, field] : device::kRecordByteFields) {
-    AddDifference(text, name, got.*field, expected.*field);
+  for (const device::RecordFieldInfo& info : device::kRecordFields) {
+    AddDifference(text, info.name, device::FieldValue(got, info.field),
+                  device::FieldValue(expected, info.field));
   }
-  AddDifference(text, device::kLedRedFieldName, got.ledRed, expected.ledRed);
   return text;
 }
 

@@ -7,7 +7,8 @@
 
 namespace ombrel::vmcheck {
 
-// "alarmMinute 5 != 15, ledRed 4660 != 0"; empty when the records are equal.
+// "alarmMinute 5 != 15, ledRed 4660 != 0", in the record's order; empty
+// when the records are equal.
 std::string DifferingFields(const device::DeviceRecord& got, const device::DeviceRecord& expected);
 
 }  // namespace ombrel::vmcheck

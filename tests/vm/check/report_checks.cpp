@@ -1,8 +1,10 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "checks.h"
 #include "device/report_operations.h"
+#include "device/settings_reports.h"
 #include "record_fields.h"
 
 namespace ombrel::vmcheck {
@@ -11,10 +13,14 @@ namespace {
 using device::DeviceRecord;
 using device::ReportOperations;
 
-constexpr std::array<std::uint8_t, 7> kSettingsInputReports{
-    device::kReportClockIn,    device::kReportCenturyIn, device::kReportAlarmIn,
-    device::kReportSettingsIn, device::kReportStatusIn,  device::kReportLedTestIn,
-    device::kReportUsageIn};
+// The input IDs of the settings reports, in the codec's order.
+std::vector<std::uint8_t> SettingsInputReports() {
+  std::vector<std::uint8_t> ids;
+  for (const device::SettingsReport* report : device::SettingsReports()) {
+    ids.push_back(report->inputId);
+  }
+  return ids;
+}
 
 struct WriteStep {
   std::uint8_t reportId;
@@ -72,7 +78,7 @@ DeviceRecord RecordToReadBack(const CheckContext& context, DeviceRecord written)
 }
 
 void ExpectEveryInputReport(CheckContext& context, std::string_view when) {
-  for (const std::uint8_t reportId : kSettingsInputReports) {
+  for (const std::uint8_t reportId : SettingsInputReports()) {
     ExpectInputReport(context, reportId,
                       "input report " + ReportName(reportId) + " " + std::string(when));
   }
@@ -83,9 +89,10 @@ void ExpectEveryInputReport(CheckContext& context, std::string_view when) {
 void CheckSettingsReports(CheckContext& context) {
   ExpectEveryInputReport(context, "as the scenario set it");
 
-  std::array<ReportBytes, kSettingsInputReports.size()> before{};
+  const auto inputReports = SettingsInputReports();
+  std::vector<ReportBytes> before(inputReports.size());
   for (std::size_t i = 0; i < before.size(); ++i) {
-    before[i] = ExpectedInputReport(context, kSettingsInputReports[i]);
+    before[i] = ExpectedInputReport(context, inputReports[i]);
   }
   DeviceRecord record = RecordToWrite();
   const DeviceRecord written = record;
@@ -99,7 +106,7 @@ void CheckSettingsReports(CheckContext& context) {
   // A write the firmware ignored would still pass the comparison below if
   // the scenario held these values already.
   for (std::size_t i = 0; i < before.size(); ++i) {
-    const std::uint8_t reportId = kSettingsInputReports[i];
+    const std::uint8_t reportId = inputReports[i];
     if (before[i] == ExpectedInputReport(context, reportId)) {
       context.log.Fail("setup", "the scenario already holds what is written to " +
                                     ReportName(reportId) + "; change the scenario");

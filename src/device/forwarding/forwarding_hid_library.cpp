@@ -1,4 +1,4 @@
-#include "device/forwarding_hid_library.h"
+#include "device/forwarding/forwarding_hid_library.h"
 
 namespace ombrel::device {
 

@@ -1,6 +1,7 @@
 // A device library that passes every call on to another one. Layers that
 // watch or record the traffic derive from it and override only the calls
-// they look at, calling the base for the rest.
+// they look at, calling the base for the rest. Only the tests, the checks
+// and the benchmarks link it; the product has no use for it.
 #pragma once
 
 #include "device/hid_library.h"
