@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/process/ombrel_process.h"
+#include "support/scratch_directory.h"
 
 namespace ombrel::app {
 namespace {
@@ -23,14 +24,9 @@ constexpr char kIdleSeconds[] = "4";
 
 class ControlChannelStress : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/ombrel-stress-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(directory_); }
+  void SetUp() override { ASSERT_TRUE(scratch_.made()); }
 
-  std::string SocketPath() const { return (directory_ / "control").string(); }
+  std::string SocketPath() const { return scratch_.Path("control"); }
 
   // A client the tool has taken in: it answered a first question.
   std::unique_ptr<ControlClient> AdmittedClient() {
@@ -42,7 +38,7 @@ class ControlChannelStress : public ::testing::Test {
     return nullptr;
   }
 
-  fs::path directory_;
+  tests::ScratchDirectory scratch_{"ombrel-stress"};
 };
 
 TEST_F(ControlChannelStress, AConnectFloodAndSilentClientsLeaveTheOwnerServed) {

@@ -11,6 +11,7 @@
 
 #include "app/named_case.h"
 #include "app/process/ombrel_process.h"
+#include "support/scratch_directory.h"
 
 namespace ombrel::app {
 namespace {
@@ -19,16 +20,11 @@ namespace fs = std::filesystem;
 
 class OmbrelProcessTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/ombrel-process-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(directory_); }
+  void SetUp() override { ASSERT_TRUE(scratch_.made()); }
 
-  std::string InDirectory(const std::string& name) const { return (directory_ / name).string(); }
+  std::string InDirectory(const std::string& name) const { return scratch_.Path(name); }
 
-  fs::path directory_;
+  tests::ScratchDirectory scratch_{"ombrel-process"};
 };
 
 // Asks `line` until `accept` takes the answer; the last answer.
@@ -138,9 +134,9 @@ TEST_F(OmbrelProcessTest, QuitEndsTheRunWhileModalDialogsAreOpen) {
       {"--simulate", "--connect", "--open=parameters,patient", "--control=" + socketPath});
   ControlClient client(socketPath);
   ASSERT_TRUE(client.connected()) << ombrel.Stderr();
-  EXPECT_EQ(AskUntil(client, "dialogs",
-                     [](const std::string& a) { return a == "ok [102,136,138]"; }),
-            "ok [102,136,138]");
+  EXPECT_EQ(
+      AskUntil(client, "dialogs", [](const std::string& a) { return a == "ok [102,136,138]"; }),
+      "ok [102,136,138]");
   // The modal dialogs hold the main dialog: no menu command reaches it.
   EXPECT_EQ(client.Ask("menu 32783\n"), "error busy");
   EXPECT_EQ(client.Ask("dialogs\n"), "ok [102,136,138]");

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/scratch_directory.h"
+
 namespace ombrel::device {
 namespace {
 
@@ -18,16 +20,11 @@ namespace fs = std::filesystem;
 class TraceFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/ombrel-trace-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-    path_ = (directory_ / "trace.jsonl").string();
+    ASSERT_TRUE(scratch_.made());
+    path_ = scratch_.Path("trace.jsonl");
     previousUmask_ = umask(022);
   }
-  void TearDown() override {
-    umask(previousUmask_);
-    fs::remove_all(directory_);
-  }
+  void TearDown() override { umask(previousUmask_); }
 
   static std::string Contents(const std::string& path) {
     std::ostringstream text;
@@ -40,7 +37,7 @@ class TraceFileTest : public ::testing::Test {
     return info.st_mode & 07777;
   }
 
-  fs::path directory_;
+  tests::ScratchDirectory scratch_{"ombrel-trace"};
   std::string path_;
   mode_t previousUmask_ = 0;
 };
@@ -67,7 +64,7 @@ TEST_F(TraceFileTest, AnOlderTraceIsEmptiedAndMadePrivate) {
 // Another user could plant a link where the trace goes, pointing at a file
 // of ours that truncating would destroy.
 TEST_F(TraceFileTest, ALinkAtThePathIsRefusedAndItsTargetKept) {
-  const std::string target = (directory_ / "notes").string();
+  const std::string target = scratch_.Path("notes");
   { std::ofstream(target) << "keep"; }
   ASSERT_EQ(chmod(target.c_str(), 0644), 0);
   ASSERT_EQ(symlink(target.c_str(), path_.c_str()), 0);
@@ -95,7 +92,7 @@ TEST_F(TraceFileTest, ProgramsTheToolStartsDoNotInheritIt) {
 
 TEST_F(TraceFileTest, AMissingFolderIsAnError) {
   std::string error;
-  EXPECT_FALSE(TraceFile::Open((directory_ / "missing" / "t.jsonl").string(), &error));
+  EXPECT_FALSE(TraceFile::Open((scratch_.path() / "missing" / "t.jsonl").string(), &error));
   EXPECT_NE(error.find("missing"), std::string::npos) << error;
 }
 

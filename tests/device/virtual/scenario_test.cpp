@@ -12,6 +12,7 @@
 
 #include "device/report_operations.h"
 #include "device/virtual/virtual_bench.h"
+#include "support/scratch_directory.h"
 
 namespace ombrel::device {
 namespace {
@@ -248,14 +249,9 @@ TEST_F(ScenarioTest, HoldsAtMostSixtyFourDevices) {
 // with the limit it breaks, and nothing is added.
 class ScenarioFileTest : public ScenarioTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/ombrel-scenario-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
+  void SetUp() override { ASSERT_TRUE(scratch_.made()); }
 
-  std::string InDirectory(const char* name) const { return (directory_ / name).string(); }
+  std::string InDirectory(const char* name) const { return scratch_.Path(name); }
 
   void ExpectRefused(const std::string& path, const std::string& reason) {
     std::string error;
@@ -264,7 +260,7 @@ class ScenarioFileTest : public ScenarioTest {
     EXPECT_TRUE(library.DevicePaths().empty());
   }
 
-  std::filesystem::path directory_;
+  tests::ScratchDirectory scratch_{"ombrel-scenario"};
 };
 
 TEST_F(ScenarioFileTest, AFileLargerThanSixteenMebibytesIsRefused) {
@@ -279,7 +275,7 @@ TEST_F(ScenarioFileTest, OnlyARegularFileIsRead) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   ExpectRefused(fifo, "not a regular file");
   ExpectRefused("/dev/zero", "not a regular file");
-  ExpectRefused(directory_.string(), "not a regular file");
+  ExpectRefused(scratch_.path().string(), "not a regular file");
 }
 
 TEST_F(ScenarioFileTest, AFileAtTheLimitLoads) {
