@@ -31,8 +31,8 @@ QWidget* CreateGroupBox(const ControlTemplate& control, QWidget* parent) {
 
 QWidget* CreateStatic(const ControlTemplate& control, QWidget* parent) {
   auto* label = new QLabel(TextOf(control), parent);
-  // One line from the top; no wrapping, since the fallback font runs wider
-  // than the templates' and a wrapped word would vanish below the label.
+  // One line from the top; no wrapping: a text the stand-in font draws a
+  // pixel wider than the original's would lose its wrapped word below the label.
   label->setAlignment(Qt::AlignTop | (control.HasStyle("right") ? Qt::AlignRight : Qt::AlignLeft));
   return label;
 }
