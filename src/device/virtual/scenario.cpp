@@ -294,11 +294,15 @@ bool ParseDocument(const json& document, Reader& reader,
 }
 
 // The parser's own words with its line and column ("at line 2, column 5:
-// syntax error ..."), without the library's error number.
-std::string JsonMistake(const json::parse_error& mistake) {
+// syntax error ..."), without the library's error number; a mistake without
+// a place (a number too large for any type) keeps just its words.
+std::string JsonMistake(const json::exception& mistake) {
   const std::string_view what = mistake.what();
-  const auto at = what.find("at line ");
-  return std::string(at == std::string_view::npos ? what : what.substr(at));
+  if (const auto at = what.find("at line "); at != std::string_view::npos) {
+    return std::string(what.substr(at));
+  }
+  const auto afterId = what.find("] ");
+  return std::string(afterId == std::string_view::npos ? what : what.substr(afterId + 2));
 }
 
 }  // namespace
@@ -309,7 +313,8 @@ bool ParseScenario(std::string_view text, std::vector<VirtualDeviceConfig>* devi
   json document;
   try {
     document = json::parse(text);
-  } catch (const json::parse_error& mistake) {
+  } catch (const json::exception& mistake) {
+    // Syntax errors, and numbers that overflow while parsing (out_of_range).
     // The parser's place says where; the caller adds which file.
     if (error != nullptr) *error = "not valid JSON, " + JsonMistake(mistake);
     return false;

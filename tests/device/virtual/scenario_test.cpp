@@ -163,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadScenario{"NotJson", R"({"devices": [)", "not valid JSON"},
         BadScenario{"Empty", "", "not valid JSON"},
+        BadScenario{"NumberOverflowsWhileParsing", R"({"devices": [], "x": 1e99999})",
+                    "not valid JSON, number overflow parsing '1e99999'"},
         BadScenario{"TopLevelArray", "[]", "scenario: expected an object"},
         BadScenario{"NoDevices", "{}", "missing \"devices\""},
         BadScenario{"DevicesNotArray", R"({"devices": {}})", "devices: expected an array"},
