@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a C++ source that holds each resource file as a string, so the
 # dialog templates, menu and strings travel inside the binary.
 # Inputs: OUTPUT (the .cpp to write), RESOURCE_ROOT, FILES (|-separated,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time: writes the desktop entry for the prefix actually
 # installed to and installs it. Set by OmbrelInstall.cmake beforehand:
 # OMBREL_DESKTOP_TEMPLATE, OMBREL_DESKTOP_STAGING, OMBREL_BINDIR, OMBREL_DATADIR.

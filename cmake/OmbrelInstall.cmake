@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts in place: the tool, the hardware test's
 # images, a desktop entry with its icons and AppStream metainfo, the man
 # page, and the udev rule that lets the user at the seat open the Ombrel.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ombrel_library(NAME DIRS dir... [DEPS target...] [QT])
 # A static library of every .cpp in DIRS (relative to the current source
 # directory). With no source yet it is an interface library, so the tree

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control channel's bytes, as a client sends them in pieces of any
 // size: the line reader against a plain split of the whole stream, and the
 // command parser over every line that comes out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole tool, toolkit-free on the in-memory windows, against a device
 // library whose every answer comes from the input: device names and paths of
 // any bytes, report sizes from 0 to 65535, failing statuses, any report

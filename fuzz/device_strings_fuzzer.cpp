@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device paths and product names, which come from the device and the
 // system: any bytes, invalid UTF-8, "%s" and "%n" inside. The connection
 // failure message takes the name as data, never as a format; the hidapi

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog and menu template parsers over any text: a template either
 // parses or is refused with nullopt, never a crash or an exception.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A broken promise of the code under test. The abort makes libFuzzer keep
 // the input as a crash artifact, whatever the build's NDEBUG.
 #pragma once

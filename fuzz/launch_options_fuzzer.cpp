@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line, any arguments: the options with optional values are
 // taken out (every argument lands in exactly one place) and the rest gets
 // its meaning or a reason for refusal, never an entry outside the list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The patient dialog's line of a record, over every field value and line
 // number, against the same line written with printf: "%02d" is the two-digit
 // form of a byte, three digits kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interrupt stream walk over any bytes, byte count and report size, and
 // the patient dialog's two record buffers it fills across several reads.
 // The walk must take exactly the whole 0x0F and 0x10 reports inside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report sizes read from a device's HID report descriptor, which the
 // device supplies: any bytes, items cut short, Pop without Push, sizes
 // beyond 16 bits. Items that describe no report field must not change the

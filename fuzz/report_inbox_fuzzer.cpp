@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inbox of interrupt reports between the hidraw reader and the tool's
 // reads: reports of any length, slots of any size, any count per read. The
 // reports come out oldest first, each cut or zero-padded to its slot, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenario loader over any text, then the tool's own traffic against
 // every virtual Ombrel a scenario describes, whatever report sizes, faults
 // and lists it gives them. A refused scenario says why; an accepted one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device library whose every answer is read from the fuzz input: device
 // count, strings of any bytes with or without their NUL, report sizes (0,
 // below 8, above 64), statuses, report contents and interrupt byte counts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fourteen settings report operations, in any order, against a library
 // whose report sizes, statuses and report bytes come from the input. Every
 // write and every failed read leave the record as it was; a read that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user types into the numeric edits, any text of any length: the
 // unsigned reading, its bounding to a spin's range, the data exchange's
 // integer check and the parameters dialog's levels, each against a plain

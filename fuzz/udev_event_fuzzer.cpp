@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What udev says about a hidraw node, any text: the HID_ID property against
 // a plain reading (three hex fields of 1 to 8 digits), and an event of any
 // action, node and path changes the picture of our nodes at its node only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The usage time of the parameters dialog over every count, against the
 // same text written with printf: plain decimal, 0 and 1 singular, nothing
 // carried from minutes into hours or hours into days.

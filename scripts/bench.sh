@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Release tree with the benchmarks (build/bench) and measures the
 # tool beside its floors: start-up, memory, idle cost, transfer and stalls,
 # then the codec micro-benchmarks. Prints the table and writes it as JSON.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the five pictures of the hardware-test dialog as Windows bitmaps.
 
 The dialog loads them from "Images" under its working directory and scales

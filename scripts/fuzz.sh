@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang (libFuzzer + AddressSanitizer + UBSan),
 # replays every committed corpus, then runs each target for a bounded time.
 #

@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, the packages the build and the tests need that
 # are not there yet. Usage: install_dependencies.sh [build|test|bench]
 set -euo pipefail
 
+# The archive needs Qt SQL with its SQLite and PostgreSQL drivers, the
+# history window Qt Charts and Qt Print Support, its translations lrelease.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libhidapi-dev libudev-dev
-          nlohmann-json3-dev fonts-dejavu-core fonts-liberation)
+          nlohmann-json3-dev fonts-dejavu-core fonts-liberation
+          libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev qt6-tools-dev qt6-l10n-tools
+          qt6-tools-dev-tools)
 if [ "${1:-build}" = "test" ]; then
   # The kernel HID test boots Debian's kernel in qemu with a busybox initramfs;
   # the end-to-end tests grab screens with xwd (x11-apps) and read message
   # boxes through the X selection with xclip; the install check validates the
   # AppStream metainfo with appstreamcli, the man page with groff and reads
-  # the installed binary's sections with readelf (binutils).
+  # the installed binary's sections with readelf (binutils); the PDF report is
+  # read back with pdftotext (poppler-utils); the shared-archive tests start
+  # their own PostgreSQL server.
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps xclip clang libclang-rt-14-dev
-             qemu-system-x86 linux-image-amd64 busybox-static cpio kmod appstream groff-base binutils)
+             qemu-system-x86 linux-image-amd64 busybox-static cpio kmod appstream groff-base binutils
+             poppler-utils postgresql)
 fi
 if [ "${1:-build}" = "bench" ]; then
   # Google Benchmark for the codec benchmarks; GoogleTest for the soak's stall test.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the release tree and starts the tool. It runs from resources/,
 # because the hardware test loads Images/<name>.bmp from the working
 # directory, and on virtual Ombrels unless a real one is attached.

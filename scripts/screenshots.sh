@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders each dialog to docs/screenshots/ (offscreen); run after a layout change.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds with warnings as errors and runs every
 # test. With --asan, the same tests in the AddressSanitizer + UBSan build.
 set -euo pipefail

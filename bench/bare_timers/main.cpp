@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The idle-cost floor: a Qt Widgets program running the tool's 10 ms timers
 // (precise, as the dialogs' are) that do nothing, until it is killed.
 //   ombrel-bare-timers [--timers=N]      N from 1 to 3, default 3

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device library that answers each input report with what its output twin
 // last carried, as the Ombrel does, and costs next to nothing: the report
 // operations' own work is what the benchmarks see.

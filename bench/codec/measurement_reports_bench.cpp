@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement protocol: one record report each way, and the walk over a
 // full interrupt read (32 reports), the transfer's per-poll work.
 #include <benchmark/benchmark.h>

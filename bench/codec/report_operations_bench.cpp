@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings report operations: build or read one report and move it to
 // or from the record, against a library that costs next to nothing.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings report codec alone, report by report from its own table:
 // what the report operations cost beyond the library call.
 #include <benchmark/benchmark.h>

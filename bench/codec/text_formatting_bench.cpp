@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts built per item: a line of the patient dialog's lists (510 of
 // them for two full lists) and the usage time of the parameters dialog.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up and memory floor: a Qt Widgets program that shows one empty
 // dialog of the main dialog's size, prints "ready" once it is painted, as
 // the tool's --exit-when-ready does, and ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A measured program started as a child process: its stdout watched for the
 // "ready" line, its CPU time and peak memory read while it runs, its
 // resource usage collected when it ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codec micro-benchmarks' results, read from Google Benchmark's JSON:
 // the median of each benchmark's repetitions (or its single run).
 #pragma once

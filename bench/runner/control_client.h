@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A client of the tool's control channel: one command line out, one answer
 // line back.
 #pragma once

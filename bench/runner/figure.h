@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One measured figure beside its floor, run by run, with the target it is
 // held to.
 #pragma once

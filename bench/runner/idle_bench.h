@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Idle cost and long-run memory. In every run four programs idle through
 // the same window: the tool connected (timer 0 ticking, the clock polled),
 // the tool connected with the patient and test dialogs open (three 10 ms

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's load averages, noted at the start and the end of a bench:
 // the figures are only as steady as the machine was.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ombrel-bench: measures the tool beside its floors and writes the table.
 // Run through scripts/bench.sh, which builds everything it starts.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bench's results: printed as a table and written as JSON.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The longest user-interface stalls while the device is silent: the soak's
 // stall test (test_soak, StallTest) run as it stands, its printed figures
 // read back. Its own verdict holds each call within the time-outs set at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and peak memory: the tool (--simulate --exit-when-ready) and the
 // minimal dialog, started one after the other in every run, each timed from
 // exec to its "ready" line; the peak resident set of the whole run.

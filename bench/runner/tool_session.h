@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool started for a stretch of idling: connected and its service
 // dialogs opened by its command line, watched and ended through its control
 // channel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runner/transfer_bench_runs.h"
 
 #include <sys/wait.h>

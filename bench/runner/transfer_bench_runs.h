@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The patient dialog's download of two full lists from a device that sends
 // one record per millisecond, timed inside the tool's dialogs on Qt by
 // ombrel-transfer-bench, once per run: from the first send command reaching

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/list_fill_watch.h"
 
 #include <QListWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stamps, on the steady clock, the moment both record lists of the shown
 // patient dialog hold the lines expected of a transfer: the instant the
 // user sees the whole download.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the patient dialog's download of both measurement lists, in the
 // tool's own dialogs on Qt, from a virtual Ombrel that sends one record
 // every interval. Prints one JSON line of milliseconds:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual Ombrel of the transfer benchmark: both lists full of records,
 // sent one every interval, and the options that size it.
 #pragma once

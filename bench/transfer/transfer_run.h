@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One timed download in the tool's own dialogs on Qt: waits for the main
 // dialog, connects to the virtual Ombrel, opens the patient dialog as its
 // menu command does, and ends the run once both lists are full.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transfer benchmark's device library: passes every call on to the
 // virtual library and notes, on the steady clock, when the first send
 // command reached the device and when the read that emptied the device's

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the Ombrel application icon (a bedside lamp under a crescent moon).
 
 Writes, from the same shapes:

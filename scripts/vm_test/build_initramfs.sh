@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the guest's initramfs: static busybox, the HID modules of one
 # installed kernel with their dependencies, the bridge and the check with the
 # shared libraries they load, the C.UTF-8 locale and the test scenario.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The guest's first process: mounts what the kernel offers, loads the HID
 # modules in dependency order, runs the check against ombrel-uhid and powers
 # the machine off. Every line it prints reaches the host on the serial port.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The kernel's HID path without hardware: boots the installed Debian kernel
 # in qemu with an initramfs holding busybox, the hid, hid-generic and uhid
 # modules, ombrel-uhid and ombrel-vm-check, and reads the check's verdicts

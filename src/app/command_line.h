@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's command line on QCommandLineParser: the options --help lists,
 // read into LaunchOptions.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control channel on the Qt event loop: accepts connections on the
 // listener, cuts each one's bytes into lines and writes one answer line per
 // line. What a line does is the executor's business.

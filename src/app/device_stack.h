@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device library the tool runs on and its source of arrival and
 // removal notices: hidapi with udev, or virtual Ombrels; either one traced
 // to a file when asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt ends a run it cannot give a window system with an abort (exit code 134)
 // and advice to reinstall. While the application object is built, this
 // guard turns that into one line that says what is missing, and exit code 1.

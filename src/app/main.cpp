@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ombrel executable: reads the command line, then runs the tool on Qt.
 #include <QApplication>
 #include <QCoreApplication>

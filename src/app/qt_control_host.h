@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control host on Qt: shown windows from the Qt window system, posted
 // actions as queued calls on the event loop, and the end of the run by
 // closing every dialog from the top down.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waits, on the event loop, for the main dialog to show and paint, then runs
 // the start-up actions the command line asked for.
 #pragma once

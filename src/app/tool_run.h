@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the tool: the device stack, the dialogs on Qt, the control
 // channel and the start-up actions, until the main dialog ends.
 #pragma once

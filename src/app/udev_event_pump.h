@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds the udev monitor from the Qt event loop: its event socket through a
 // socket notifier, and its periodic scan from a timer when it needs one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arrival and removal of HID devices, as the system announces them. The
 // device name is the path the backend reports for that device, so the main
 // dialog can compare it with the open device's path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main dialog's mirror of the device's state. The record enforces no
 // ranges: the report operations copy bytes in and out, the dialogs bound
 // what the user enters. Initial values are those the tool shows before the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of the device record by name, in the record's order: the one
 // list that the settings report codec, scenario files and the diagnostics
 // that read, compare or print records by field all share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's strings: device paths compare without regard to letter
 // case, a string buffer's text ends at its NUL or at the buffer's end, and a
 // device's string is made harmless before it is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers of the Ombrel's USB HID protocol shared by the tool and the
 // virtual device's firmware model.
 #pragma once

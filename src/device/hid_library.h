@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device library contract: every HID call of the tool goes through this
 // interface, so the hidapi backend, the virtual Ombrel and the trace wrapper
 // are interchangeable. All calls are made from the user-interface thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement protocol: feature report 0x11 asks the device to send or
 // erase a list; interrupt input reports 0x0F (sleep induction) and 0x10
 // (light therapy) carry one record each, 16-bit fields big-endian.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fourteen settings report operations: each sizes a buffer as the
 // library says, sends or receives one report and leaves the bytes to the
 // codec of settings_reports.h. Each returns true exactly when the library

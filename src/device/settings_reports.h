@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings report protocol as data: output reports 0x01 to 0x06 carry
 // record fields, input report N+7 carries what output report N sends, 0x0E
 // carries the usage times alone and 0x07 is a bare command. Each report is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hardware-test dialog: opening, the Test button, reset and closing.
 #include "hardware_test/test_dialog.h"
 

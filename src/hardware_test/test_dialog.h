@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hardware-test dialog (101, modeless): walks the device through its
 // four-step self-test, one exchange per tick of timer 1.
 #pragma once

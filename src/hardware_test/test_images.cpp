@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the self-test: loaded at each opening at the size of
 // their frame; a picture found nowhere leaves its frame empty.
 #include "hardware_test/test_images.h"

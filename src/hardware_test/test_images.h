@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture files of the self-test. Each is looked for under the working
 // directory first, then under the installed tool's data directory, so a
 // start from any folder shows them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of the self-test: at most one exchange with the device. A failed
 // exchange leaves the busy flag set, which holds the sequence where it is
 // until a reset or the closing of the dialog.

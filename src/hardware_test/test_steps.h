@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-test as data: four commands, each followed by a wait for the
 // device's acknowledgement, and the pictures each command shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user does when Linux refuses to open the Ombrel's hidraw node:
 // where the udev rule goes and how udev is made to apply it. The connection
 // failure shows it and the printed rule names it, so the two never disagree.

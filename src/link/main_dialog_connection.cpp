@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device discovery and connection: the device list, connecting and
 // disconnecting, and the arrival and removal notices.
 #include "device/device_strings.h"

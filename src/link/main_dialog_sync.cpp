@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synchronisation with the device on timer 0: countdowns, the redisplay and
 // deferred-write schedulers, the clock poll, reading everything after a
 // connection, and setting the clock from the computer's.

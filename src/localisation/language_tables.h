@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six interface languages of the main dialog as constant data, indexed
 // by the device's languageIndex: 0 French, 1 German, 2 English, 3 Italian,
 // 4 Serbian, 5 Hungarian. All texts are UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Relabelling the main dialog in the device's language, and the six
 // language commands.
 #include <string>

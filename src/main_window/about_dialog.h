@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box (100): the program's version and the device library's.
 #pragma once
 

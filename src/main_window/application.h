@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: owns the three service dialogs for the whole run
 // and runs the main dialog.
 #pragma once

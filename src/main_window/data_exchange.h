@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs' data exchange check of an integer edit, as the platform does
 // it: the first edit that holds no integer shows the message and takes the
 // focus with its text selected.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing rules of the numeric fields, as plain functions of a value and a
 // range: spin steps with wrap, typed entry, the two-digit form and the year
 // split. The dialogs bind them to their controls.

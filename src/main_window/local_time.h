@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's local time, injected so tests choose the instant.
 #pragma once
 

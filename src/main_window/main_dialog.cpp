@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main dialog as a frame: construction, message map, initialisation,
 // the system menu, the menu commands and destruction.
 #include "main_window/main_dialog.h"

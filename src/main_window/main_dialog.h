@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main dialog: the hub of the tool. It holds the only device handle, the
 // connection state and the one mirror of the device's state, and owns the
 // report operations every dialog goes through. Its behaviour is split over

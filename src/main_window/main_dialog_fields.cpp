@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm and clock fields: spin steps, typed entry, leaving a field and
 // the display operations.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programme controls: each writes its report at once and, most of them,
 // reads it back.
 #include "main_window/field_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight numeric fields of the main dialog: an edit, its spin, the range
 // the user may set, and the record byte it mirrors.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main dialog's measurement operations: the command of feature report
 // 0x11, the collection of record reports 0x0F and 0x10, and the dropping of
 // reports left over from an abandoned request.

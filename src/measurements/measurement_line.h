@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of the patient dialog's lists: "1. 05/03/17 - 22:50 - 30mn 00s".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transfer cycle: request both lists, collect their records, and
 // follow the device's counts as they rise and fall.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The patient dialog: message map, opening, the list lines and the erase buttons.
 #include "measurements/patient_dialog.h"
 

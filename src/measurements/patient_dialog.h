@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The patient dialog (138, modal): downloads, lists and erases the two
 // measurement lists.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LED test: the on/off check box, the two modes and the level display.
 #include <array>
 #include <string>

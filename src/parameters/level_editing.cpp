@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spin steps and typed entries of the colour and intensity levels.
 #include <string>
 

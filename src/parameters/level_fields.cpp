@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "parameters/level_fields.h"
 
 #include "main_window/field_rules.h"

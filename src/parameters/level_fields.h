@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five level controls of the parameters dialog: each an edit with its
 // spin, the record field it mirrors and the report that carries it. The
 // spins, the typed entries and the opening all work from this one table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameters dialog as a whole: message map, data exchange and opening.
 #include "parameters/parameters_dialog.h"
 

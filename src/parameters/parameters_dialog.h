@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device-parameters dialog (136, modal): LED test, light-intensity
 // decrease, usage times and battery counters.
 #pragma once

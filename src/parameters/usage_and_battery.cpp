@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The right half of the parameters dialog: usage times, battery counters
 // and their resets.
 #include <string>

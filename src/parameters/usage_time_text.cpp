@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "parameters/usage_time_text.h"
 
 namespace ombrel::parameters {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The usage-time text of the parameters dialog, French in every language.
 #pragma once
 

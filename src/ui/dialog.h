@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base of the dialog classes: a dialog object lives as long as its owner,
 // its window only while shown. Notifications reach the subclasses through
 // their message maps: (notification, control or command ID) -> handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog, menu and string resources, read from the JSON templates under
 // resources/ that the build embeds. Both window implementations build their
 // controls from these, so IDs, kinds, styles, texts and places are defined

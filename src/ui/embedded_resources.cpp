@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/embedded_resources.h"
 
 namespace ombrel::ui::embedded {

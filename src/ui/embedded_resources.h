@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resource files built into the binary (dialog templates, menu,
 // strings), by their path under resources/.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource IDs of the dialogs' controls and the menu commands. They are
 // fixed: the templates under resources/ use the same numbers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window interface the dialog classes talk to. Controls are addressed by
 // their resource IDs; nothing here knows a toolkit. Two implementations
 // exist: the Qt binding and the in-memory window of the tests.

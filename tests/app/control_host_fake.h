@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's host as the tests see it: shown windows from the in-memory
 // window system, posted actions held until the test runs them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/core/control_listener.h"
 
 #include <fcntl.h>

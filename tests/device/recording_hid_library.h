@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device library that records the reports it is given and answers input
 // report requests from a table, to show the bytes on the wire.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs scenario modules against the built ombrel on an Xvfb of their own.
 
 Usage: run_suite.py --tool BIN --resources DIR --artifacts DIR test_module.py...

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Alarm and clock fields: spin clicks, arrow keys and typing, each written
 to the device once the user has paused."""
 

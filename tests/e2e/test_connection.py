@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Connecting from the device list and failing to connect."""
 
 from harness import hid_trace, ids

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The device list opened as a user opens it, with a click: each opening
 rebuilds it, and closing it on a device that has gone leaves it showing an
 entry, not a blank box."""

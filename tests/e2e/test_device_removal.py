@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The open device unplugged while its measurements are being transferred:
 the service dialogs end and the device controls are disabled."""
 

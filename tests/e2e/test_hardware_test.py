@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The hardware test, opened through its service command: a full run with
 the virtual device acknowledging each of the four steps, and a run the
 device never acknowledges, closed on its first step."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The language menu: each language relabels the main dialog and is written
 to the connected device in output report 0x04."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The parameters dialog, opened through its service command: the LED test
 switched on and a colour stepped, and the intensity edits and spins used
 with the mouse."""

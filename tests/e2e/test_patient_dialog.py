@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The patient dialog, opened through its service command: both lists
 downloaded, then one erased."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An edit still waiting for the user's pause when the program ends: Enter
 right after typing sends it before the device is closed."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The sleep-induction duration and the melody: chosen from their lists,
 written to the device at once and read back."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter in the hardware-test dialog, which has no default button: the
 // dialog stays open and a running test goes on, since only Esc and the
 // close box may end it (they abort the test first).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the self-test's pictures come from: the working directory's
 // Images folder first, file by file, then the installed tool's data
 // directory; only regular files of a sane size are read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hardware-test dialog against the real main dialog and a virtual
 // Ombrel running its self-test.
 #include "hardware_test/test_dialog.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Installs the build tree with prefix /usr into a scratch DESTDIR, stripped,
 as the README says, and checks that every file is where a Linux desktop,
 AppStream, man and udev look for it, and is well formed."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The udev rule shipped in resources/udev/ must be what `ombrel
 --print-udev-rule` prints: the tool builds it from the vendor and product
 IDs in its code, so a changed ID cannot leave a stale rule behind."""

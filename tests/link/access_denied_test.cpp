@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device Linux will not let the user open: the connection failure keeps
 // its words and gains the udev fix beneath them; other failures do not.
 #include <gtest/gtest.h>

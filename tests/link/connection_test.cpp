@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Discovery and connection: the device list, connecting and disconnecting,
 // the failure messages and the arrival and removal notices.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device's product string as the main dialog shows it: in the device list
 // and in the connection failure, never able to reorder the text or forge a
 // second line; the trace keeps the bytes the device sent.

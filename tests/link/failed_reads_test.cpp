@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each input report failing in turn: what reading everything after a
 // connection and the clock poll still exchange, and what they still show.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connect button with no Ombrel listed: it says so, in the language the
 // connection failure uses, with the udev rule's commands beneath, and the
 // dialog stays disconnected.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Connecting while the hardware-test dialog holds a test the user started
 // before the disconnection: the seventeen device controls and the Test
 // button stay disabled until that test ends, as they do while any test runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language tables checked text by text: a wrong accent, a lost leading
 // blank or a swapped column shows up as the one cell that differs.
 #include "localisation/language_tables.h"

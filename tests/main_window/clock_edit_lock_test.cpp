@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock poll against a user who goes on editing a clock field after the
 // typing pause has rewritten it: the focus never left, so no set-focus comes
 // again, and the poll must still keep off the new value.

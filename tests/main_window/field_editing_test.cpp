@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm and clock fields: spin steps, typed entry, leaving a field, and
 // the debounced writes and redisplays they lead to on timer 0.
 #include <gtest/gtest.h>

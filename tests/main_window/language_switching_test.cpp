@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Relabelling the main dialog from the language menu and from the record.
 #include <gtest/gtest.h>
 

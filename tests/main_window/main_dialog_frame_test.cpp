@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main dialog as a frame: start-up, the menu, the About box, closing.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deferred writes still counting down when the user ends the program or
 // disconnects: the last edit reaches the device first. A device that was
 // removed gets nothing.

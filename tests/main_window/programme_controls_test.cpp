@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programme controls: each writes its report at once and most read it
 // back; all need an open device and a valid data exchange first.
 #include <gtest/gtest.h>

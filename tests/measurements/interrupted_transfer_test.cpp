@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A transfer cut short by closing the patient dialog: the records the device
 // was still sending must not spoil the lists of the next opening.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement transfer and the patient dialog against the real main
 // dialog and a virtual Ombrel.
 #include "measurements/patient_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameters dialog against the real main dialog and a virtual Ombrel.
 #include "parameters/parameters_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times every library call on the steady clock: how long the caller, the
 // user-interface thread, stayed in its longest read, write and other call.
 #pragma once

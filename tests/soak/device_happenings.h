@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What happens to the devices and the computer on their own during the
 // soak: a device plugged in or out, new measurements recorded, a self-test
 // that stops acknowledging, the computer's clock at another moment.

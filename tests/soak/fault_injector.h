@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's misbehaviour during the soak: failed calls at every fault
 // point (failed status, time-outs, unreadable strings, failed open and
 // close), lost and foreign interrupt reports, and answers full of garbage.

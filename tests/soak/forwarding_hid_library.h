@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device library that passes every call on to another one and brackets
 // each call with two hooks, so a layer of the soak bench can watch the
 // traffic (time it, note what came back) without restating the contract.

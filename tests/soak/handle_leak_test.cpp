@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thousand plug-in and pull-out cycles of a connected device: after each
 // unplug and disconnection the library holds no handle, whichever way the
 // disconnection came about.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets of device record fields, so the soak can say which of them a step
 // changed and which it was entitled to change: those a successful read
 // carries and those the user's own action edits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole application as the soak drives it: the real CHID_OmbrelApp on
 // the in-memory window system, two virtual Ombrels behind a call timer and
 // a step recorder, a device clock and a local clock the soak sets. The

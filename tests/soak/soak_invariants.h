@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold after every step of the soak, whatever the user did and
 // however the device failed:
 // - the record changes only through a successful read (a control read

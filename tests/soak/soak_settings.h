@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which walks a soak run makes: in CI a few fixed seeds, each bounded so
 // the whole soak stays short under the sanitizers; with OMBREL_SOAK_SEED
 // and OMBREL_SOAK_TICKS in the environment, the one walk asked for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fault soak: seeded random walks over the whole application, with the
 // invariants checked after every step. CI walks a few fixed seeds; set
 // OMBREL_SOAK_SEED and OMBREL_SOAK_TICKS for a longer walk.

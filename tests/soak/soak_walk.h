@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seeded random walk: timer ticks, the user's actions on every dialog,
 // library faults, devices plugged in and out, interleaved at random and
 // checked after every step. The same seed walks the same way.

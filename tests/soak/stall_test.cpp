@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device that goes silent while connected: every library call then waits
 // out its time-out, and the user-interface thread must stay in no call
 // longer than the time-outs set at connection allow (plus the scheduler's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Notes, for the step under way, what the soak's invariants ask of the
 // traffic: the input reports that came back with status 0 (the only way the
 // device may change the record) and the countdowns standing when each

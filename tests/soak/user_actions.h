@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's side of the soak: one random action on a window the user can
 // reach (the newest modal dialog while one is shown, else the main dialog
 // or the hardware-test dialog), and which record fields that action is

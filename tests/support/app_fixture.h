@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application on the bench: the real dialogs on the in-memory window
 // system, virtual Ombrels behind a recorder of every report exchange, a
 // device clock and a local clock the test sets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device library between the tool and the virtual Ombrel that keeps every
 // report exchange in order (output and feature reports sent, input reports
 // asked for), so a test states the exact sequence on the wire. A failed read

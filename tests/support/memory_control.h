@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of one control of an in-memory window, as its template creates
 // it and as the program and the user change it.
 #pragma once

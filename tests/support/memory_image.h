@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures without a toolkit: a loaded bitmap file is remembered by its path
 // and the size it was asked for, which is all the dialogs can observe.
 #pragma once

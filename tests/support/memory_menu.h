@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's menu bar in memory: the items of the menu template with their
 // captions, grey and radio marks, changed the way the platform's menu
 // functions change them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's side of an in-memory window: what ui::Window calls change,
 // and what they read back.
 #include "memory_window.h"

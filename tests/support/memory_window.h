@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One dialog window of the in-memory window system: built from its dialog
 // template, changed by the program through ui::Window, driven by the test
 // as a user would, and read back by resource ID.

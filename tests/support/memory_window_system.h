@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window system of the tests: windows live in memory, the test plays
 // the user (through MemoryWindow) and the clock (Tick, TickAll).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's side of an in-memory window: clicks, typing, spins, lists,
 // menus and keys, each delivered to the dialog in the platform's order.
 #include <gtest/gtest.h>

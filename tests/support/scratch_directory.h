@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh directory under /tmp for one test, removed with all it holds when
 // the test ends; tests that make files, sockets or FIFOs keep them apart.
 #pragma once

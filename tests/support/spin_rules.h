@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an up-down control does on its own, apart from its parent dialog:
 // reading its position back from the edit beside it, taking a step within
 // its range, and writing the position into that edit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap files without a toolkit, and the frames that show them.
 #include <filesystem>
 #include <fstream>

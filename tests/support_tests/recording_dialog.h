@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog that writes every message it receives into a shared log, so a
 // test sees what reached which dialog and in which order. Hooks let a test
 // give a message some behaviour of a real dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin's own arithmetic: where a step lands, what it reads back from its
 // edit, and how it writes its position there.
 #include "support/spin_rules.h"

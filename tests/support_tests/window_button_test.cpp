@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks on check boxes, radio buttons and push buttons: which toggle
 // themselves, what the dialog hears, and where Enter goes.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window system with the main dialog's template and a small template of
 // our own that holds the controls dialog 102 lacks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Focus moves and the user's editing, as the clock and alarm fields of the
 // main dialog see them.
 #include <gtest/gtest-spi.h>

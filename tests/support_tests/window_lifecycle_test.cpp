@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal runs, modeless windows, destruction while a call is running, timers
 // and message boxes.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Combo boxes and the menus: the order of the list notifications and the
 // menu functions' effect on captions, grey and radio marks.
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spin clicks and arrow keys: focus to the edit, the dialog's say, the step
 // and the plain integer the spin writes back.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers in dialog and menu templates: every place that holds an int takes
 // integers that fit and refuses the template for anything else, instead of
 // converting a float or a huge number out of range.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog templates and the menu built into the program: each loads and
 // holds the controls its dialog addresses, with the kind and initial state
 // the dialog relies on.

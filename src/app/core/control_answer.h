@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer lines of the control channel: "ok", "ok <detail>" or
 // "error <reason>", each one line, the details as compact JSON.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the control channel, one per line, as parsed from the
 // text a client sends. Nothing here acts: the tool's executor does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing of control-channel lines: words, numbers and the grammar of each
 // verb. Every refusal is one of the fixed reasons below.
 #include <charconv>

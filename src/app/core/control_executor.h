@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carries out control-channel commands on the running tool: the virtual
 // devices behind it, the main dialog and the shown windows. One answer line
 // per received line, never a crash, whatever the line holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the control channel and the start-up actions need from the running
 // tool besides the dialogs: finding shown windows, running an action once
 // the current message is done, and ending the run. The Qt tool and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cuts the byte stream of one control connection into lines, holding at
 // most one line's worth of bytes however much a client sends.
 #pragma once

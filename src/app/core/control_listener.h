@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listening UNIX socket of the control channel. Only the user running
 // the tool may use it: the socket file is created with mode 0600 and every
 // connecting peer's uid is checked against ours. A lock file beside it

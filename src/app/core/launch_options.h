@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the command line asks of a run of the tool, without any toolkit: the
 // Qt parser collects the raw arguments, these functions give them meaning.
 #pragma once

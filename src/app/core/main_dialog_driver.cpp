@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/core/main_dialog_driver.h"
 
 #include "ui/resource_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the main dialog the way its user does, for the start-up options
 // and the control channel.
 #pragma once

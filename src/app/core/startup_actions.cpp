@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/core/startup_actions.h"
 
 #include "app/core/main_dialog_driver.h"

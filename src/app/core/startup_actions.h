@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the command line asks of the tool once its main dialog shows:
 // connect to a list entry, open service dialogs, report that it is ready.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The udev rule that lets the logged-in user open the Ombrel's hidraw node
 // without root, printed by --print-udev-rule and shipped as
 // resources/udev/70-ombrel.rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device library that passes every call on to another one. Layers that
 // watch or record the traffic derive from it and override only the calls
 // they look at, calling the base for the rest. Only the tests, the checks

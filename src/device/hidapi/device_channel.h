@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report exchanges of one open device, each bounded by the time-outs
 // the caller set: the blocking calls run on the device's worker, and every
 // buffer they touch belongs to the request, not to the caller.

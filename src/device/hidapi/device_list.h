@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attached devices as the library indexes them: one entry per path, in
 // an order that does not change while the same devices stay attached.
 #pragma once

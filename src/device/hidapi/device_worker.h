@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One thread per open device that makes its blocking calls, so the caller
 // waits only as long as its own time-out: a silent device can hold a
 // control transfer in the kernel for seconds.

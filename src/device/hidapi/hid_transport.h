@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blocking calls on one open device, in hidapi's own terms, so the
 // time-out logic around them can be driven by a fake in tests.
 #pragma once

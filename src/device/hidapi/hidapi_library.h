@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device library on real hardware: hidapi's hidraw backend.
 #pragma once
 

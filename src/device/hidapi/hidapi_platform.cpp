@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system side of HidapiLibrary: hidapi enumeration and opening, and the
 // report descriptor from sysfs.
 #include <hidapi/hidapi.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HidTransport over one hidapi device handle.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report sizes of a HID device, computed from its report descriptor,
 // because hidapi on hidraw does not tell them.
 #pragma once

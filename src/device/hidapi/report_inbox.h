@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interrupt input reports read from the device but not yet handed to a
 // caller. A read that outlives its caller's time-out leaves its reports
 // here for the next read, so none is lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a hidraw device's HID report descriptor from sysfs, the only place
 // hidapi 0.13 leaves it on Linux without opening the device.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text for the callers' char buffers: hidapi hands out wchar_t strings, the
 // library contract promises NUL-terminated UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file a trace is written to. It holds every byte the device sends,
 // patient measurements included, so it is created for its owner only (mode
 // 0600, an older trace made so as well), never through a symbolic link at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device library that writes every call it passes on to another one as a
 // JSON line: the chokepoint where all device traffic can be watched live or
 // turned into a test.

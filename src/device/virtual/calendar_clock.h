@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual device's real-time clock: the fields of reports 0x01 and 0x02,
 // advanced second by second with real month lengths and leap years.
 #pragma once

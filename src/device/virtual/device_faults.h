@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults a virtual device can be told to show: failing calls at chosen
 // points of the library, and a damaged interrupt stream.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time source of the virtual device: monotonic milliseconds, injected so
 // tests advance time by hand instead of sleeping.
 #pragma once

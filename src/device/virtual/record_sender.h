@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The firmware's measurement sender: after a send command it puts out the
 // list's records as interrupt reports, one every interval.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenarios: a JSON description of the virtual Ombrels on the bench, turned
 // into devices of a VirtualHidLibrary.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a scenario file: a regular file only, within its size limit, so a
 // device node, a FIFO or a huge file is refused at once instead of read for ever.
 #include <cerrno>

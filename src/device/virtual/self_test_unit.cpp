@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/virtual/self_test_unit.h"
 
 #include "device/hid_constants.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The firmware's self-test: each testState 0xFF starts the next of four
 // phases, which reports a busy value until it has run its time and then the
 // phase index as its acknowledgement; 0xEF aborts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device library with virtual Ombrels behind it: devices that arrive and
 // leave at run time, each with its own firmware, report sizes and faults.
 // Handles are tokens, never pointers to memory, so a stale or foreign handle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual Ombrel's firmware: it takes output and feature reports,
 // answers input report requests and puts out its measurement records as
 // interrupt reports. It knows reports as bytes only, not the device library,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the virtual Ombrel's firmware holds: its clock, the bytes of its
 // settings reports as last written, its counters and its measurement lists.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which Ombrel hidraw nodes exist, and the notices that turn one picture of
 // them into the next.
 #pragma once

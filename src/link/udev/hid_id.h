@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HID_ID property of a "hid" device, "BBBB:VVVVVVVV:PPPPPPPP" in hex
 // (bus, vendor, product), the only place udev names a hidraw node's maker.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/udev/hidraw_uevent.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One hidraw event from udev or the kernel, reduced to what decides whether
 // it concerns an Ombrel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arrival and removal of Ombrel hidraw nodes, from libudev. Toolkit-free:
 // the application watches FileDescriptor() (a QSocketNotifier) and calls
 // ProcessPending() when it is readable, and calls Poll() from a timer of

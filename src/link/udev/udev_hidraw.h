@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading Ombrel hidraw nodes out of libudev: the present ones, and one
 // event at a time.
 #pragma once

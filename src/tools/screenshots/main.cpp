@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders each of the five dialogs to a PNG, as a user sees them on a
 // virtual Ombrel, for the documentation: ombrel-screenshots OUTPUT_DIR.
 // Run it from the resources folder so the hardware test finds its images.

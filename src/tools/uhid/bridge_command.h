@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bridge's command protocol on standard input, one command a line:
 // "plug", "unplug", "silent", "talk", "quit". Each is answered on standard
 // output by "ok <command>" once it took effect, or "error <text>".

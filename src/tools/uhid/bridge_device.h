@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual Ombrel the bridge plays: the first device of a scenario, with
 // the product name the command line may replace.
 #pragma once

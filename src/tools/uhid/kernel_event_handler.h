@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The firmware's side of /dev/uhid: each event the kernel sends is handed to
 // the virtual Ombrel and turned into the reply the kernel waits for. No I/O
 // here, so every request and every malformed event can be tried in tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ombrel-uhid: a virtual Ombrel behind the kernel's HID layer, so the tool's
 // hidapi backend and any HID program meet it as if it were plugged in.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HID report descriptor the bridge hands the kernel: one vendor-defined
 // application collection declaring every report of the Ombrel's protocol,
 // each seven payload bytes behind its ID, so hidraw and the tool's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ombrel-uhid needs root only to open /dev/uhid; started through sudo, it
 // gives root up for the user who ran sudo once the device is created.
 #pragma once

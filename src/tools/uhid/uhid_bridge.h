@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serves /dev/uhid on a thread of its own: the kernel holds each GET or SET
 // request until its reply comes, so the replies must not wait behind the
 // commands that arrive on the caller's thread. The firmware is touched by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages the bridge writes to /dev/uhid, built as plain values so they
 // can be checked without the kernel. Every message is a whole uhid_event,
 // zeroed beyond its fields, as the kernel reads it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's icon resources, drawn for this tool (see
 // resources/icons/make_icon.py).
 #pragma once

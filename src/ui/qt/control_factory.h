@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One widget per template control, with the template's text, items,
 // styles and initial state. Placing and wiring are the window's.
 #pragma once

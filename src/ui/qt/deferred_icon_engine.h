@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An icon that is only made when it is first drawn or measured. Setting an
 // icon on a window or a button does neither, so an icon that a platform
 // never shows (offscreen, or a menu bar's overflow button that never

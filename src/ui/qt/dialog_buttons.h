@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buttons that do not toggle themselves when clicked (BS_CHECKBOX,
 // BS_RADIOBUTTON and their push-like form): only the program changes their
 // check state; a click is only a command.

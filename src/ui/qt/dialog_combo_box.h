@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drop-down list: a combo box that reports its list opening before it
 // shows (CBN_DROPDOWN) and closing however it closes (CBN_CLOSEUP).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit control: a line edit that reports focus changes the way an edit
 // reports EN_SETFOCUS / EN_KILLFOCUS, lets a "number" edit take typed digits
 // only, and passes Up and Down to its spin.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar of a dialog, built from its menu template and addressed by
 // command ID like a Windows menu. A choice does not change a check mark by
 // itself: only CheckRadioItem does.

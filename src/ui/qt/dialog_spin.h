@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up-down control: two arrows that step the integer shown in the edit
 // before it (its buddy), wrapping at the ends of the range when asked to.
 // The dialog may refuse each step before it is taken (UDN_DELTAPOS).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's style: the platform's default style, looking the same,
 // with two costs taken out of it and a dropped list that shows its items whole.
 // - The clock's edits change every second and the style draws an edit's

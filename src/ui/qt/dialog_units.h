@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units to pixels, mapped the way the Windows dialog manager maps
 // them, with the base units the templates' font had there, so the dialogs
 // keep the original's size and proportions whatever font stands in for it.

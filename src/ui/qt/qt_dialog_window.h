@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One dialog window on Qt Widgets, built from its dialog template: every
 // control a widget named "id<N>", placed in dialog units mapped to pixels.
 // It translates the widgets' signals into the notifications of the Dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Window operations on controls: each acts on the widget kind that the
 // template gave the ID and leaves any other kind alone.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window system on Qt Widgets: builds each dialog's window from its
 // template and runs it modally (QDialog::exec) or modeless.
 #pragma once

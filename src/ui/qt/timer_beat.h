@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the dialogs' periodic timers in step: a timer that starts restarts
 // the running ones of the same period with it, so all of them fall due on
 // one wake-up of the program instead of one wake-up each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control channel under a careless or hostile local client: a flood of
 // connects against a device that cannot be opened, then clients that hold
 // every place and say nothing. The tool must stay up, keep its memory, and

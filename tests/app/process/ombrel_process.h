@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built ombrel started as a child process, offscreen, from the
 // resources folder as its working directory, with its output captured.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A HidTransport whose calls the test scripts; records what was sent.
 #pragma once
 

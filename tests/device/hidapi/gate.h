@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-shot latch for tests: a fake blocking call waits on it until the
 // test opens it, and reports when it started waiting.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real hidapi backend on a machine without an Ombrel: everything fails
 // cleanly with a status, nothing crashes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device that stops answering: every transfer waits out its time-out on
 // the steady clock and fails, and nothing reaches the firmware.
 #include <gtest/gtest.h>

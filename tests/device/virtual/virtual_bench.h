@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One virtual Ombrel on a manual clock, opened, with the tool's report
 // operations on it.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The base of every scenario: a fresh tool on the scenario's virtual
 devices, the user's actions as X input on the controls the control channel
 locates, and on failure a screenshot, the trace and the tool's output kept

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The tool's --hid-trace file: one JSON line per device library call, in
 the order the tool made them."""
 

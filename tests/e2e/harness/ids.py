@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The tool's numbers, read from its own headers so the suite can never
 drift from them: control IDs and menu commands (ids.kDeviceList), dialog
 templates (ids.kMainDialogId), report IDs (ids.kReportAlarmOut) and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a shown message box the way a user copies its text: a mouse drag
 over the text selects it, and X hands the selection to anyone who asks."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One run of the built ombrel on virtual devices from a scenario file, on
 the suite's X display, with its device trace, control socket and output in
 a directory of its own."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Screen images from xwd, as PNG files for the evidence of a failed scenario
 and as pixels for finding text in a window."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where the suite finds the tool, its resources and the place for the
 evidence of a failed scenario; run_suite.py sets them for the tests."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The user's actions as real X input: clicks on the controls the control
 channel locates, typing, lists opened and their items chosen, the language
 menu, and reading a message box. Mixed into E2ECase, whose tool, control

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Waiting for the tool: a condition polled until it holds or time runs out,
 never a fixed sleep."""
 

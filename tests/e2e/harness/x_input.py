@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Real X input through xdotool: pointer moves, button clicks and key
 strokes reach the tool exactly as a user's would."""
 

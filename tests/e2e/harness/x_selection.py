@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The X PRIMARY selection, which a Qt label fills when the user selects its
 text with the mouse: the one way to read a message box from outside."""
 

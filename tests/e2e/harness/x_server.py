@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An Xvfb of the suite's own, on a display number the server picks itself
 (-displayfd), so parallel runs never race for one."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events the kernel sends through /dev/uhid, built by hand for tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check boxes and radio buttons: the "manual" ones keep their state when
 // clicked (only the program changes it), the automatic ones toggle; every
 // click reaches the dialog. Buttons with the IDs of OK and Cancel, Enter and

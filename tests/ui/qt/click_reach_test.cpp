@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of every shipped template answers a click in its middle:
 // no sibling lying over it (a group box created after it) takes the click.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item a drop-down list closes on is already selected when the dialog
 // hears CBN_CLOSEUP: the device list connects the entry the user chose.
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drop-down lists: CBN_DROPDOWN before the list shows (so the dialog can
 // fill it), CBN_CLOSEUP however it closes, CBN_SELCHANGE for the user's
 // choice only; a selection outside the list clears it.

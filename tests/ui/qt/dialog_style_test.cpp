@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An edit's panel copied from the cache looks as the style itself draws it,
 // whatever the size, state and palette of the panels drawn before it.
 #include "ui/qt/dialog_style.h"

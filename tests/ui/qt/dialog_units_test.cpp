@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units become pixels as Windows maps them: origin and size each
 // scaled by the template font's base units, rounded like MulDiv.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dropped list is as wide as its widest item, in every language of the
 // main dialog: with the menu-like list of Qt's own style and with a plain
 // list as the original platform drops.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edits notify the user's editing and focus moves, never the program's own
 // writes, and a "number" edit takes typed digits only.
 #include <QLineEdit>

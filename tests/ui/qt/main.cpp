@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt tests need a QApplication before any widget exists. They run
 // without a display; test discovery at build time starts this binary too.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/main_dialog_languages.h"
 
 #include <cstddef>

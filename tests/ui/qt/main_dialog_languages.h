@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main dialog's texts in one of its languages, set on its window from
 // the tables its relabelling reads.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main dialog's menu bar, addressed by command: radio marks that only
 // the program moves, item operations, and an absent command left alone.
 // The system-menu entry lives in the window's context menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the Qt binding tests: a dialog window, shown and active (so
 // focus moves for real), built from a small template of the test's own or
 // from one of the application's templates, and a dialog that records what

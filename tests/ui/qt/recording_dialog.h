@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog that writes down every notification it receives, in order, as
 // short lines ("SetFocus 1054", "DeltaPos 1052 5 +1"), so a test can
 // compare what reached it with what should have.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Up-down controls: a click focuses the buddy edit first, then asks the
 // dialog (UDN_DELTAPOS) with the position read from the edit, then takes
 // the step with wrap and writes the new position into the edit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the dialogs show fits the control that shows it, in each
 // language the main dialog is relabelled in.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window system: modal runs end through the dialog and keep the other
 // windows' timers ticking, destroyed windows go later and say nothing more,
 // message boxes, pictures, icons and the look-up for tools.

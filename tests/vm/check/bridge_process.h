@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ombrel-uhid as a child process, driven through its command protocol: the
 // check waits for each "ok" so it knows the device went silent, left or came
 // back before it measures anything.

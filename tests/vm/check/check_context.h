@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the checks share: the bridge they drive, the device as the tool opens
 // it, and the firmware model that says what the device should answer.
 #pragma once

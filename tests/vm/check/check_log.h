@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdicts of the virtual-machine check, one line each on the console,
 // where the host script reads them back from the serial port.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The groups of checks, in the order the check runs them: each leaves the
 // device as the next one expects it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device library seen through a second firmware model: every report the
 // device accepted is also handed to `model`, so the model holds what the
 // device on the wire should hold and each input report can be compared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record's fields by name, so a failed comparison says which differ.
 #pragma once
 

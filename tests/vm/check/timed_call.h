@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a library call took, to hold it against its time-out.
 #pragma once
 

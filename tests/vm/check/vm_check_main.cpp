@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ombrel-vm-check: drives ombrel-uhid and meets the device it creates through
 // the tool's own hidapi backend and udev monitor, printing one PASS or FAIL
 // line per check and a closing summary for the host that reads the console.
