@@ -55,8 +55,7 @@ void CHID_TestDlg::ResetTest() {
 void CHID_TestDlg::OnCancel() {
   if (startRequested_ || step_ != 0) {
     // Sent once, answered or not: the device must not stay in its test.
-    mainDialog->deviceRecord.testState = device::kTestStateAbort;
-    mainDialog->WriteStatus();
+    mainDialog->SendTestState(device::kTestStateAbort);
     ResetTest();
     startRequested_ = false;
   }

@@ -27,8 +27,7 @@ void CHID_TestDlg::SendStepCommand(const hardware_test::TestStep& current) {
     mainDialog->SyncClockToSystemTime();
   }
   busy_ = true;
-  mainDialog->deviceRecord.testState = device::kTestStateNextStep;
-  if (!mainDialog->WriteStatus()) return;
+  if (!mainDialog->SendTestState(device::kTestStateNextStep)) return;
   ShowPictures(current);
   if (firstCommand) startRequested_ = false;
   ++step_;

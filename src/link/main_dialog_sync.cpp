@@ -61,21 +61,60 @@ void CHID_OmbrelDlg::ServiceDeferredWrites() {
 bool CHID_OmbrelDlg::SendFirstPendingWrite() {
   if (clockWritePending) {
     clockWritePending = 0;
-    WriteClock();
-    WriteCentury();
+    WriteReportGroup(ReportGroup::Clock);
   } else if (alarmWritePending) {
     alarmWritePending = 0;
-    WriteAlarm();
+    WriteReportGroup(ReportGroup::Alarm);
   } else if (ledWritePending) {
     ledWritePending = 0;
-    WriteLedTest();
+    WriteReportGroup(ReportGroup::LedTest);
   } else if (settingsWritePending) {
     settingsWritePending = 0;
-    WriteSettings();
+    WriteReportGroup(ReportGroup::Settings);
   } else {
     return false;
   }
   return true;
+}
+
+bool CHID_OmbrelDlg::WriteReportGroup(ReportGroup group) {
+  switch (group) {
+    case ReportGroup::Clock: {
+      // The century goes out even when the clock report failed.
+      const bool clockSent = WriteClock();
+      const bool centurySent = WriteCentury();
+      return clockSent && centurySent;
+    }
+    case ReportGroup::Alarm:
+      return WriteAlarm();
+    case ReportGroup::LedTest:
+      return WriteLedTest();
+    case ReportGroup::Settings:
+      return WriteSettings();
+  }
+  return false;
+}
+
+void CHID_OmbrelDlg::ScheduleWrite(ReportGroup group, WritePause pause) {
+  if (pause == WritePause::Typing) {
+    typingCountdown = kTypingCountdownTicks;
+  } else {
+    spinCountdown = kSpinCountdownTicks;
+  }
+  switch (group) {
+    case ReportGroup::Clock:
+      clockWritePending = 1;
+      break;
+    case ReportGroup::Alarm:
+      alarmWritePending = 1;
+      break;
+    case ReportGroup::LedTest:
+      ledWritePending = 1;
+      break;
+    case ReportGroup::Settings:
+      settingsWritePending = 1;
+      break;
+  }
 }
 
 void CHID_OmbrelDlg::SendPendingWritesNow() {
@@ -120,9 +159,7 @@ void CHID_OmbrelDlg::SyncClockToSystemTime() {
   const auto year = fields::SplitYear(now.year);
   r.clockCentury = year.century;
   r.clockYear = year.yearInCentury;
-  const bool clockSent = WriteClock();
-  const bool centurySent = WriteCentury();
-  if (clockSent && centurySent && ReadClock() && ReadCentury()) ShowClock();
+  if (WriteReportGroup(ReportGroup::Clock) && ReadClock() && ReadCentury()) ShowClock();
 }
 
 }  // namespace ombrel

@@ -47,6 +47,13 @@ inline constexpr int kSpinCountdownTicks = 35;
 inline constexpr int kTypingCountdownTicks = 60;
 inline constexpr int kPollIntervalTicks = 40;
 
+// The report groups of the deferred writes, in the order timer 0 serves them:
+// clock (reports 0x01 and 0x02), alarm (0x03), LED test (0x06), settings (0x04).
+enum class ReportGroup { Clock, Alarm, LedTest, Settings };
+
+// What holds a deferred write back: a typed change or a spin step.
+enum class WritePause { Typing, Spin };
+
 class CHID_OmbrelDlg : public ui::Dialog {
  public:
   explicit CHID_OmbrelDlg(MainDialogServices services);
@@ -125,6 +132,9 @@ class CHID_OmbrelDlg : public ui::Dialog {
 
   // ---- Measurements ----
   bool SendMeasurementCommand();
+  // Sends the measurement command carrying `selector` (send or erase a list):
+  // the selector is kept in measurementSelector, which a failed send leaves set.
+  bool SendMeasurementCommand(std::uint8_t selector);
   bool ReadMeasurementRecords();
   // Drops the interrupt reports waiting on the open handle, reading until a
   // read returns nothing, at most enough reads to empty a full set of input
@@ -150,55 +160,101 @@ class CHID_OmbrelDlg : public ui::Dialog {
   // this handle.
   bool SendUsageReset() { return reports_.SendUsageReset(); }
 
+  // Sends `group` at once. The clock group sends the century even when the
+  // clock report failed, and is true only when both went out.
+  bool WriteReportGroup(ReportGroup group);
+  // Marks `group` for the deferred writes of timer 0, which send it once the
+  // pause has run out: the typing pause restarts at 60 ticks, the spin pause
+  // at 35. Only the value standing when the pause ends goes to the device.
+  void ScheduleWrite(ReportGroup group, WritePause pause);
+
+  // ---- Requests of the service dialogs (main_window/main_dialog_requests.cpp) ----
+  // Each sets the record's fields its request carries, then sends the report.
+  // Sets testState (next step or abort of the self-test) and sends report 0x05.
+  bool SendTestState(std::uint8_t state);
+  // Zeroes the two battery counters and sends report 0x05, which carries the
+  // measurement counts back as last read.
+  bool SendBatteryCounterReset();
+  // The LED test in RGB mode with these levels: the settings report, then the
+  // LED report only once the settings arrived (the mode travels in both).
+  bool SendRgbLedTest(std::uint16_t red, std::uint8_t green, std::uint8_t blue);
+  // The LED test in dawn mode, sent as SendRgbLedTest sends it.
+  bool SendDawnLedTest();
+  // The LED test mode as the record holds it, sent as SendRgbLedTest sends it.
+  bool ResendLedTestMode();
+  // Clears both LED test modes, keeping the levels for the next switch-on, and
+  // sends the LED report alone.
+  bool SendLedTestOff();
+
   // HidDevice_IsOpened on the dialog's handle.
   bool IsDeviceOpened() { return library.IsOpened(deviceHandle); }
 
   // Shows a message box owned by this dialog (exclamation icon).
   void ShowMessage(const std::string& text);
 
-  // ---- Members (public: the secondary dialogs reach them by pointer) ----
+  // ---- Members, public: the service dialogs and the tests reach them by ----
+  // ---- pointer. Grouped by the file that writes them.                   ----
+
+  // Given at construction (MainDialogServices).
   ui::WindowSystem& windows;
   device::HidLibrary& library;
   device::DeviceEventSource* deviceEvents;
   main_window::LocalClock localClock;
 
+  // link/main_dialog_connection.cpp: the handle from Connect to Disconnect
+  // (main_dialog.cpp closes it at OnDestroy, and clears deviceNotification).
   device::HidDevice deviceHandle = nullptr;
+  int connected = 0;
   bool deviceNotification = false;  // registered for arrival and removal notices
-  ui::Window* testDialogWindow = nullptr;
-  ui::Window* patientDialogWindow = nullptr;
-  ui::Window* parametersDialogWindow = nullptr;
-  CHID_TestDlg* testDialog = nullptr;
-  CHID_SetDlg* parametersDialog = nullptr;
-  CHID_PatDlg* patientDialog = nullptr;
-
   std::array<std::string, kMaxListedDevices> deviceProducts;
   // The path of each entry of list 1000, in list order.
   std::vector<std::string> deviceListEntryPaths;
 
+  // main_window/application.cpp links the dialogs before the main one runs.
+  CHID_TestDlg* testDialog = nullptr;
+  CHID_SetDlg* parametersDialog = nullptr;
+  CHID_PatDlg* patientDialog = nullptr;
+
+  // The open service dialog windows, null when closed: each dialog keeps its
+  // own at initialisation and clears it at destruction; the menu commands
+  // (main_window/main_dialog.cpp) set them after a run too.
+  ui::Window* testDialogWindow = nullptr;
+  ui::Window* patientDialogWindow = nullptr;
+  ui::Window* parametersDialogWindow = nullptr;
+
+  // measurements/main_dialog_measurements.cpp, through SendMeasurementCommand.
   std::uint8_t measurementSelector = 0;
 
+  // link/main_dialog_sync.cpp: the timer-0 schedulers arm, serve and clear
+  // these; handlers mark writes only through ScheduleWrite (same file).
+  // Disconnect disarms both schedulers.
   std::uint8_t writeArmed = 0;
   std::uint8_t redisplayArmed = 0;
   std::uint8_t clockWritePending = 0;
   std::uint8_t alarmWritePending = 0;
   std::uint8_t ledWritePending = 0;
   std::uint8_t settingsWritePending = 0;
-  std::uint8_t clockRedisplayPending = 0;
-  std::uint8_t alarmRedisplayPending = 0;
-  std::uint8_t clockEditing = 0;
-
-  int connected = 0;
-
   int pollCountdown = 0;
   int spinCountdown = 0;
   int typingCountdown = 0;
 
+  // main_window/main_dialog_fields.cpp marks the typed fields for their
+  // two-digit rewrite and holds the clock poll while a clock field is edited;
+  // link/main_dialog_sync.cpp serves and releases them, and the weekday list
+  // (main_window/main_dialog_programme.cpp) releases the lock too.
+  std::uint8_t clockRedisplayPending = 0;
+  std::uint8_t alarmRedisplayPending = 0;
+  std::uint8_t clockEditing = 0;
+
+  // The mirror of the device: the report operations read into it, every
+  // handler edits it (the service dialogs through the requests above, and the
+  // parameters dialog's levels directly), the writes send it.
   device::DeviceRecord deviceRecord;
 
  private:
   // Programme controls first run the data exchange, then need an open device.
   bool ProgrammeControlMayRun();
-  // Stores a typed value, bounded, and restarts the typing countdown.
+  // Stores a typed value, bounded; false for an edit that holds no record byte.
   bool StoreTypedField(ui::ControlId edit);
   // Serves the first pending deferred write; false when none was pending.
   bool SendFirstPendingWrite();

@@ -38,11 +38,10 @@ int CHID_OmbrelDlg::OnDeltaPos(ui::ControlId spin, ui::SpinStep step) {
     deviceRecord.*(field->byte) = static_cast<std::uint8_t>(value);
     window().SetText(field->edit, fields::TwoDigits(static_cast<int>(value)));
   }
-  spinCountdown = kSpinCountdownTicks;
   if (field->group == FieldGroup::Alarm) {
-    alarmWritePending = 1;
+    ScheduleWrite(ReportGroup::Alarm, WritePause::Spin);
   } else {
-    clockWritePending = 1;
+    ScheduleWrite(ReportGroup::Clock, WritePause::Spin);
     // A step leaves the focus in (or gives it to) an enabled edit; when it was
     // already there, no set-focus comes to hold the poll off the new value.
     if (window().IsEnabled(field->edit)) clockEditing = 1;
@@ -53,13 +52,13 @@ int CHID_OmbrelDlg::OnDeltaPos(ui::ControlId spin, ui::SpinStep step) {
 void CHID_OmbrelDlg::OnAlarmEditChange(ui::ControlId edit) {
   if (!StoreTypedField(edit)) return;
   alarmRedisplayPending = 1;
-  alarmWritePending = 1;
+  ScheduleWrite(ReportGroup::Alarm, WritePause::Typing);
 }
 
 void CHID_OmbrelDlg::OnClockEditChange(ui::ControlId edit) {
   if (!StoreTypedField(edit)) return;
   clockRedisplayPending = 1;
-  clockWritePending = 1;
+  ScheduleWrite(ReportGroup::Clock, WritePause::Typing);
   // The rewrite after a typing pause released the lock with the focus still here.
   clockEditing = 1;
 }
@@ -70,7 +69,6 @@ bool CHID_OmbrelDlg::StoreTypedField(ui::ControlId edit) {
   // The edit keeps the text as typed; the bounded value shows at the rewrite.
   deviceRecord.*(field->byte) = static_cast<std::uint8_t>(
       fields::ParseTypedValue(window().GetText(edit), field->lower, field->upper));
-  typingCountdown = kTypingCountdownTicks;
   return true;
 }
 
@@ -79,9 +77,8 @@ void CHID_OmbrelDlg::OnYearEditChange() {
       window().GetText(ids::kYearEdit), fields::kFirstYear, fields::kLastYear)));
   deviceRecord.clockCentury = year.century;
   deviceRecord.clockYear = year.yearInCentury;
-  typingCountdown = kTypingCountdownTicks;
   clockRedisplayPending = 1;
-  clockWritePending = 1;
+  ScheduleWrite(ReportGroup::Clock, WritePause::Typing);
   // As for the other clock fields: typing holds the poll off again.
   clockEditing = 1;
 }

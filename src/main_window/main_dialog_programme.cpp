@@ -42,10 +42,7 @@ void CHID_OmbrelDlg::OnWeekdaySelected() {
   const int selected = window().GetCurSel(ids::kWeekdayList);
   if (selected >= 0) {
     deviceRecord.clockWeekday = static_cast<std::uint8_t>(selected);
-    // The century goes out even when the clock report failed.
-    const bool clockSent = WriteClock();
-    const bool centurySent = WriteCentury();
-    if (clockSent && centurySent && ReadClock() && ReadCentury()) ShowClock();
+    if (WriteReportGroup(ReportGroup::Clock) && ReadClock() && ReadCentury()) ShowClock();
   }
   clockEditing = 0;
 }

@@ -52,6 +52,11 @@ bool CHID_OmbrelDlg::SendMeasurementCommand() {
   return true;
 }
 
+bool CHID_OmbrelDlg::SendMeasurementCommand(std::uint8_t selector) {
+  measurementSelector = selector;
+  return SendMeasurementCommand();
+}
+
 bool CHID_OmbrelDlg::ReadMeasurementRecords() {
   if (patientDialog == nullptr) return false;
   const InterruptRead read = ReadInterruptReports(library, deviceHandle);

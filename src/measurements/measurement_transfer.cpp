@@ -31,13 +31,11 @@ void CHID_PatDlg::StartMeasurementTransfer() {
   // arrive again at their positions.
   if (sleepInductionCount != 0) {
     sleepInductionRecords.assign(static_cast<std::size_t>(sleepInductionCount), {});
-    mainDialog->measurementSelector = device::kSendSleepInductionRecords;
-    mainDialog->SendMeasurementCommand();
+    mainDialog->SendMeasurementCommand(device::kSendSleepInductionRecords);
   }
   if (lightTherapyCount != 0) {
     lightTherapyRecords.assign(static_cast<std::size_t>(lightTherapyCount), {});
-    mainDialog->measurementSelector = device::kSendLightTherapyRecords;
-    mainDialog->SendMeasurementCommand();
+    mainDialog->SendMeasurementCommand(device::kSendLightTherapyRecords);
   }
 }
 

@@ -92,13 +92,11 @@ bool CHID_PatDlg::TakeMeasurementRecord(std::uint8_t reportId,
 
 // The list box empties once the device reports the smaller count.
 void CHID_PatDlg::EraseSleepInductionRecords() {
-  mainDialog->measurementSelector = device::kEraseSleepInductionRecords;
-  mainDialog->SendMeasurementCommand();
+  mainDialog->SendMeasurementCommand(device::kEraseSleepInductionRecords);
 }
 
 void CHID_PatDlg::EraseLightTherapyRecords() {
-  mainDialog->measurementSelector = device::kEraseLightTherapyRecords;
-  mainDialog->SendMeasurementCommand();
+  mainDialog->SendMeasurementCommand(device::kEraseLightTherapyRecords);
 }
 
 }  // namespace ombrel

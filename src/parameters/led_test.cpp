@@ -58,36 +58,32 @@ void CHID_SetDlg::ApplyLedOnOff(bool on) {
   if (window().GetCheck(ids::kLedRgbRadio) == 0 && window().GetCheck(ids::kLedDawnRadio) == 0) {
     window().SetCheck(ids::kLedRgbRadio, 1);
   }
-  device::DeviceRecord& record = mainDialog->deviceRecord;
   if (on) {
     ApplyLedMode();
     EnableLedTestControls(true);
+    // Faithful: switching on sends the LED report a second time
+    // (ParametersDialogTest.SwitchingOnSendsSettingsThenTheLedTwiceAndOffSendsTheLedAlone).
+    mainDialog->WriteLedTest();
   } else {
-    // The levels stay, so the next switch-on shows the same colour.
-    record.ledDawnMode = 0;
-    record.ledRgbMode = 0;
     EnableLedTestControls(false);
+    mainDialog->SendLedTestOff();
   }
-  mainDialog->WriteLedTest();
 }
 
 bool CHID_SetDlg::ApplyLedMode() {
-  device::DeviceRecord& record = mainDialog->deviceRecord;
   if (window().GetCheck(ids::kLedRgbRadio) != 0) {
-    record.ledRgbMode = 1;
-    record.ledDawnMode = 0;
     // The trackbars hold the last stepped levels; typed levels give way to them.
-    record.ledRed = static_cast<std::uint16_t>(window().GetPos(ids::kRedTrackbar));
-    record.ledGreen = static_cast<std::uint8_t>(window().GetPos(ids::kGreenTrackbar));
-    record.ledBlue = static_cast<std::uint8_t>(window().GetPos(ids::kBlueTrackbar));
+    const auto red = static_cast<std::uint16_t>(window().GetPos(ids::kRedTrackbar));
+    const auto green = static_cast<std::uint8_t>(window().GetPos(ids::kGreenTrackbar));
+    const auto blue = static_cast<std::uint8_t>(window().GetPos(ids::kBlueTrackbar));
     EnableColourControls(true);
-  } else if (window().GetCheck(ids::kLedDawnRadio) != 0) {
-    record.ledRgbMode = 0;
-    record.ledDawnMode = 1;
-    EnableColourControls(false);
+    return mainDialog->SendRgbLedTest(red, green, blue);
   }
-  // The mode travels in both reports; the LED report only once the settings arrived.
-  return mainDialog->WriteSettings() && mainDialog->WriteLedTest();
+  if (window().GetCheck(ids::kLedDawnRadio) != 0) {
+    EnableColourControls(false);
+    return mainDialog->SendDawnLedTest();
+  }
+  return mainDialog->ResendLedTestMode();
 }
 
 }  // namespace ombrel

@@ -6,6 +6,14 @@
 #include "parameters/parameters_dialog.h"
 
 namespace ombrel {
+namespace {
+
+ReportGroup GroupOf(const parameters::LevelField& field) {
+  return field.report == parameters::LevelReport::LedTest ? ReportGroup::LedTest
+                                                          : ReportGroup::Settings;
+}
+
+}  // namespace
 
 void CHID_SetDlg::OnLevelSpinStep(const parameters::LevelField& field, ui::SpinStep step) {
   // Only the exchange's message matters here; the step goes on regardless.
@@ -17,11 +25,7 @@ void CHID_SetDlg::OnLevelSpinStep(const parameters::LevelField& field, ui::SpinS
     window().SetPos(field.trackbar, static_cast<int>(level));
   }
   // A step is sent at once: the program's rewrite of the edit raises no change.
-  if (field.report == parameters::LevelReport::LedTest) {
-    mainDialog->WriteLedTest();
-  } else {
-    mainDialog->WriteSettings();
-  }
+  mainDialog->WriteReportGroup(GroupOf(field));
 }
 
 void CHID_SetDlg::OnLevelEditChange(const parameters::LevelField& field) {
@@ -29,12 +33,7 @@ void CHID_SetDlg::OnLevelEditChange(const parameters::LevelField& field) {
       parameters::TypedLevel(field, window().GetText(field.edit), window().GetRange(field.spin));
   field.store(mainDialog->deviceRecord, level);
   // Typing is sent once the user pauses; the edit keeps what was typed.
-  mainDialog->typingCountdown = kTypingCountdownTicks;
-  if (field.report == parameters::LevelReport::LedTest) {
-    mainDialog->ledWritePending = 1;
-  } else {
-    mainDialog->settingsWritePending = 1;
-  }
+  mainDialog->ScheduleWrite(GroupOf(field), WritePause::Typing);
 }
 
 }  // namespace ombrel

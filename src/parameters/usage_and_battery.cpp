@@ -45,10 +45,9 @@ void CHID_SetDlg::OnUsageResetClicked() {
 }
 
 void CHID_SetDlg::OnBatteryResetClicked() {
-  device::DeviceRecord& record = mainDialog->deviceRecord;
-  record.batteryConnectionCount = 0;
-  record.batteryFullChargeCount = 0;
-  if (mainDialog->WriteStatus() && mainDialog->ReadStatus()) RefreshBatteryAndIntensity();
+  if (mainDialog->SendBatteryCounterReset() && mainDialog->ReadStatus()) {
+    RefreshBatteryAndIntensity();
+  }
 }
 
 }  // namespace ombrel
