@@ -48,6 +48,8 @@ void CHID_TestDlg::ResetTest() {
   }
   busy_ = false;
   // Without a device the controls stay disabled, as a disconnection left them.
+  // Faithful, though odd: this enables the dawn box even with the alarm off.
+  // Pinned by TestDialogTest.ACompleteRunShowsEachStepsPicturesAndEndsWithEverythingEnabled.
   EnableMainDeviceControls(mainDialog->connected != 0);
   step_ = 0;
 }

@@ -53,7 +53,8 @@ void CHID_OmbrelDlg::ServiceDeferredWrites() {
     return;
   }
   if (spinCountdown > 0 || typingCountdown > 0) return;
-  // One report group per arming; a failed write is not repeated.
+  // One report group per arming; a failed write is not repeated. Faithful: clock then
+  // alarm go two ticks apart (FieldEditing.PendingClockAndAlarmGoClockFirstAlarmTwoTicksLater).
   SendFirstPendingWrite();
   writeArmed = 0;
 }
@@ -80,7 +81,8 @@ bool CHID_OmbrelDlg::SendFirstPendingWrite() {
 bool CHID_OmbrelDlg::WriteReportGroup(ReportGroup group) {
   switch (group) {
     case ReportGroup::Clock: {
-      // The century goes out even when the clock report failed.
+      // Faithful: the century goes out even when the clock report failed.
+      // Pinned by ProgrammeControls.AFailedWriteSkipsTheReadBack.
       const bool clockSent = WriteClock();
       const bool centurySent = WriteCentury();
       return clockSent && centurySent;

@@ -27,7 +27,9 @@ int CHID_OmbrelDlg::OnDeltaPos(ui::ControlId spin, ui::SpinStep step) {
   const NumericField* field = FindFieldBySpin(spin);
   if (field == nullptr) return 0;
   // The exchange only checks; a failure has shown its message and the step goes on.
+  // Faithful, pinned by FieldEditing.AStepWithAnEmptyCheckedEditShowsTheMessageAndStillSteps.
   UpdateData();
+  // Faithful: 59 steps to 0 with no carry into the hour (FieldEditing.SpinStepsWrapWithoutCarry).
   const auto value = fields::StepWithWrap(step.position, step.delta, field->lower, field->upper);
   if (field->group == FieldGroup::Year) {
     const auto year = fields::SplitYear(static_cast<int>(value));
@@ -112,7 +114,7 @@ void CHID_OmbrelDlg::ShowAlarm() {
   window().SetCheck(ids::kDawnCheck, r.dawnEnabled != 0 ? 1 : 0);
   const bool alarmOn = (r.alarmFlags & device::kAlarmOnBit) != 0;
   window().SetCheck(ids::kAlarmOnCheck, alarmOn ? 1 : 0);
-  // Only switching the alarm on or connecting enables the dawn box again.
+  // Only switching the alarm on, connecting or the end of a hardware test enables it again.
   if (!alarmOn) window().Enable(ids::kDawnCheck, false);
   FormatAlarmFields();
 }

@@ -26,6 +26,8 @@ void CHID_OmbrelDlg::OnSleepInductionSelected() {
   if (selected >= 0) {
     if (WriteSettings() && ReadSettings()) ShowClock();
   }
+  // Faithful, though odd: the settings are read again, even after a failed write.
+  // Pinned by ProgrammeControls.TheDurationsExtraReadReplacesTheSettingsEvenAfterAFailedWrite.
   ReadSettings();
 }
 

@@ -53,8 +53,8 @@ inline const NumericField* FindFieldBySpin(int spin) {
   return nullptr;
 }
 
-// The edits the data exchange checks, in its order (the alarm hour is not
-// among them).
+// The edits the data exchange checks, in its order. Faithful: the alarm hour
+// is not among them (ProgrammeControls.AnEmptyCheckedEditStopsThemButTheAlarmHourIsNotChecked).
 inline constexpr std::array<int, 7> kExchangedEdits{ids::kAlarmMinuteEdit, ids::kHourEdit,
                                                     ids::kMinuteEdit,      ids::kSecondEdit,
                                                     ids::kDayEdit,         ids::kMonthEdit,

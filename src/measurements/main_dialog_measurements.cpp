@@ -47,6 +47,8 @@ bool CHID_OmbrelDlg::SendMeasurementCommand() {
   std::vector<std::uint8_t> report(library.GetFeatureReportBufferLength(deviceHandle));
   // A report too short for its command byte (no device open) is not sent.
   if (!device::EncodeMeasurementCommand(measurementSelector, report)) return false;
+  // Faithful: a failed send keeps the selector and is not retried.
+  // Pinned by PatientDialogTest.AFailedCommandKeepsItsSelectorAndTheTransferWaits.
   if (library.SetFeatureReport_Control(deviceHandle, report) != device::kHidSuccess) return false;
   measurementSelector = 0;
   return true;

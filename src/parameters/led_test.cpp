@@ -73,6 +73,7 @@ void CHID_SetDlg::ApplyLedOnOff(bool on) {
 bool CHID_SetDlg::ApplyLedMode() {
   if (window().GetCheck(ids::kLedRgbRadio) != 0) {
     // The trackbars hold the last stepped levels; typed levels give way to them.
+    // Faithful, pinned by ParametersDialogTest.TheRgbModeTakesTheTrackbarLevelsOverTypedOnes.
     const auto red = static_cast<std::uint16_t>(window().GetPos(ids::kRedTrackbar));
     const auto green = static_cast<std::uint8_t>(window().GetPos(ids::kGreenTrackbar));
     const auto blue = static_cast<std::uint8_t>(window().GetPos(ids::kBlueTrackbar));
