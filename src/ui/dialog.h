@@ -20,8 +20,8 @@ enum class Notify {
   SetFocus,    // an edit got the focus (EN_SETFOCUS)
   KillFocus,   // an edit lost the focus (EN_KILLFOCUS)
   DropDown,    // a combo box is about to show its list (CBN_DROPDOWN)
-  CloseUp,     // a combo box closed its list (CBN_CLOSEUP)
-  SelChange,   // the user chose a combo item (CBN_SELCHANGE)
+  CloseUp,     // a combo box closed its list, any choice made (CBN_CLOSEUP)
+  SelChange,   // the user chose a combo item, before or after CloseUp (CBN_SELCHANGE)
   Command,     // a menu command (WM_COMMAND from a menu)
 };
 
@@ -63,9 +63,13 @@ class Dialog {
   Window* GetSafeWindow() const { return window_; }
 
   // Shows the dialog modally. `after` runs once the modal run has ended
-  // (EndDialog), with the result. The Qt binding returns from here only
-  // then; the in-memory window returns at once and runs `after` from
-  // EndDialog.
+  // (EndDialog), with the result, after OnDestroy and once the handler
+  // that ended the run has returned. The Qt binding returns from here only
+  // then; the in-memory window returns at once, so that a test can act on
+  // the dialog, and runs `after` when the run ends. So whatever depends on
+  // the run having ended goes into `after`, never after the call: a
+  // DoModal call ends its function (both pinned by the window contract
+  // suite and the modal-run check of tests/ui).
   void DoModal(std::function<void(int result)> after = {});
 
   // Creates the dialog as a modeless window; false when already shown.

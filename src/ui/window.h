@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window interface the dialog classes talk to. Controls are addressed by
 // their resource IDs; nothing here knows a toolkit. Two implementations
-// exist: the Qt binding and the in-memory window of the tests.
+// exist: the Qt binding and the in-memory window of the tests. They keep
+// one contract (tests/ui/contract) and differ on purpose in one point only:
+// when DoModal returns (see Dialog::DoModal).
 #pragma once
 
 #include <cstddef>

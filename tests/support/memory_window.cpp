@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "memory_window_system.h"
-#include "spin_rules.h"
+#include "ui/spin_rules.h"
 
 namespace ombrel::testing {
 namespace {
@@ -98,7 +98,7 @@ int MemoryWindow::SpinPosition(const MemoryControl& spin) const {
   // The spin takes its position from its edit whenever asked.
   const auto buddy = BuddyIndex(spin);
   if (!buddy) return spin.position;
-  return spin::ReadBuddyPosition(controls_[*buddy].text, spin.range).value_or(spin.position);
+  return ui::spin::ReadBuddyPosition(controls_[*buddy].text, spin.range).value_or(spin.position);
 }
 
 // ---- Texts and states ----
@@ -235,11 +235,10 @@ ui::Range MemoryWindow::GetRange(ui::ControlId id) const {
 void MemoryWindow::SetPos(ui::ControlId id, int position) {
   auto* control = Find(id);
   if (control == nullptr || !control->HasRange()) return;
-  const auto [lower, upper] = control->range;
-  control->position = std::clamp(position, std::min(lower, upper), std::max(lower, upper));
+  control->position = ui::spin::Clamp(position, control->range);
   if (!control->Is(ControlKind::Spin)) return;
   if (auto* buddy = BuddyOf(*control)) {
-    buddy->text = spin::FormatPosition(control->position, !control->HasStyle("nothousands"));
+    buddy->text = ui::spin::FormatPosition(control->position, !control->HasStyle("nothousands"));
   }
 }
 

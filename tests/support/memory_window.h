@@ -10,7 +10,8 @@
 //   its SetFocus; a click on a button, combo or spin moves the focus first;
 // - a spin reads its position from its edit (the control before it), asks
 //   the dialog (OnDeltaPos), takes the step with or without wrap, and writes
-//   its position into the edit as a plain integer;
+//   its position into the edit as a plain integer (ui/spin_rules.h, which
+//   the Qt spin follows too);
 // - automatic check boxes and radio buttons toggle themselves on a click,
 //   "manual" ones do not;
 // - a combo announces its list (DropDown) before showing it, and a choice
@@ -115,6 +116,9 @@ class MemoryWindow final : public ui::Window {
   // One click on a spin arrow; `delta` +1 up, -1 down, larger while held.
   // The spin's edit gets the focus first.
   bool ClickSpin(ui::ControlId spin, int delta);
+  // One click on a spin's up or down arrow: the step the spin makes itself,
+  // from its acceleration table and range, as under Qt.
+  bool ClickSpinArrow(ui::ControlId spin, ArrowKey arrow);
   // Focuses the edit and presses Up or Down: a step of its spin if the
   // spin takes arrow keys (false otherwise).
   bool PressArrowKey(ui::ControlId edit, ArrowKey key);
@@ -186,6 +190,7 @@ class MemoryWindow final : public ui::Window {
   void Notify(ui::Notify code, ui::ControlId id);
   void MoveFocus(ui::ControlId id);
   void StepSpin(MemoryControl& spin, int delta);
+  static int ArrowStep(const MemoryControl& spin, ArrowKey arrow);
   void CloseList(MemoryControl& combo);
   void WriteEditAsUser(MemoryControl& edit, std::string text);
   void ToggleOnClick(MemoryControl& button);

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "memory_window.h"
 #include "memory_window_system.h"
-#include "spin_rules.h"
+#include "ui/digits_only.h"
+#include "ui/spin_rules.h"
 
 namespace ombrel::testing {
 namespace {
@@ -43,10 +43,6 @@ std::vector<std::string> Keystrokes(std::string_view text) {
     }
   }
   return keys;
-}
-
-bool IsDigitKey(const std::string& key) {
-  return key.size() == 1 && std::isdigit(static_cast<unsigned char>(key[0])) != 0;
 }
 
 }  // namespace
@@ -131,7 +127,7 @@ bool MemoryWindow::Type(ui::ControlId edit, std::string_view text) {
   bool overSelection = true;
   for (const auto& key : Keystrokes(text)) {
     if (!alive_) return true;
-    if (digitsOnly && !IsDigitKey(key)) continue;
+    if (!ui::EditTakesTypedCharacter(digitsOnly, key)) continue;
     // The first key replaces the selected text; the others append to it.
     WriteEditAsUser(*control, overSelection ? key : control->text + key);
     overSelection = false;
@@ -164,7 +160,7 @@ void MemoryWindow::StepSpin(MemoryControl& spin, int delta) {
   spin.position = SpinPosition(spin);
   if (dialog_.OnDeltaPos(spin.id, ui::SpinStep{spin.position, delta}) != 0 || !alive_) return;
   // From the position the handler may have set, not from the edit it wrote.
-  const int stepped = spin::Step(spin.position, delta, spin.range, spin.HasStyle("wrap"));
+  const int stepped = ui::spin::Step(spin.position, delta, spin.range, spin.HasStyle("wrap"));
   if (stepped == spin.position) return;
   SetPos(spin.id, stepped);
 }
@@ -178,6 +174,12 @@ bool MemoryWindow::ClickSpin(ui::ControlId spin, int delta) {
   return true;
 }
 
+bool MemoryWindow::ClickSpinArrow(ui::ControlId spin, ArrowKey arrow) {
+  auto* control = Reach(spin, IsSpinControl);
+  if (control == nullptr) return false;
+  return ClickSpin(spin, ArrowStep(*control, arrow));
+}
+
 bool MemoryWindow::PressArrowKey(ui::ControlId edit, ArrowKey key) {
   auto* control = Reach(edit, IsEditControl);
   if (control == nullptr) return false;
@@ -186,8 +188,14 @@ bool MemoryWindow::PressArrowKey(ui::ControlId edit, ArrowKey key) {
   auto* spin = SpinOf(*control);
   // Without a spin that takes the arrows, they only move the caret.
   if (!alive_ || spin == nullptr || !spin->HasStyle("arrowkeys")) return false;
-  StepSpin(*spin, key == ArrowKey::Up ? kStepUp : kStepDown);
+  StepSpin(*spin, ArrowStep(*spin, key));
   return true;
+}
+
+int MemoryWindow::ArrowStep(const MemoryControl& spin, ArrowKey arrow) {
+  // A click or a key press is a step at the start of a hold: 0 s.
+  const int increment = ui::spin::IncrementAfter(spin.accel, 0);
+  return ui::spin::ArrowDelta(arrow == ArrowKey::Up ? kStepUp : kStepDown, increment, spin.range);
 }
 
 // ---- Combo boxes ----

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "ui/digits_only.h"
 #include "ui/qt/dialog_spin.h"
 
 namespace ombrel::ui::qt {
@@ -52,8 +53,10 @@ bool DialogEdit::RefusesTypedCharacter(const QKeyEvent& event) const {
   if (!digitsOnly_ || event.text().isEmpty()) return false;
   // Shortcuts such as Ctrl+V stay: ES_NUMBER filters typing, not pasting.
   if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  // Keys such as Backspace or Tab carry a control character: editing, not typing.
   const QChar typed = event.text().front();
-  return typed.isPrint() && !typed.isDigit();
+  if (typed.category() == QChar::Other_Control) return false;
+  return !EditTakesTypedCharacter(digitsOnly_, QString(typed).toStdString());
 }
 
 }  // namespace ombrel::ui::qt

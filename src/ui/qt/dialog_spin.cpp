@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <algorithm>
-#include <cstdint>
+#include <string>
 
 #include "ui/qt/dialog_edit.h"
+#include "ui/spin_rules.h"
 
 namespace ombrel::ui::qt {
 namespace {
@@ -19,8 +19,9 @@ namespace {
 constexpr int kRepeatDelayMs = 500;
 constexpr int kRepeatIntervalMs = 50;
 constexpr int kMillisecondsPerSecond = 1000;
-constexpr int kDigitsPerGroup = 3;
 constexpr int kArrowMargin = 2;
+
+std::string GroupSeparator() { return QLocale::system().groupSeparator().toStdString(); }
 
 }  // namespace
 
@@ -30,9 +31,7 @@ DialogSpin::DialogSpin(SpinOptions options, QWidget* parent) : QWidget(parent), 
 }
 
 void DialogSpin::SetPosition(int position) {
-  const int low = std::min(range_.lower, range_.upper);
-  const int high = std::max(range_.lower, range_.upper);
-  position_ = std::clamp(position, low, high);
+  position_ = spin::Clamp(position, range_);
   ShowPositionInBuddy();
 }
 
@@ -48,36 +47,17 @@ void DialogSpin::StepByKey(int direction) {
 
 void DialogSpin::TakeBuddyPosition() {
   if (buddy_ == nullptr) return;
-  QString text = buddy_->text();
-  text.remove(QLocale::system().groupSeparator());
-  // An empty buddy reads as 0; text that is no number in range is ignored.
-  bool isNumber = true;
-  const int value = text.trimmed().isEmpty() ? 0 : text.toInt(&isNumber, 10);
-  const int low = std::min(range_.lower, range_.upper);
-  const int high = std::max(range_.lower, range_.upper);
-  if (isNumber && value >= low && value <= high) position_ = value;
+  const auto read = spin::ReadBuddyPosition(buddy_->text().toStdString(), range_, GroupSeparator());
+  if (read) position_ = *read;
 }
 
 void DialogSpin::Step(int direction, int increment) {
-  int delta = direction * increment;
-  // A range set high to low counts down on the up arrow.
-  if (range_.lower > range_.upper) delta = -delta;
+  const int delta = spin::ArrowDelta(direction, increment, range_);
   if (stepRequest_ && !stepRequest_(position_, delta)) return;
-  const int next = Offset(delta);
+  const int next = spin::Step(position_, delta, range_, options_.wrap);
   if (next == position_) return;
   position_ = next;
   ShowPositionInBuddy();
-}
-
-int DialogSpin::Offset(int delta) const {
-  const std::int64_t low = std::min(range_.lower, range_.upper);
-  const std::int64_t high = std::max(range_.lower, range_.upper);
-  const std::int64_t target = static_cast<std::int64_t>(position_) + delta;
-  if (target >= low && target <= high) return static_cast<int>(target);
-  if (!options_.wrap) return static_cast<int>(std::clamp(target, low, high));
-  const std::int64_t span = high - low + 1;
-  const std::int64_t offset = ((target - low) % span + span) % span;
-  return static_cast<int>(low + offset);
 }
 
 void DialogSpin::ShowPositionInBuddy() {
@@ -86,24 +66,12 @@ void DialogSpin::ShowPositionInBuddy() {
 }
 
 QString DialogSpin::FormatPosition(int position) const {
-  QString digits = QString::number(std::abs(static_cast<std::int64_t>(position)));
-  if (!options_.noThousands) {
-    const QString separator = QLocale::system().groupSeparator();
-    for (int at = digits.size() - kDigitsPerGroup; at > 0; at -= kDigitsPerGroup) {
-      digits.insert(at, separator);
-    }
-  }
-  return position < 0 ? QStringLiteral("-") + digits : digits;
+  return QString::fromStdString(
+      spin::FormatPosition(position, !options_.noThousands, GroupSeparator()));
 }
 
 int DialogSpin::IncrementAfter(qint64 heldSeconds) const {
-  // Steps are of one unit until the table's first entry is due: a table
-  // "after 1 s, 100" still steps by 1 on a click.
-  int increment = 1;
-  for (const SpinAccel& entry : accel_) {
-    if (heldSeconds >= entry.seconds) increment = entry.increment;
-  }
-  return increment;
+  return spin::IncrementAfter(accel_, heldSeconds);
 }
 
 int DialogSpin::FirstIncrement() const { return IncrementAfter(0); }

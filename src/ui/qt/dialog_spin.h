@@ -61,7 +61,6 @@ class DialogSpin : public QWidget {
 
   void TakeBuddyPosition();
   void Step(int direction, int increment);
-  int Offset(int delta) const;
   void ShowPositionInBuddy();
   QString FormatPosition(int position) const;
   int IncrementAfter(qint64 heldSeconds) const;
