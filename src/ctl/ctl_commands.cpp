@@ -96,14 +96,6 @@ json FieldsDocument(const device::DeviceRecord& record,
   return chosen;
 }
 
-std::string FieldsText(const json& fields) {
-  std::string text;
-  for (const auto& [key, value] : fields.items()) {
-    text += key + ": " + (value.is_string() ? value.get<std::string>() : value.dump()) + "\n";
-  }
-  return text;
-}
-
 // The state a write starts from: the device's own, so every report carries
 // back what the device holds beside the changed fields.
 std::string ReadStateFirst(OpenOmbrel& ombrel) {
@@ -158,7 +150,7 @@ Plan SetPlan(const CtlArguments& arguments, const CtlEnvironment& environment) {
                         {"values", values},
                         {"verified", mismatches.empty()},
                         {"mismatches", mismatches}};
-    outcome.text = FieldsText(values);
+    outcome.text = FieldLines(ombrel.record(), change.verified, change.clockToleranceSeconds >= 0);
     if (!mismatches.empty()) {
       outcome.exitCode = kExitVerificationFailed;
       outcome.error = "the device holds another value than was written: ";
@@ -387,7 +379,7 @@ Plan ResetPlan(const CtlArguments& arguments) {
     bool cleared = true;
     for (RecordField field : fields) cleared = cleared && device::FieldValue(ombrel.record(), field) == 0;
     outcome.document = {{"values", values}, {"verified", cleared}};
-    outcome.text = FieldsText(values);
+    outcome.text = FieldLines(ombrel.record(), fields, false);
     if (!cleared) {
       outcome.exitCode = kExitVerificationFailed;
       outcome.error = "the device still reports counts after the " + command;

@@ -96,17 +96,26 @@ nlohmann::json StateDocument(const device::DeviceRecord& record,
   return document;
 }
 
-std::string StateText(const device::DeviceRecord& record, const std::vector<std::string>& unread) {
+std::string FieldLines(const device::DeviceRecord& record,
+                       const std::vector<RecordField>& fields, bool withClock) {
   std::string text;
-  if (!IsUnread(unread, RecordField::clockYear)) text += "clock: " + ClockText(record) + "\n";
-  for (const device::RecordFieldInfo& info : device::kRecordFields) {
-    if (IsUnread(unread, info.field)) continue;
-    const unsigned value = device::FieldValue(record, info.field);
-    text += std::string(info.key) + ": " + std::to_string(value);
-    const std::string word = WordFor(info.field, value);
+  if (withClock) text += "clock: " + ClockText(record) + "\n";
+  for (RecordField field : fields) {
+    const unsigned value = device::FieldValue(record, field);
+    text += std::string(device::FieldInfo(field).key) + ": " + std::to_string(value);
+    const std::string word = WordFor(field, value);
     if (!word.empty()) text += " (" + word + ")";
     text += "\n";
   }
+  return text;
+}
+
+std::string StateText(const device::DeviceRecord& record, const std::vector<std::string>& unread) {
+  std::vector<RecordField> fields;
+  for (const device::RecordFieldInfo& info : device::kRecordFields) {
+    if (!IsUnread(unread, info.field)) fields.push_back(info.field);
+  }
+  std::string text = FieldLines(record, fields, !IsUnread(unread, RecordField::clockYear));
   for (const std::string& group : unread) text += "unread: " + group + "\n";
   return text;
 }

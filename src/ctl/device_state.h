@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "device/device_record.h"
+#include "device/device_record_fields.h"
 #include "device/report_operations.h"
 #include "device/settings_reports.h"
 
@@ -32,6 +33,11 @@ nlohmann::json StateDocument(const device::DeviceRecord& record,
 // The same as "key: value (word)" lines.
 std::string StateText(const device::DeviceRecord& record,
                       const std::vector<std::string>& unread = {});
+
+// The listed fields as "key: value (word)" lines, after a "clock: ..." line
+// when `withClock`.
+std::string FieldLines(const device::DeviceRecord& record,
+                       const std::vector<device::RecordField>& fields, bool withClock);
 
 // "2017-03-05T22:50:07": the device clock, full year from the century.
 std::string ClockText(const device::DeviceRecord& record);
