@@ -40,7 +40,7 @@ bool TakeCommonOption(const Option& option, CtlArguments& parsed, std::string& e
     if (!once(target.has_value())) return true;
     if (!option.value || option.value->empty()) {
       error = "--" + option.name + " needs a value: --" + option.name + "=" +
-              (option.name == "device" ? "N|PATH|SERIAL" : "FILE");
+              (option.name == "device" ? "N|PATH" : "FILE");
       return true;
     }
     target = option.value;

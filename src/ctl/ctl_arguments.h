@@ -12,7 +12,7 @@
 namespace ombrel::ctl {
 
 struct CtlArguments {
-  std::optional<std::string> device;  // --device=N|PATH|SERIAL
+  std::optional<std::string> device;  // --device=N or PATH
   bool all = false;
   bool simulate = false;
   std::optional<std::string> scenarioPath;  // --simulate=FILE

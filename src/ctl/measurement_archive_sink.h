@@ -17,7 +17,7 @@ enum class MeasurementList { SleepInduction, LightTherapy };
 std::string_view MeasurementListName(MeasurementList list);
 
 struct CompleteList {
-  std::string deviceIdentity;  // the device's serial, or its path while none is known
+  std::string deviceIdentity;  // the device path until the library gives serial numbers
   MeasurementList list = MeasurementList::SleepInduction;
   int clockCentury = 0;  // the device clock's: full year / 100 - 20
   // The whole list, in the order the device sent it.

@@ -29,7 +29,7 @@ struct DownloadProgress {
 struct DownloadRequest {
   std::vector<MeasurementList> lists;
   // How long the transfer waits for the next record before it gives up.
-  std::chrono::milliseconds silenceLimit = std::chrono::seconds(10);
+  std::chrono::milliseconds silenceLimit = std::chrono::seconds(5);
   std::function<void(const DownloadProgress&)> progress;  // after each read that brought records
 };
 

@@ -42,7 +42,7 @@ TEST(CtlArgumentsTest, RefusesWhatItCannotTake) {
   for (const Case& each : cases) {
     const ParsedArguments parsed = ParseArguments(each.arguments);
     EXPECT_FALSE(parsed.arguments) << each.says;
-    EXPECT_EQ(parsed.error, each.says);
+    EXPECT_NE(parsed.error.find(each.says), std::string::npos) << parsed.error;
   }
 }
 

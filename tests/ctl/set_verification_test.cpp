@@ -34,7 +34,7 @@ struct Outcome {
   std::string err;
 };
 
-Outcome Run(device::HidLibrary& library, const std::vector<std::string>& words) {
+Outcome RunCtl(device::HidLibrary& library, const std::vector<std::string>& words) {
   const ParsedArguments parsed = ParseArguments(words);
   EXPECT_TRUE(parsed.arguments) << parsed.error;
   std::ostringstream out, err;
@@ -54,16 +54,16 @@ class SetVerificationTest : public ::testing::Test {
 };
 
 TEST_F(SetVerificationTest, AValueReadBackOtherThanWrittenExitsWithThree) {
-  const Outcome outcome = Run(stubborn_, {"set", "language", "en", "--json"});
+  const Outcome outcome = RunCtl(stubborn_, {"set", "language", "en", "--json"});
   EXPECT_EQ(outcome.exit, kExitVerificationFailed);
   EXPECT_NE(outcome.err.find("language_index: wrote 2, read 5"), std::string::npos) << outcome.err;
   EXPECT_NE(outcome.out.find("\"verified\": false"), std::string::npos) << outcome.out;
 }
 
 TEST_F(SetVerificationTest, TheSameValueReadBackPasses) {
-  EXPECT_EQ(Run(bench_, {"set", "language", "en"}).exit, kExitSuccess);
+  EXPECT_EQ(RunCtl(bench_, {"set", "language", "en"}).exit, kExitSuccess);
   // Hungarian is what the stubborn device holds anyway.
-  EXPECT_EQ(Run(stubborn_, {"set", "language", "hu"}).exit, kExitSuccess);
+  EXPECT_EQ(RunCtl(stubborn_, {"set", "language", "hu"}).exit, kExitSuccess);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ Bytes FromHex(const std::string& hex) {
   return bytes;
 }
 
-struct Run {
+struct CtlRun {
   std::optional<int> exit;
   std::string out;
   std::string err;
@@ -112,10 +112,10 @@ class OmbrelctlProcessTest : public ::testing::Test {
     return path;
   }
 
-  Run Ctl(std::vector<std::string> arguments) {
+  CtlRun Ctl(std::vector<std::string> arguments) {
     OmbrelProcess process(arguments);
     EXPECT_TRUE(process.started());
-    Run run;
+    CtlRun run;
     run.exit = process.WaitForExit();
     run.out = process.Stdout();
     run.err = process.Stderr();
@@ -123,7 +123,7 @@ class OmbrelctlProcessTest : public ::testing::Test {
   }
 
   // On the shelf's first device, traced.
-  Run OnFirst(const std::vector<std::string>& command, const json& scenario = Shelf()) {
+  CtlRun OnFirst(const std::vector<std::string>& command, const json& scenario = Shelf()) {
     std::filesystem::remove(Trace());
     std::vector<std::string> arguments{"--simulate=" + Scenario(scenario), "--device=1",
                                        "--hid-trace=" + Trace()};
@@ -150,7 +150,7 @@ class OmbrelctlProcessTest : public ::testing::Test {
 };
 
 TEST_F(OmbrelctlProcessTest, ShowJsonCarriesEveryCodecFieldWithItsWords) {
-  const Run run = OnFirst({"show", "--json"});
+  const CtlRun run = OnFirst({"show", "--json"});
   ASSERT_EQ(run.exit, 0) << run.err;
   const json shown = json::parse(run.out);
   const DeviceRecord expected = FirstRecord();
@@ -167,7 +167,7 @@ TEST_F(OmbrelctlProcessTest, ShowJsonCarriesEveryCodecFieldWithItsWords) {
 }
 
 TEST_F(OmbrelctlProcessTest, ShowTextPutsTheWordsBesideTheNumbers) {
-  const Run run = OnFirst({"show"});
+  const CtlRun run = OnFirst({"show"});
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_NE(run.out.find("language_index: 1 (Deutsch)\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("melody_index: 2 (Indiana Jones)\n"), std::string::npos);
@@ -176,14 +176,14 @@ TEST_F(OmbrelctlProcessTest, ShowTextPutsTheWordsBesideTheNumbers) {
 }
 
 TEST_F(OmbrelctlProcessTest, ListNamesEveryAttachedOmbrel) {
-  const Run run = Ctl({"--simulate=" + Scenario(Shelf()), "list", "--json"});
+  const CtlRun run = Ctl({"--simulate=" + Scenario(Shelf()), "list", "--json"});
   ASSERT_EQ(run.exit, 0) << run.err;
   const json listed = json::parse(run.out)["devices"];
   ASSERT_EQ(listed.size(), 5u);
   EXPECT_EQ(listed[4]["entry"], 5);
   EXPECT_EQ(listed[4]["path"], "/dev/hidraw-virtual-5");
   EXPECT_EQ(listed[4]["product"], "Ombrel");
-  const Run text = Ctl({"--simulate=" + Scenario(Shelf()), "list"});
+  const CtlRun text = Ctl({"--simulate=" + Scenario(Shelf()), "list"});
   EXPECT_NE(text.out.find("3  /dev/hidraw-virtual-3  Ombrel\n"), std::string::npos) << text.out;
 }
 
@@ -255,7 +255,7 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.command[1] + " " + each.command.back());
-    const Run run = OnFirst(each.command);
+    const CtlRun run = OnFirst(each.command);
     ASSERT_EQ(run.exit, 0) << run.err;
     EXPECT_NE(run.out.find(each.printed + "\n"), std::string::npos) << run.out;
     DeviceRecord expected = FirstRecord();
@@ -267,7 +267,7 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
 }
 
 TEST_F(OmbrelctlProcessTest, UsageResetSendsTheConfirmedCommandAndReadsZeroes) {
-  const Run run = OnFirst({"usage", "reset", "--yes", "--json"});
+  const CtlRun run = OnFirst({"usage", "reset", "--yes", "--json"});
   ASSERT_EQ(run.exit, 0) << run.err;
   Bytes reset(device::kOmbrelReportSize);
   ASSERT_TRUE(device::EncodeUsageReset(reset));
@@ -278,7 +278,7 @@ TEST_F(OmbrelctlProcessTest, UsageResetSendsTheConfirmedCommandAndReadsZeroes) {
 }
 
 TEST_F(OmbrelctlProcessTest, SetJsonReportsTheValuesReadBack) {
-  const Run run = OnFirst({"set", "language", "hu", "--json"});
+  const CtlRun run = OnFirst({"set", "language", "hu", "--json"});
   ASSERT_EQ(run.exit, 0) << run.err;
   const json result = json::parse(run.out);
   EXPECT_EQ(result["item"], "language");
@@ -320,7 +320,7 @@ TEST_F(OmbrelctlProcessTest, RefusesWhatTheDialogsWouldNotTake) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.command[0] + " " + each.command.back());
-    const Run run = OnFirst(each.command);
+    const CtlRun run = OnFirst(each.command);
     EXPECT_EQ(run.exit, 2) << run.err;
     EXPECT_NE(run.err.find(each.says), std::string::npos) << run.err;
     EXPECT_TRUE(Sent().empty());
@@ -328,20 +328,20 @@ TEST_F(OmbrelctlProcessTest, RefusesWhatTheDialogsWouldNotTake) {
 }
 
 TEST_F(OmbrelctlProcessTest, SeveralOmbrelsWithoutAChoiceAreListed) {
-  const Run run = Ctl({"--simulate=" + Scenario(Shelf()), "show"});
+  const CtlRun run = Ctl({"--simulate=" + Scenario(Shelf()), "show"});
   EXPECT_EQ(run.exit, 2);
   EXPECT_NE(run.err.find("several Ombrels are attached"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("5  /dev/hidraw-virtual-5  Ombrel"), std::string::npos) << run.err;
-  const Run byPath = Ctl({"--simulate=" + Scenario(Shelf()), "--device=/DEV/hidraw-virtual-4",
+  const CtlRun byPath = Ctl({"--simulate=" + Scenario(Shelf()), "--device=/DEV/hidraw-virtual-4",
                           "show", "--json"});
   ASSERT_EQ(byPath.exit, 0) << byPath.err;
   EXPECT_EQ(json::parse(byPath.out)["device"]["entry"], 4);
-  const Run missing = Ctl({"--simulate=" + Scenario(Shelf()), "--device=9", "show"});
+  const CtlRun missing = Ctl({"--simulate=" + Scenario(Shelf()), "--device=9", "show"});
   EXPECT_EQ(missing.exit, 1);
 }
 
 TEST_F(OmbrelctlProcessTest, NoOmbrelAttachedSaysSoWithTheUdevRule) {
-  const Run run = Ctl({"--simulate=" + Scenario({{"devices", json::array()}}), "show"});
+  const CtlRun run = Ctl({"--simulate=" + Scenario({{"devices", json::array()}}), "show"});
   EXPECT_EQ(run.exit, 1);
   EXPECT_NE(run.err.find("No Ombrel is attached."), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("sudo udevadm control --reload-rules"), std::string::npos);
@@ -349,7 +349,7 @@ TEST_F(OmbrelctlProcessTest, NoOmbrelAttachedSaysSoWithTheUdevRule) {
 
 TEST_F(OmbrelctlProcessTest, AccessDeniedPrintsTheUdevFix) {
   const json denied = {{"devices", {Device({{"faults", {{{"at", "open"}, {"status", 9}}}}})}}};
-  const Run run = OnFirst({"show"}, denied);
+  const CtlRun run = OnFirst({"show"}, denied);
   EXPECT_EQ(run.exit, 1);
   EXPECT_NE(run.err.find("No permission to open the device"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("70-ombrel.rules"), std::string::npos);
@@ -358,7 +358,7 @@ TEST_F(OmbrelctlProcessTest, AccessDeniedPrintsTheUdevFix) {
 // A shelf of five where the third fails: every other one is served and labelled.
 TEST_F(OmbrelctlProcessTest, AllGoesOnAfterAFailingDeviceAndFailsTheRun) {
   const std::string shelf = Scenario(Shelf());
-  const Run shown = Ctl({"--simulate=" + shelf, "--all", "show", "--json"});
+  const CtlRun shown = Ctl({"--simulate=" + shelf, "--all", "show", "--json"});
   EXPECT_EQ(shown.exit, 1);
   const json devices = json::parse(shown.out)["devices"];
   ASSERT_EQ(devices.size(), 5u);
@@ -375,7 +375,7 @@ TEST_F(OmbrelctlProcessTest, AllGoesOnAfterAFailingDeviceAndFailsTheRun) {
     }
   }
 
-  const Run set = Ctl({"--simulate=" + shelf, "--all", "--hid-trace=" + Trace(), "set",
+  const CtlRun set = Ctl({"--simulate=" + shelf, "--all", "--hid-trace=" + Trace(), "set",
                        "language", "fr"});
   EXPECT_EQ(set.exit, 1);
   for (int entry : {1, 2, 3, 4, 5}) {
@@ -391,7 +391,7 @@ TEST_F(OmbrelctlProcessTest, AllGoesOnAfterAFailingDeviceAndFailsTheRun) {
 }
 
 TEST_F(OmbrelctlProcessTest, DownloadPrintsEveryRecordInTheHistoryColumns) {
-  const Run run = OnFirst({"measurements", "download", "--format=csv", "--no-archive"});
+  const CtlRun run = OnFirst({"measurements", "download", "--format=csv", "--no-archive"});
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.out,
             "device,patient,programme,date,time,duration_seconds,valid\r\n"
@@ -407,7 +407,7 @@ TEST_F(OmbrelctlProcessTest, DownloadPrintsEveryRecordInTheHistoryColumns) {
 }
 
 TEST_F(OmbrelctlProcessTest, DownloadAsJsonAndOfOneList) {
-  const Run run = OnFirst({"measurements", "download", "--format=json", "--list=light"});
+  const CtlRun run = OnFirst({"measurements", "download", "--format=json", "--list=light"});
   ASSERT_EQ(run.exit, 0) << run.err;
   const json result = json::parse(run.out);
   ASSERT_EQ(result["uses"].size(), 2u);
@@ -422,19 +422,19 @@ TEST_F(OmbrelctlProcessTest, DownloadAsJsonAndOfOneList) {
 // Erasing needs the list downloaded whole in the same run, unless forced.
 TEST_F(OmbrelctlProcessTest, EraseOnlyAfterACompleteDownload) {
   const Bytes eraseSleep{0x11, 3, 0, 0, 0, 0, 0, 0};
-  const Run done = OnFirst({"measurements", "erase", "sleep", "--yes", "--no-archive", "--json"});
+  const CtlRun done = OnFirst({"measurements", "erase", "sleep", "--yes", "--no-archive", "--json"});
   ASSERT_EQ(done.exit, 0) << done.err;
   EXPECT_EQ(json::parse(done.out)["downloaded"], 3);
   EXPECT_EQ(Sent("SetFeatureReport_Control").back(), eraseSleep);
 
   const json shortDevice = {{"devices", {Device({{"lostInterruptReports", 1}})}}};
-  const Run refused = OnFirst({"measurements", "erase", "sleep", "--yes", "--no-archive"},
+  const CtlRun refused = OnFirst({"measurements", "erase", "sleep", "--yes", "--no-archive"},
                               shortDevice);
   EXPECT_EQ(refused.exit, 1);
   EXPECT_NE(refused.err.find("was not erased"), std::string::npos) << refused.err;
   for (const Bytes& report : Sent("SetFeatureReport_Control")) EXPECT_NE(report, eraseSleep);
 
-  const Run forced =
+  const CtlRun forced =
       OnFirst({"measurements", "erase", "sleep", "--yes", "--no-archive", "--force"}, shortDevice);
   EXPECT_EQ(forced.exit, 0) << forced.err;
   EXPECT_EQ(Sent("SetFeatureReport_Control").back(), eraseSleep);
@@ -449,7 +449,7 @@ std::vector<std::uint8_t> TestStates(const std::vector<Bytes>& reports) {
 }
 
 TEST_F(OmbrelctlProcessTest, SelfTestWithAnAcknowledgingDevice) {
-  const Run run = OnFirst({"selftest"});
+  const CtlRun run = OnFirst({"selftest"});
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.out,
             "step 1 of 4 (red light): acknowledged\n"
@@ -477,7 +477,7 @@ TEST_F(OmbrelctlProcessTest, SelfTestAbortsAStepThatIsNotAcknowledged) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
-    const Run run = OnFirst({"selftest", "--step-timeout=0.3", "--json"}, {{"devices", {each.device}}});
+    const CtlRun run = OnFirst({"selftest", "--step-timeout=0.3", "--json"}, {{"devices", {each.device}}});
     EXPECT_EQ(run.exit, 1);
     EXPECT_NE(run.err.find("step 1 (red light) was not acknowledged within 300 ms"),
               std::string::npos)
@@ -493,16 +493,16 @@ TEST_F(OmbrelctlProcessTest, SelfTestAbortsAStepThatIsNotAcknowledged) {
 }
 
 TEST_F(OmbrelctlProcessTest, VersionHelpAndHistory) {
-  const Run version = Ctl({"--version"});
+  const CtlRun version = Ctl({"--version"});
   EXPECT_EQ(version.exit, 0);
   EXPECT_EQ(version.out, std::string("ombrelctl ") + OMBREL_VERSION + "\n");
-  const Run help = Ctl({"--help"});
+  const CtlRun help = Ctl({"--help"});
   EXPECT_EQ(help.exit, 0);
   EXPECT_NE(help.out.find("Exit codes:"), std::string::npos);
-  const Run setHelp = Ctl({"set", "--help"});
+  const CtlRun setHelp = Ctl({"set", "--help"});
   EXPECT_EQ(setHelp.exit, 0);
   EXPECT_NE(setHelp.out.find("sleep-induction MINUTES"), std::string::npos);
-  const Run history = Ctl({"--simulate", "history", "list"});
+  const CtlRun history = Ctl({"--simulate", "history", "list"});
   EXPECT_EQ(history.exit, 1);
   EXPECT_NE(history.err.find("not available yet"), std::string::npos);
 }
