@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What `cmake --install` puts in place: the tool, the hardware test's
+# What `cmake --install` puts in place: the tool and ombrelctl, the hardware test's
 # images, a desktop entry with its icons and AppStream metainfo, the man
 # page, and the udev rule that lets the user at the seat open the Ombrel.
 include(GNUInstallDirs)
@@ -16,6 +16,15 @@ if(TARGET ombrel)
   file(RELATIVE_PATH OMBREL_DATA_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
        ${CMAKE_INSTALL_FULL_DATADIR}/ombrel)
   target_compile_definitions(ombrel PRIVATE OMBREL_DATA_FROM_BINDIR="${OMBREL_DATA_FROM_BINDIR}")
+endif()
+if(TARGET ombrelctl)
+  install(TARGETS ombrelctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  configure_file(${PROJECT_SOURCE_DIR}/resources/man/ombrelctl.1.in
+                 ${PROJECT_BINARY_DIR}/man/ombrelctl.1 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/man/ombrelctl.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # Where bash-completion loads a command's completion on first use.
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/completion/ombrelctl.bash
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ombrelctl)
 endif()
 if(OMBREL_INSTALL_UHID AND TARGET ombrel-uhid)
   install(TARGETS ombrel-uhid RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

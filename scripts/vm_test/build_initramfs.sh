@@ -3,10 +3,10 @@
 # Builds the guest's initramfs: static busybox, the HID modules of one
 # installed kernel with their dependencies, the bridge and the check with the
 # shared libraries they load, the C.UTF-8 locale and the test scenario.
-# Usage: build_initramfs.sh RELEASE BRIDGE CHECK SCENARIO OUTPUT
+# Usage: build_initramfs.sh RELEASE BRIDGE CHECK SCENARIO OUTPUT [CTL]
 set -euo pipefail
 
-release=$1 bridge=$2 check=$3 scenario=$4 output=$5
+release=$1 bridge=$2 check=$3 scenario=$4 output=$5 ctl=${6:-}
 here=$(cd "$(dirname "$0")" && pwd)
 module_dir=/lib/modules/$release
 # In the order the guest inserts them: the core, its generic driver, uhid.
@@ -74,6 +74,7 @@ copy_with_libraries() {
 }
 copy_with_libraries "$bridge" ombrel-uhid
 copy_with_libraries "$check" ombrel-vm-check
+[ -n "$ctl" ] && copy_with_libraries "$ctl" ombrelctl
 
 if [ -d /usr/lib/locale/C.utf8 ]; then
   mkdir -p "$root/usr/lib/locale"

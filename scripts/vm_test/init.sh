@@ -32,7 +32,9 @@ done
 
 # hidapi turns the product name into wide characters with the C library.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-/bin/ombrel-vm-check --bridge /bin/ombrel-uhid --scenario /vm_scenario.json \
+set -- --bridge /bin/ombrel-uhid --scenario /vm_scenario.json \
   --product "Ombrel (uhid) – réveil" --slack-ms "$slack_ms"
+[ -x /bin/ombrelctl ] && set -- "$@" --ctl /bin/ombrelctl
+/bin/ombrel-vm-check "$@"
 echo "OMBREL-VM-EXIT $?"
 poweroff -f

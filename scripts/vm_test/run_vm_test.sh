@@ -6,7 +6,7 @@
 # from the serial console.
 # Exit status: 0 passed, 1 failed, 77 skipped (qemu, a kernel or busybox
 # cannot be had here, or qemu cannot run at all).
-# Usage: run_vm_test.sh --bridge PATH --check PATH --scenario FILE [--work-dir DIR]
+# Usage: run_vm_test.sh --bridge PATH --check PATH --scenario FILE [--work-dir DIR] [--ctl PATH]
 set -uo pipefail
 
 readonly SKIPPED=77
@@ -22,18 +22,19 @@ readonly GUEST_MEMORY=1024
 readonly GUEST_CPUS=2
 started=$SECONDS
 
-bridge="" check="" scenario="" work_dir=""
+bridge="" check="" scenario="" work_dir="" ctl=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --bridge) bridge=$2; shift 2 ;;
     --check) check=$2; shift 2 ;;
+    --ctl) ctl=$2; shift 2 ;;
     --scenario) scenario=$2; shift 2 ;;
     --work-dir) work_dir=$2; shift 2 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
 if [ -z "$bridge" ] || [ -z "$check" ] || [ -z "$scenario" ]; then
-  echo "usage: $0 --bridge PATH --check PATH --scenario FILE [--work-dir DIR]" >&2
+  echo "usage: $0 --bridge PATH --check PATH --scenario FILE [--work-dir DIR] [--ctl PATH]" >&2
   exit 2
 fi
 [ -n "$work_dir" ] || work_dir=$(mktemp -d)
@@ -121,7 +122,7 @@ fi
 echo "kernel $release, prepared in $((SECONDS - started)) s"
 
 initramfs=$work_dir/initramfs.cpio.gz
-"$here/build_initramfs.sh" "$release" "$bridge" "$check" "$scenario" "$initramfs" ||
+"$here/build_initramfs.sh" "$release" "$bridge" "$check" "$scenario" "$initramfs" "$ctl" ||
   skip "cannot build the initramfs for kernel $release"
 
 accel=$(choose_accelerator)

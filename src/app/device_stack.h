@@ -10,13 +10,8 @@
 #include "app/core/launch_options.h"
 #include "device/device_events.h"
 #include "device/hid_library.h"
+#include "device/stack/device_backend.h"
 #include "device/virtual/virtual_hid_library.h"
-
-namespace ombrel::device {
-class HidapiLibrary;
-class TraceFile;
-class TraceHidLibrary;
-}  // namespace ombrel::device
 
 namespace ombrel::link {
 class UdevDeviceMonitor;
@@ -35,25 +30,19 @@ class DeviceStack {
   DeviceStack& operator=(const DeviceStack&) = delete;
 
   // What the dialogs call: the trace wrapper when tracing, else the backend.
-  device::HidLibrary& library() { return *library_; }
+  device::HidLibrary& library() { return backend_->library(); }
   device::DeviceEventSource* deviceEvents() { return deviceEvents_; }
   // The virtual Ombrels' bench; null on real devices.
-  device::VirtualHidLibrary* virtualLibrary() { return virtual_.get(); }
+  device::VirtualHidLibrary* virtualLibrary() { return backend_->virtualLibrary(); }
 
  private:
   DeviceStack();
-  bool StartVirtual(const LaunchOptions& options, std::string* error);
-  void StartHardware();
-  bool StartTrace(const std::string& path, std::string* error);
+  void StartUdev();
 
   // Declared in the order they are built; each is torn down before what it uses.
-  std::unique_ptr<device::VirtualHidLibrary> virtual_;
-  std::unique_ptr<device::HidapiLibrary> hidapi_;
+  std::unique_ptr<device::DeviceBackend> backend_;
   std::unique_ptr<link::UdevDeviceMonitor> udev_;
   std::unique_ptr<UdevEventPump> udevPump_;
-  std::unique_ptr<device::TraceFile> traceFile_;
-  std::unique_ptr<device::TraceHidLibrary> trace_;
-  device::HidLibrary* library_ = nullptr;
   device::DeviceEventSource* deviceEvents_ = nullptr;
 };
 

@@ -2,7 +2,7 @@
 // Synchronisation with the device on timer 0: countdowns, the redisplay and
 // deferred-write schedulers, the clock poll, reading everything after a
 // connection, and setting the clock from the computer's.
-#include "main_window/field_rules.h"
+#include "main_window/local_time.h"
 #include "main_window/main_dialog.h"
 
 namespace ombrel {
@@ -150,17 +150,7 @@ bool CHID_OmbrelDlg::ReadAll() {
 }
 
 void CHID_OmbrelDlg::SyncClockToSystemTime() {
-  const main_window::LocalTime now = localClock();
-  auto& r = deviceRecord;
-  r.clockHour = static_cast<std::uint8_t>(now.hour);
-  r.clockMinute = static_cast<std::uint8_t>(now.minute);
-  r.clockSecond = static_cast<std::uint8_t>(now.second);
-  r.clockMonth = static_cast<std::uint8_t>(now.month);
-  r.clockDay = static_cast<std::uint8_t>(now.day);
-  r.clockWeekday = static_cast<std::uint8_t>(now.weekday);
-  const auto year = fields::SplitYear(now.year);
-  r.clockCentury = year.century;
-  r.clockYear = year.yearInCentury;
+  main_window::CopyToClock(localClock(), deviceRecord);
   if (WriteReportGroup(ReportGroup::Clock) && ReadClock() && ReadCentury()) ShowClock();
 }
 

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "device/device_record.h"
+
 namespace ombrel::main_window {
 
 struct LocalTime {
@@ -20,5 +22,9 @@ using LocalClock = std::function<LocalTime()>;
 
 // The system's local time zone, as the C library gives it.
 LocalTime SystemLocalTime();
+
+// The record's clock block set to `now`, century included; the weekday is
+// copied as it comes, since both count from Sunday.
+void CopyToClock(const LocalTime& now, device::DeviceRecord& record);
 
 }  // namespace ombrel::main_window

@@ -10,12 +10,6 @@ bool CHID_OmbrelDlg::SendTestState(std::uint8_t state) {
   return WriteStatus();
 }
 
-bool CHID_OmbrelDlg::SendBatteryCounterReset() {
-  deviceRecord.batteryConnectionCount = 0;
-  deviceRecord.batteryFullChargeCount = 0;
-  return WriteStatus();
-}
-
 bool CHID_OmbrelDlg::SendRgbLedTest(std::uint16_t red, std::uint8_t green, std::uint8_t blue) {
   deviceRecord.ledRgbMode = 1;
   deviceRecord.ledDawnMode = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "main_window/main_dialog.h"
+#include "parameters/counter_resets.h"
 #include "parameters/parameters_dialog.h"
 #include "parameters/usage_time_text.h"
 #include "ui/resource_ids.h"
@@ -41,11 +42,11 @@ void CHID_SetDlg::RefreshBatteryAndIntensity() {
 
 void CHID_SetDlg::OnUsageResetClicked() {
   // The texts show what the device reports after its reset, not a local zero.
-  if (mainDialog->SendUsageReset() && mainDialog->ReadUsage()) RefreshUsageTimes();
+  if (parameters::ResetUsageCounters(*mainDialog)) RefreshUsageTimes();
 }
 
 void CHID_SetDlg::OnBatteryResetClicked() {
-  if (mainDialog->SendBatteryCounterReset() && mainDialog->ReadStatus()) {
+  if (parameters::ResetBatteryCounters(mainDialog->deviceRecord, *mainDialog)) {
     RefreshBatteryAndIntensity();
   }
 }

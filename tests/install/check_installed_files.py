@@ -120,6 +120,27 @@ class InstalledFiles(unittest.TestCase):
             with self.subTest(option=option):
                 self.assertIn(option, text)
 
+    def test_ombrelctl_comes_with_its_man_page_and_completion(self):
+        binary = staged(f"{PREFIX}/bin/ombrelctl")
+        self.assertTrue(os.access(binary, os.X_OK))
+        page = staged(f"{PREFIX}/share/man/man1/ombrelctl.1")
+        checked = subprocess.run(["groff", "-man", "-ww", "-z", str(page)],
+                                 capture_output=True, text=True)
+        self.assertEqual((checked.returncode, checked.stderr), (0, ""))
+        text = page.read_text(encoding="utf-8").replace("\\-", "-")
+        help_text = subprocess.run([str(OPTIONS.ctl), "--help"], capture_output=True,
+                                   text=True, check=True).stdout
+        options = set(re.findall(r"--[a-z][a-z-]+", help_text))
+        self.assertGreater(len(options), 5, help_text)
+        for option in sorted(options):
+            with self.subTest(option=option):
+                self.assertIn(option, text)
+        completion = staged(f"{PREFIX}/share/bash-completion/completions/ombrelctl")
+        self.assert_same_file(completion,
+                              OPTIONS.source / "resources" / "completion" / "ombrelctl.bash")
+        checked = subprocess.run(["bash", "-n", str(completion)], capture_output=True, text=True)
+        self.assertEqual((checked.returncode, checked.stderr), (0, ""))
+
     def test_the_udev_rule_is_where_udev_reads_the_systems_rules(self):
         self.assert_same_file(staged(f"{PREFIX}/lib/udev/rules.d/70-ombrel.rules"),
                               OPTIONS.source / "resources" / "udev" / "70-ombrel.rules")
@@ -133,6 +154,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--cmake", required=True)
     parser.add_argument("--build", type=Path, required=True)
+    parser.add_argument("--ctl", type=Path, required=True)
     parser.add_argument("--source", type=Path, required=True)
     parser.add_argument("--stage", type=Path, required=True)
     parser.add_argument("--tool", type=Path, required=True)

@@ -41,6 +41,7 @@ const std::initializer_list<std::string_view> kDeviceKeys = {"path",
                                                              "recordIntervalMs",
                                                              "selfTestPhaseMs",
                                                              "acknowledgesSelfTest",
+                                                             "selfTestAcknowledgementOffset",
                                                              "state",
                                                              "sleepInductionRecords",
                                                              "lightTherapyRecords",
@@ -239,7 +240,9 @@ bool ParseBehaviour(const json& object, const std::string& where, Reader& reader
   return reader.Flag(object, "clockRunning", where, &behaviour->clockRunning) &&
          reader.Number(object, "recordIntervalMs", where, &behaviour->recordIntervalMs) &&
          reader.Number(object, "selfTestPhaseMs", where, &behaviour->selfTestPhaseMs) &&
-         reader.Flag(object, "acknowledgesSelfTest", where, &behaviour->acknowledgesSelfTest);
+         reader.Flag(object, "acknowledgesSelfTest", where, &behaviour->acknowledgesSelfTest) &&
+         reader.Number(object, "selfTestAcknowledgementOffset", where,
+                       &behaviour->selfTestAcknowledgementOffset);
 }
 
 bool ParseDevice(const json& object, std::size_t position, Reader& reader,

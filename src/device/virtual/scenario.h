@@ -28,6 +28,9 @@
 //       "selfTestPhaseMs": 300,               ms each self-test phase runs before
 //                                             the device acknowledges it
 //       "acknowledgesSelfTest": true,         false: the self-test stays busy
+//       "selfTestAcknowledgementOffset": 0,   0..255 added to each phase index the
+//                                             device acknowledges with: 1 answers
+//                                             every phase with the next one's value
 //       "state": {                            the device's state, given as the
 //                                             tool shows it once it has read it
 //         "clockSecond": 0, "clockMinute": 0, "clockHour": 0,

@@ -28,7 +28,8 @@ void SelfTestUnit::Command(std::uint8_t testState, std::uint64_t nowMs) {
 
 std::uint8_t SelfTestUnit::Reported(std::uint64_t nowMs, std::uint8_t idleValue) const {
   if (mode_ == Mode::Idle) return idleValue;
-  return Acknowledged(nowMs) ? phase_ : kSelfTestBusy;
+  if (!Acknowledged(nowMs)) return kSelfTestBusy;
+  return static_cast<std::uint8_t>(phase_ + acknowledgementOffset_);
 }
 
 }  // namespace ombrel::device

@@ -23,6 +23,7 @@ class SelfTestUnit {
 
   void SetPhaseDuration(std::uint32_t ms) { phaseMs_ = ms; }
   void SetAcknowledges(bool acknowledges) { acknowledges_ = acknowledges; }
+  void SetAcknowledgementOffset(std::uint8_t offset) { acknowledgementOffset_ = offset; }
 
  private:
   enum class Mode { Idle, Running };
@@ -33,6 +34,7 @@ class SelfTestUnit {
   std::uint64_t startedMs_ = 0;
   std::uint32_t phaseMs_ = 0;
   bool acknowledges_ = true;
+  std::uint8_t acknowledgementOffset_ = 0;
 };
 
 }  // namespace ombrel::device

@@ -72,6 +72,7 @@ VirtualOmbrel::VirtualOmbrel(MonotonicClock clock, VirtualOmbrelState initial,
   nowMs_ = clock_();
   selfTest_.SetPhaseDuration(behaviour_.selfTestPhaseMs);
   selfTest_.SetAcknowledges(behaviour_.acknowledgesSelfTest);
+  selfTest_.SetAcknowledgementOffset(behaviour_.selfTestAcknowledgementOffset);
 }
 
 void VirtualOmbrel::CatchUp() {

@@ -27,6 +27,9 @@ struct VirtualOmbrelBehaviour {
   // How long each self-test phase runs before the device acknowledges it.
   std::uint32_t selfTestPhaseMs = 300;
   bool acknowledgesSelfTest = true;
+  // Added to the phase index of each acknowledgement: a firmware that counts
+  // its phases otherwise than the tool.
+  std::uint8_t selfTestAcknowledgementOffset = 0;
 };
 
 class VirtualOmbrel {

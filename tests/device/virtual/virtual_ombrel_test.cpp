@@ -246,6 +246,21 @@ TEST_F(SelfTestFlow, ADeviceThatNeverAcknowledgesStaysBusyUntilAborted) {
   EXPECT_EQ(Reported(), 0);
 }
 
+// A firmware that counts its phases otherwise: each acknowledgement is off by the offset.
+TEST(SelfTestOffset, AcknowledgesEachPhaseWithItsIndexPlusTheOffset) {
+  VirtualDeviceConfig config = OmbrelConfig();
+  config.behaviour.selfTestPhaseMs = 10;
+  config.behaviour.selfTestAcknowledgementOffset = 1;
+  VirtualBench bench(config);
+  for (std::uint8_t phase = 0; phase < kSelfTestPhases; ++phase) {
+    bench.record.testState = kTestStateNextStep;
+    ASSERT_TRUE(bench.operations.WriteStatus());
+    bench.clock.Advance(10);
+    ASSERT_TRUE(bench.operations.ReadStatus());
+    EXPECT_EQ(bench.record.testState, phase + 1) << "phase " << int{phase};
+  }
+}
+
 // -------------------------------------------------------- measurements
 
 const std::vector<MeasurementRecord> kSleepInduction = {

@@ -22,6 +22,7 @@ namespace ombrel::vmcheck {
 struct CheckOptions {
   std::string bridgePath;
   std::string scenarioPath;
+  std::string ctlPath;  // empty: no ombrelctl in the machine
   std::optional<std::string> product;  // none: the scenario's
   // What a call may take beyond its time-out: a virtual machine without
   // acceleration schedules threads late.

@@ -11,6 +11,8 @@ namespace ombrel::vmcheck {
 
 // Finds and opens the device; false when there is nothing to go on with.
 bool CheckEnumeration(CheckContext& context, std::string_view when = {});
+// ombrelctl run on the device: its state and its measurements.
+void CheckCommandLine(CheckContext& context);
 // Every input report before and after every output report.
 void CheckSettingsReports(CheckContext& context);
 // The measurement command and the interrupt records of both lists.

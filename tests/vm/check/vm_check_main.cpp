@@ -22,7 +22,8 @@ constexpr std::chrono::milliseconds kBridgeReadyWithin{10000};
 constexpr std::chrono::milliseconds kBridgeQuitWithin{5000};
 
 constexpr std::string_view kUsage =
-    "Usage: ombrel-vm-check --bridge PATH --scenario FILE [--product NAME] [--slack-ms N]\n";
+    "Usage: ombrel-vm-check --bridge PATH --scenario FILE [--product NAME] [--slack-ms N]\n"
+    "                       [--ctl PATH]\n";
 
 std::optional<CheckOptions> ParseOptions(const std::vector<std::string_view>& arguments) {
   CheckOptions options;
@@ -33,6 +34,8 @@ std::optional<CheckOptions> ParseOptions(const std::vector<std::string_view>& ar
       options.bridgePath = value;
     } else if (name == "--scenario") {
       options.scenarioPath = value;
+    } else if (name == "--ctl") {
+      options.ctlPath = value;
     } else if (name == "--product") {
       options.product = value;
     } else if (name == "--slack-ms") {
@@ -93,6 +96,8 @@ int main(int argc, char** argv) {
   CheckContext context;
   context.options = *options;
   if (SetUp(context) && CheckEnumeration(context)) {
+    // Before the other checks change the settings and erase the lists.
+    CheckCommandLine(context);
     CheckSettingsReports(context);
     CheckMeasurements(context);
     CheckTimeouts(context);

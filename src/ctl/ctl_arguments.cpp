@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ctl/ctl_arguments.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace ombrel::ctl {
+namespace {
+
+constexpr std::array<std::string_view, 9> kValueOptions{
+    "dawn", "red", "green", "blue", "min", "max", "list", "format", "step-timeout"};
+constexpr std::array<std::string_view, 5> kSwitches{"on", "off", "no-archive", "yes", "force"};
+
+struct Option {
+  std::string name;
+  std::optional<std::string> value;
+};
+
+Option SplitOption(const std::string& argument) {
+  const std::string body = argument.substr(2);
+  const std::size_t equals = body.find('=');
+  if (equals == std::string::npos) return {body, std::nullopt};
+  return {body.substr(0, equals), body.substr(equals + 1)};
+}
+
+// The common options; false when `option` is none of them.
+bool TakeCommonOption(const Option& option, CtlArguments& parsed, std::string& error) {
+  auto once = [&](bool seen) {
+    if (seen) error = "--" + option.name + " is given twice";
+    return !seen;
+  };
+  auto noValue = [&] {
+    if (option.value) error = "--" + option.name + " takes no value";
+    return !option.value;
+  };
+  if (option.name == "device" || option.name == "hid-trace") {
+    std::optional<std::string>& target =
+        option.name == "device" ? parsed.device : parsed.hidTracePath;
+    if (!once(target.has_value())) return true;
+    if (!option.value || option.value->empty()) {
+      error = "--" + option.name + " needs a value: --" + option.name + "=" +
+              (option.name == "device" ? "N|PATH" : "FILE");
+      return true;
+    }
+    target = option.value;
+    return true;
+  }
+  if (option.name == "simulate") {
+    if (!once(parsed.simulate)) return true;
+    if (option.value && option.value->empty()) {
+      error = "--simulate=FILE needs a file name";
+      return true;
+    }
+    parsed.simulate = true;
+    parsed.scenarioPath = option.value;
+    return true;
+  }
+  struct Flag {
+    std::string_view name;
+    bool CtlArguments::*member;
+  };
+  constexpr Flag kFlags[] = {{"all", &CtlArguments::all},         {"json", &CtlArguments::json},
+                             {"quiet", &CtlArguments::quiet},     {"version", &CtlArguments::version},
+                             {"help", &CtlArguments::help}};
+  for (const Flag& flag : kFlags) {
+    if (option.name != flag.name) continue;
+    if (once(parsed.*flag.member) && noValue()) parsed.*flag.member = true;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TakesValue(const std::string& name) {
+  return std::find(kValueOptions.begin(), kValueOptions.end(), name) != kValueOptions.end();
+}
+
+bool IsSwitch(const std::string& name) {
+  return std::find(kSwitches.begin(), kSwitches.end(), name) != kSwitches.end();
+}
+
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
+  CtlArguments parsed;
+  std::string error;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
+    const std::string& argument = arguments[i];
+    if (optionsEnded || !argument.starts_with("-") || argument == "-") {
+      parsed.words.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (argument == "-h") {
+      parsed.help = true;
+      continue;
+    }
+    if (!argument.starts_with("--")) {
+      error = "unknown option " + argument;
+      break;
+    }
+    Option option = SplitOption(argument);
+    if (TakeCommonOption(option, parsed, error)) continue;
+    if (parsed.options.contains(option.name)) {
+      error = "--" + option.name + " is given twice";
+    } else if (IsSwitch(option.name)) {
+      if (option.value) error = "--" + option.name + " takes no value";
+      parsed.options[option.name] = "";
+    } else if (TakesValue(option.name)) {
+      if (!option.value) {
+        if (i + 1 < arguments.size()) {
+          option.value = arguments[++i];
+        } else {
+          error = "--" + option.name + " needs a value";
+          break;
+        }
+      }
+      parsed.options[option.name] = *option.value;
+    } else {
+      error = "unknown option --" + option.name;
+    }
+  }
+  if (!error.empty()) return {std::nullopt, error};
+  return {parsed, ""};
+}
+
+}  // namespace ombrel::ctl

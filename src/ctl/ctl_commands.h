@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ombrelctl's commands: a parsed command line checked into a plan before
+// any device is touched, then run on each chosen Ombrel.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "ctl/ctl_arguments.h"
+#include "ctl/measurement_archive_sink.h"
+#include "device/hid_library.h"
+#include "main_window/local_time.h"
+
+namespace ombrel::ctl {
+
+struct CtlEnvironment {
+  main_window::LocalClock clock = main_window::SystemLocalTime;  // what "now" is
+  bool stderrIsTerminal = false;  // progress lines only then
+  MeasurementArchiveSink* archive = nullptr;  // none: lists are not archived
+};
+
+// Checks the command's words and options without touching a device; an
+// error text (a usage error) or empty.
+std::string CheckCommand(const CtlArguments& arguments);
+
+// Runs the command on the library's Ombrels; returns the exit code.
+int RunCommand(const CtlArguments& arguments, device::HidLibrary& library, std::ostream& out,
+               std::ostream& err, const CtlEnvironment& environment);
+
+// A JSON document as text; bytes that are not UTF-8 become U+FFFD.
+std::string JsonText(const nlohmann::json& document);
+
+}  // namespace ombrel::ctl

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ctl/ctl_help.h"
+
+#include <array>
+#include <utility>
+
+namespace ombrel::ctl {
+namespace {
+
+constexpr std::string_view kCommonOptions = R"(Common options:
+  --device=N|PATH    the Ombrel at entry N of `ombrelctl list`, or at PATH;
+                     default: the only attached Ombrel
+  --all              every attached Ombrel, one after the other, each result
+                     labelled; the run goes on after a device that fails
+  --simulate[=FILE]  virtual Ombrels: the built-in bench, or a scenario file
+  --hid-trace=FILE   write every device library call to FILE (JSON lines)
+  --json             one JSON document on stdout
+  --quiet            nothing on stdout but JSON; errors still on stderr
+  --version          print the version and end
+  --help             this help; `ombrelctl COMMAND --help` for a command's
+
+Exit codes:
+  0  success
+  1  device error: none attached, access denied (the udev rule's commands
+     are printed), a failed exchange, a time-out
+  2  usage error: a command line or a value the dialogs do not accept;
+     nothing is written
+  3  verification failed: the value read back differs from the value written
+)";
+
+constexpr std::string_view kSummary = R"(Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+
+The Ombrel from the command line, through the same device layer, report
+operations and codecs as the Ombrel Configurator's dialogs.
+
+Commands:
+  list                       the attached Ombrels: entry, path, product
+  show                       the device's whole state, as read at connection
+  set ITEM VALUE...          write one setting, read it back, print it
+  measurements download      the stored measurements
+  measurements erase LIST    erase one list after downloading it
+  usage reset --yes          clear the usage times
+  battery reset --yes        clear the battery counters
+  selftest                   run the hardware self-test
+  history list|export|report the archive (not available yet)
+
+)";
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kCommands{{
+    {"list", R"(Usage: ombrelctl list [--json]
+
+One line per attached Ombrel: its entry (what --device=N takes), its path
+and its product string.
+)"},
+    {"show", R"(Usage: ombrelctl show [--device=N|PATH | --all] [--json]
+
+Reads the device's whole state as the Configurator does at connection:
+clock with its century, alarm (the wake-up time, the dawn shift undone),
+settings and status with the measurement counts, LED levels, intensities,
+usage times and battery counters. Fields carry the settings codec's names
+(clock_hour, alarm_minute, language_index ...); the language, melody and
+weekday have their names beside them.
+)"},
+    {"set", R"(Usage: ombrelctl set ITEM VALUE [OPTIONS]
+
+Each item sends the reports the dialog's control sends for the same change,
+then reads them back and prints what the device now holds. A value the
+dialogs do not accept is refused and nothing is written.
+
+Items:
+  clock now|YYYY-MM-DDTHH:MM:SS    the weekday follows from the date
+  alarm HH:MM [--on|--off] [--dawn=on|off]
+                                   the wake-up time; --dawn needs the alarm on
+  language fr|de|en|it|sr|hu
+  sleep-induction MINUTES          10, 20, 30, 40 or 50
+  melody N|NAME                    N is the melody index 0..6 of `show`
+  light-therapy on|off
+  led off|dawn|rgb [--red=0..65535 --green=0..255 --blue=0..255]
+  intensity [--min=1..100] [--max=1..100]   the minimum not above the maximum
+
+Exit code 3 when the value read back differs from the value written.
+)"},
+    {"measurements", R"(Usage: ombrelctl measurements download [--list=sleep|light|both]
+                                      [--format=table|csv|json] [--no-archive]
+       ombrelctl measurements erase sleep|light --yes [--force] [--no-archive]
+
+download  asks the device for its lists (feature report 0x11) and collects
+          the records it sends (interrupt reports 0x0F and 0x10), with a
+          progress line on stderr when stderr is a terminal. CSV has the
+          columns device,patient,programme,date,time,duration_seconds,valid.
+erase     first downloads that list in the same run and erases it only when
+          it came complete; --force erases anyway.
+
+Not available yet: archiving into the history window's archive. Without
+--no-archive the lists are downloaded and printed, and a note on stderr says
+they were not archived.
+)"},
+    {"usage", R"(Usage: ombrelctl usage reset --yes
+
+Clears the device's usage times as the parameters dialog's Reset does
+(report 0x07, then the usage read back). Exit code 3 when the device still
+reports a usage time afterwards.
+)"},
+    {"battery", R"(Usage: ombrelctl battery reset --yes
+
+Clears the battery counters as the parameters dialog's Reset does (report
+0x05 with both counters 0, then the status read back). Exit code 3 when the
+device still reports a count afterwards.
+)"},
+    {"selftest", R"(Usage: ombrelctl selftest [--step-timeout=SECONDS]
+
+Runs the hardware test's four steps (red, green and blue light, loudspeaker)
+as the test dialog does, after setting the device clock from the computer's,
+and prints each step as the device acknowledges it. A step not acknowledged
+within --step-timeout (default 10 seconds) aborts the test with 0xEF, as
+closing the dialog does. Exit code 0 when every step was acknowledged.
+)"},
+    {"history", R"(Usage: ombrelctl history list|export|report
+
+Not available yet: the archive these read is not part of this build.
+)"},
+    {"help", R"(Usage: ombrelctl help [COMMAND]
+)"},
+}};
+
+}  // namespace
+
+std::string ToolHelp() { return std::string(kSummary) + std::string(kCommonOptions); }
+
+std::string CommandHelp(std::string_view command) {
+  for (const auto& [name, text] : kCommands) {
+    if (name == command) return std::string(text) + "\n" + std::string(kCommonOptions);
+  }
+  return "";
+}
+
+}  // namespace ombrel::ctl

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ctl/device_plans.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+
+#include "ctl/device_state.h"
+#include "ctl/self_test_run.h"
+#include "ctl/set_items.h"
+#include "parameters/counter_resets.h"
+
+namespace ombrel::ctl {
+namespace {
+
+using nlohmann::json;
+
+// The longest --step-timeout: a day.
+constexpr double kMaxStepTimeoutSeconds = 86400;
+
+std::optional<std::chrono::milliseconds> Seconds(const std::string& text) {
+  double seconds = 0;
+  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (problem != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) ||
+      seconds <= 0 || seconds > kMaxStepTimeoutSeconds) {
+    return std::nullopt;
+  }
+  return std::chrono::milliseconds(static_cast<long long>(std::ceil(seconds * 1000)));
+}
+
+}  // namespace
+
+Plan ShowPlan(const CtlArguments& arguments) {
+  if (auto error = OnlyOptions(arguments, "show", {}); !error.empty()) return Refuse(error);
+  if (auto error = ExtraWords(arguments, 1, "show"); !error.empty()) return Refuse(error);
+  Plan plan;
+  plan.run = [](OpenOmbrel& ombrel, std::ostream&) {
+    DeviceOutcome outcome;
+    const std::vector<std::string> unread = ReadWholeState(ombrel.reports());
+    outcome.document = StateDocument(ombrel.record(), unread);
+    outcome.text = StateText(ombrel.record(), unread);
+    if (!unread.empty()) {
+      outcome.exitCode = kExitDeviceError;
+      std::string groups;
+      for (const std::string& group : unread) groups += (groups.empty() ? "" : ", ") + group;
+      outcome.error = "could not read " + groups;
+    }
+    return outcome;
+  };
+  return plan;
+}
+
+Plan SetPlan(const CtlArguments& arguments, const CtlEnvironment& environment) {
+  const std::vector<std::string> words(arguments.words.begin() + 1, arguments.words.end());
+  SetItemParse parsed = ParseSetItem(words, arguments.options, environment.clock);
+  if (!parsed.change) return Refuse(parsed.error);
+  Plan plan;
+  plan.run = [change = *parsed.change](OpenOmbrel& ombrel, std::ostream&) {
+    if (std::string error = ReadStateFirst(ombrel); !error.empty()) {
+      return Failed(kExitDeviceError, error);
+    }
+    if (std::string refused = change.apply(ombrel.record()); !refused.empty()) {
+      return Failed(kExitUsageError, refused + "; nothing was written");
+    }
+    const device::DeviceRecord written = ombrel.record();
+    if (!change.exchange(ombrel.reports())) {
+      return Failed(kExitDeviceError, "the device did not take the " + change.item + " reports");
+    }
+    DeviceOutcome outcome;
+    const std::vector<std::string> mismatches = SetMismatches(change, written, ombrel.record());
+    const json values =
+        FieldsDocument(ombrel.record(), change.verified, change.clockToleranceSeconds >= 0);
+    outcome.document = {{"item", change.item},
+                        {"values", values},
+                        {"verified", mismatches.empty()},
+                        {"mismatches", mismatches}};
+    outcome.text = FieldLines(ombrel.record(), change.verified, change.clockToleranceSeconds >= 0);
+    if (!mismatches.empty()) {
+      outcome.exitCode = kExitVerificationFailed;
+      outcome.error = "the device holds another value than was written: ";
+      for (std::size_t i = 0; i < mismatches.size(); ++i) {
+        outcome.error += (i == 0 ? "" : "; ") + mismatches[i];
+      }
+    }
+    return outcome;
+  };
+  return plan;
+}
+
+
+Plan ResetPlan(const CtlArguments& arguments) {
+  const std::string& what = arguments.words[0];
+  const std::string command = what + " reset";
+  if (arguments.words.size() < 2 || arguments.words[1] != "reset") {
+    return Refuse(what + " takes reset: ombrelctl " + command + " --yes");
+  }
+  if (auto error = OnlyOptions(arguments, command, {"yes"}); !error.empty()) return Refuse(error);
+  if (auto error = ExtraWords(arguments, 2, command); !error.empty()) return Refuse(error);
+  if (!arguments.options.contains("yes")) {
+    return Refuse("a reset cannot be undone: add --yes to " + command);
+  }
+  using device::RecordField;
+  const bool usage = what == "usage";
+  const std::vector<RecordField> fields =
+      usage ? std::vector{RecordField::sleepInductionUsageDays, RecordField::sleepInductionUsageHours,
+                          RecordField::sleepInductionUsageMinutes,
+                          RecordField::lightTherapyUsageDays, RecordField::lightTherapyUsageHours,
+                          RecordField::lightTherapyUsageMinutes}
+            : std::vector{RecordField::batteryConnectionCount, RecordField::batteryFullChargeCount};
+  Plan plan;
+  plan.run = [usage, fields, command](OpenOmbrel& ombrel, std::ostream&) {
+    if (std::string error = ReadStateFirst(ombrel); !error.empty()) {
+      return Failed(kExitDeviceError, error);
+    }
+    const bool done = usage ? parameters::ResetUsageCounters(ombrel.reports())
+                            : parameters::ResetBatteryCounters(ombrel.record(), ombrel.reports());
+    if (!done) return Failed(kExitDeviceError, "the device did not take the " + command);
+    DeviceOutcome outcome;
+    const json values = FieldsDocument(ombrel.record(), fields, false);
+    bool cleared = true;
+    for (RecordField field : fields) cleared = cleared && device::FieldValue(ombrel.record(), field) == 0;
+    outcome.document = {{"values", values}, {"verified", cleared}};
+    outcome.text = FieldLines(ombrel.record(), fields, false);
+    if (!cleared) {
+      outcome.exitCode = kExitVerificationFailed;
+      outcome.error = "the device still reports counts after the " + command;
+    }
+    return outcome;
+  };
+  return plan;
+}
+
+Plan SelfTestPlan(const CtlArguments& arguments, const CtlEnvironment& environment) {
+  if (auto error = OnlyOptions(arguments, "selftest", {"step-timeout"}); !error.empty()) {
+    return Refuse(error);
+  }
+  if (auto error = ExtraWords(arguments, 1, "selftest"); !error.empty()) return Refuse(error);
+  SelfTestRequest request;
+  request.clock = environment.clock;
+  if (const auto found = arguments.options.find("step-timeout"); found != arguments.options.end()) {
+    const auto timeout = Seconds(found->second);
+    if (!timeout) return Refuse("--step-timeout takes a number of seconds above 0, at most 86400");
+    request.stepTimeout = *timeout;
+  }
+  const bool printSteps = !arguments.json && !arguments.quiet;
+  Plan plan;
+  plan.run = [request, printSteps](OpenOmbrel& ombrel, std::ostream& live) mutable {
+    json steps = json::array();
+    request.acknowledged = [&](const SelfTestStepReport& step) {
+      steps.push_back({{"step", step.number}, {"what", step.what}, {"acknowledged", true}});
+      if (printSteps) {
+        live << "step " << step.number << " of " << kSelfTestSteps << " (" << step.what
+             << "): acknowledged" << std::endl;
+      }
+    };
+    const SelfTestResult result = RunSelfTest(ombrel, request);
+    DeviceOutcome outcome;
+    outcome.document = {{"steps", steps},
+                        {"acknowledged_steps", result.acknowledgedSteps},
+                        {"passed", result.error.empty()},
+                        {"aborted", result.aborted}};
+    if (!result.error.empty()) {
+      outcome.exitCode = kExitDeviceError;
+      outcome.error = result.error + (result.aborted ? "; the test was aborted (0xEF)" : "");
+    } else {
+      outcome.text = "every step was acknowledged\n";
+    }
+    return outcome;
+  };
+  return plan;
+}
+
+}  // namespace ombrel::ctl

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Downloaded measurements written out: as the patient dialog's lines
+// (table), or as rows with the history export's columns (CSV, JSON).
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ctl/measurement_download.h"
+
+namespace ombrel::ctl {
+
+inline constexpr std::string_view kMeasurementCsvHeader =
+    "device,patient,programme,date,time,duration_seconds,valid";
+
+// One use with its date and time of day in ISO 8601 form. The numbers are
+// written as they came, so an invalid record keeps them ("2017-13-05") with
+// `valid` false.
+struct MeasurementRow {
+  std::string device;
+  std::string programme;
+  std::string date;  // YYYY-MM-DD, the century from the device clock
+  std::string time;  // HH:MM
+  int durationSeconds = 0;
+  bool valid = false;
+  int position = 0;  // 1-based, as the dialog numbers its lines
+  device::MeasurementRecord raw;
+};
+
+std::vector<MeasurementRow> MeasurementRows(const std::string& device, int clockCentury,
+                                            const std::vector<ListDownload>& lists);
+
+// One CSV field: quoted when it holds a comma, a quote, CR or LF; text a
+// spreadsheet would run as a formula gets a leading apostrophe.
+std::string CsvField(std::string_view text);
+// Rows without the header; CRLF line ends, as the history export.
+std::string MeasurementCsvRows(const std::vector<MeasurementRow>& rows);
+nlohmann::json MeasurementJson(const std::vector<MeasurementRow>& rows);
+// Each list under its name and count, one dialog line per record.
+std::string MeasurementTable(const std::vector<ListDownload>& lists);
+
+}  // namespace ombrel::ctl

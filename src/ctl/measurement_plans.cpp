@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ctl/measurement_plans.h"
+
+#include <memory>
+#include <optional>
+
+#include "ctl/measurement_download.h"
+#include "ctl/measurement_output.h"
+#include "device/device_strings.h"
+
+namespace ombrel::ctl {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kNotArchivedNote =
+    "the lists were not archived: the history archive is not available yet (--no-archive "
+    "silences this note)";
+
+std::optional<std::vector<MeasurementList>> ListsOf(std::string_view value) {
+  if (value == "sleep") return std::vector{MeasurementList::SleepInduction};
+  if (value == "light") return std::vector{MeasurementList::LightTherapy};
+  if (value == "both") {
+    return std::vector{MeasurementList::SleepInduction, MeasurementList::LightTherapy};
+  }
+  return std::nullopt;
+}
+
+// A progress line on stderr, rewritten in place.
+std::function<void(const DownloadProgress&)> ProgressLine(std::ostream& err) {
+  return [&err](const DownloadProgress& progress) {
+    std::string line = "\r";
+    for (const ListDownload& list : progress.lists) {
+      line += std::string(MeasurementListName(list.list)) + " " +
+              std::to_string(list.records.size()) + "/" + std::to_string(list.announced) + "  ";
+    }
+    err << line << std::flush;
+  };
+}
+
+// Hands every complete list to the archive; false with `error` at the first
+// it could not store. Without an archive nothing is stored and `noted` is set.
+bool ArchiveLists(const OpenOmbrel& ombrel, const device::DeviceRecord& record,
+                  const std::vector<ListDownload>& lists, MeasurementArchiveSink* archive,
+                  std::string* error, json& archived) {
+  for (const ListDownload& list : lists) {
+    if (!list.complete() || archive == nullptr) continue;
+    CompleteList complete{ombrel.identity().path, list.list, record.clockCentury, list.records};
+    if (!archive->StoreList(complete, error)) return false;
+    archived.push_back(MeasurementListName(list.list));
+  }
+  return true;
+}
+
+struct DownloadSettings {
+  bool archive = true;
+  bool progress = false;
+  MeasurementArchiveSink* sink = nullptr;
+  std::shared_ptr<bool> notedUnarchived;
+};
+
+struct DownloadStep {
+  DownloadResult result;
+  json archived = json::array();
+  std::string archiveError;
+};
+
+DownloadStep DownloadAndArchive(OpenOmbrel& ombrel, std::vector<MeasurementList> lists,
+                                const DownloadSettings& settings, std::ostream& err) {
+  DownloadStep step;
+  DownloadRequest request;
+  request.lists = std::move(lists);
+  if (settings.progress) request.progress = ProgressLine(err);
+  step.result = DownloadMeasurements(ombrel, request);
+  if (settings.progress) err << "\n";
+  if (!settings.archive) return step;
+  if (settings.sink == nullptr) {
+    if (!*settings.notedUnarchived) err << kToolName << ": " << kNotArchivedNote << "\n";
+    *settings.notedUnarchived = true;
+    return step;
+  }
+  ArchiveLists(ombrel, ombrel.record(), step.result.lists, settings.sink, &step.archiveError,
+               step.archived);
+  return step;
+}
+
+json ListsDocument(const std::vector<ListDownload>& lists) {
+  json document = json::array();
+  for (const ListDownload& list : lists) {
+    document.push_back({{"programme", MeasurementListName(list.list)},
+                        {"announced", list.announced},
+                        {"received", list.records.size()},
+                        {"complete", list.complete()}});
+  }
+  return document;
+}
+
+}  // namespace
+
+Plan DownloadPlan(const CtlArguments& arguments, const CtlEnvironment& environment,
+                  std::ostream& err) {
+  if (auto error = OnlyOptions(arguments, "measurements download", {"list", "format", "no-archive"});
+      !error.empty()) {
+    return Refuse(error);
+  }
+  if (auto error = ExtraWords(arguments, 2, "measurements download"); !error.empty()) {
+    return Refuse(error);
+  }
+  const auto listOption = arguments.options.find("list");
+  const auto lists = ListsOf(listOption == arguments.options.end() ? "both" : listOption->second);
+  if (!lists) return Refuse("--list takes sleep, light or both");
+  const auto formatOption = arguments.options.find("format");
+  const std::string format =
+      formatOption == arguments.options.end() ? "table" : formatOption->second;
+  if (format != "table" && format != "csv" && format != "json") {
+    return Refuse("--format takes table, csv or json");
+  }
+  DownloadSettings settings;
+  settings.archive = !arguments.options.contains("no-archive");
+  settings.progress = environment.stderrIsTerminal && !arguments.quiet;
+  settings.sink = environment.archive;
+  settings.notedUnarchived = std::make_shared<bool>(arguments.quiet);
+  Plan plan;
+  const bool csv = format == "csv" && !arguments.json;
+  plan.labelled = !csv;
+  if (csv) plan.preamble = std::string(kMeasurementCsvHeader) + "\r\n";
+  plan.run = [lists = *lists, settings, csv, &err](OpenOmbrel& ombrel, std::ostream&) {
+    DownloadStep step = DownloadAndArchive(ombrel, lists, settings, err);
+    DeviceOutcome outcome;
+    const std::string device = device::DisplayText(ombrel.identity().path);
+    const std::vector<MeasurementRow> rows =
+        MeasurementRows(device, ombrel.record().clockCentury, step.result.lists);
+    outcome.document = {{"lists", ListsDocument(step.result.lists)},
+                        {"uses", MeasurementJson(rows)},
+                        {"archived", step.archived}};
+    if (csv) {
+      outcome.text = MeasurementCsvRows(rows);
+    } else {
+      outcome.text = MeasurementTable(step.result.lists);
+    }
+    if (!step.result.error.empty()) {
+      outcome.exitCode = kExitDeviceError;
+      outcome.error = step.result.error;
+    } else if (!step.archiveError.empty()) {
+      outcome.exitCode = kExitDeviceError;
+      outcome.error = "cannot archive: " + step.archiveError;
+    }
+    return outcome;
+  };
+  return plan;
+}
+
+Plan ErasePlan(const CtlArguments& arguments, const CtlEnvironment& environment,
+               std::ostream& err) {
+  if (auto error = OnlyOptions(arguments, "measurements erase", {"yes", "force", "no-archive"});
+      !error.empty()) {
+    return Refuse(error);
+  }
+  if (arguments.words.size() != 3 || (arguments.words[2] != "sleep" && arguments.words[2] != "light")) {
+    return Refuse("measurements erase takes sleep or light");
+  }
+  if (!arguments.options.contains("yes")) {
+    return Refuse("erasing cannot be undone: add --yes to erase the " + arguments.words[2] +
+                  " list");
+  }
+  const MeasurementList list = (*ListsOf(arguments.words[2]))[0];
+  DownloadSettings settings;
+  settings.archive = !arguments.options.contains("no-archive");
+  settings.progress = environment.stderrIsTerminal && !arguments.quiet;
+  settings.sink = environment.archive;
+  settings.notedUnarchived = std::make_shared<bool>(arguments.quiet);
+  const bool force = arguments.options.contains("force");
+  Plan plan;
+  plan.run = [list, settings, force, &err](OpenOmbrel& ombrel, std::ostream&) {
+    // Only what came whole (and, with an archive, was archived) in this run may go.
+    DownloadStep step = DownloadAndArchive(ombrel, {list}, settings, err);
+    const ListDownload& downloaded = step.result.lists.empty() ? ListDownload{} : step.result.lists[0];
+    std::string problem = step.result.error;
+    if (problem.empty() && !step.archiveError.empty()) problem = "cannot archive: " + step.archiveError;
+    const std::string name(MeasurementListName(list));
+    if (!problem.empty() && !force) {
+      return Failed(kExitDeviceError, "the " + name + " list was not erased: " + problem +
+                                          " (--force erases anyway)");
+    }
+    DeviceOutcome outcome;
+    const std::string eraseError = EraseMeasurements(ombrel, list);
+    outcome.document = {{"programme", name},
+                        {"announced", downloaded.announced},
+                        {"downloaded", downloaded.records.size()},
+                        {"archived", !step.archived.empty()},
+                        {"erased", eraseError.empty()},
+                        {"uses", MeasurementJson(MeasurementRows(device::DisplayText(ombrel.identity().path),
+                                                                 ombrel.record().clockCentury,
+                                                                 step.result.lists))}};
+    outcome.text = MeasurementTable(step.result.lists) +
+                   (eraseError.empty() ? "erased " + name + "\n" : "");
+    if (!eraseError.empty()) {
+      outcome.exitCode = kExitDeviceError;
+      outcome.error = eraseError;
+    }
+    return outcome;
+  };
+  return plan;
+}
+
+}  // namespace ombrel::ctl

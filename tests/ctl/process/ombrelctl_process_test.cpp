@@ -1,0 +1,511 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built ombrelctl run as a process against scenarios: its output, its
+// exit codes and the reports it leaves in its --hid-trace file, which must
+// be the bytes the dialogs send for the same change (the settings codec's).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/process/ombrel_process.h"
+#include "device/device_record.h"
+#include "device/device_record_fields.h"
+#include "device/hid_constants.h"
+#include "device/measurement_reports.h"
+#include "device/settings_reports.h"
+#include "support/scratch_directory.h"
+
+namespace ombrel::ctl {
+namespace {
+
+using app::OmbrelProcess;
+using device::DeviceRecord;
+using nlohmann::json;
+using Bytes = std::vector<std::uint8_t>;
+
+// The first device of the shelf; the tests build their expected records from it.
+const json kFirstState = {
+    {"clockSecond", 7},       {"clockMinute", 50},       {"clockHour", 22},
+    {"clockWeekday", 0},      {"clockDay", 5},           {"clockMonth", 3},
+    {"clockYear", 17},        {"alarmByte1", 9},         {"alarmMinute", 30},
+    {"alarmHour", 7},         {"alarmFlags", 131},       {"dawnEnabled", 0},
+    {"sleepInductionMinutes", 30}, {"melodyIndex", 2},   {"languageIndex", 1},
+    {"intensityMaxPercent", 80},   {"intensityMinPercent", 20},
+    {"batteryConnectionCount", 12}, {"batteryFullChargeCount", 5},
+    {"ledRed", 4660},         {"ledGreen", 3},           {"ledBlue", 4},
+    {"sleepInductionUsageMinutes", 30}, {"sleepInductionUsageHours", 4},
+    {"sleepInductionUsageDays", 2}, {"lightTherapyUsageMinutes", 15},
+    {"lightTherapyUsageHours", 1}};
+
+const json kSleepRecords = json::parse(R"([
+  {"hourMinute": 2250, "monthYear": 317, "day": 5, "durationSeconds": 1800},
+  {"hourMinute": 2305, "monthYear": 317, "day": 6, "durationSeconds": 1200},
+  {"hourMinute": 2215, "monthYear": 1317, "day": 7, "durationSeconds": 3000}])");
+const json kLightRecords = json::parse(R"([
+  {"hourMinute": 730, "monthYear": 317, "day": 6, "durationSeconds": 900},
+  {"hourMinute": 745, "monthYear": 317, "day": 7, "durationSeconds": 1200}])");
+
+json Device(json extra = json::object()) {
+  json device = {{"product", "Ombrel"},
+                 {"clockRunning", false},
+                 {"selfTestPhaseMs", 20},
+                 {"state", kFirstState},
+                 {"sleepInductionRecords", kSleepRecords},
+                 {"lightTherapyRecords", kLightRecords}};
+  device.update(extra);
+  return device;
+}
+
+// Five Ombrels; the third refuses to open.
+json Shelf() {
+  json devices = json::array();
+  for (int i = 0; i < 5; ++i) {
+    devices.push_back(i == 2 ? Device({{"faults", {{{"at", "open"}}}}}) : Device());
+  }
+  return {{"devices", devices}};
+}
+
+DeviceRecord FirstRecord() {
+  DeviceRecord record;
+  for (const auto& [key, value] : kFirstState.items()) {
+    for (const auto& info : device::kRecordFields) {
+      if (info.name == key) device::SetFieldValue(record, info.field, value.get<unsigned>());
+    }
+  }
+  record.sleepInductionRecordCount = static_cast<std::uint8_t>(kSleepRecords.size());
+  record.lightTherapyRecordCount = static_cast<std::uint8_t>(kLightRecords.size());
+  return record;
+}
+
+Bytes Encoded(const device::SettingsReport& layout, const DeviceRecord& record) {
+  Bytes report(device::kOmbrelReportSize);
+  EXPECT_TRUE(device::EncodeSettingsReport(layout, record, report));
+  return report;
+}
+
+Bytes FromHex(const std::string& hex) {
+  Bytes bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
+struct CtlRun {
+  std::optional<int> exit;
+  std::string out;
+  std::string err;
+};
+
+class OmbrelctlProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(scratch_.made()); }
+
+  std::string Scenario(const json& scenario, const std::string& name = "scenario.json") {
+    const std::string path = scratch_.Path(name);
+    std::ofstream(path) << scenario.dump();
+    return path;
+  }
+
+  CtlRun Ctl(std::vector<std::string> arguments) {
+    OmbrelProcess process(arguments);
+    EXPECT_TRUE(process.started());
+    CtlRun run;
+    run.exit = process.WaitForExit();
+    run.out = process.Stdout();
+    run.err = process.Stderr();
+    return run;
+  }
+
+  // On the shelf's first device, traced.
+  CtlRun OnFirst(const std::vector<std::string>& command, const json& scenario = Shelf()) {
+    std::filesystem::remove(Trace());
+    std::vector<std::string> arguments{"--simulate=" + Scenario(scenario), "--device=1",
+                                       "--hid-trace=" + Trace()};
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    return Ctl(arguments);
+  }
+
+  std::string Trace() const { return scratch_.Path("trace.jsonl"); }
+
+  // The reports the run sent through `operation`, in order.
+  std::vector<Bytes> Sent(const std::string& operation = "SetOutputReport_Interrupt") const {
+    std::vector<Bytes> reports;
+    std::ifstream in(Trace());
+    for (std::string line; std::getline(in, line);) {
+      const json entry = json::parse(line, nullptr, false);
+      if (entry.is_object() && entry.value("op", "") == operation) {
+        reports.push_back(FromHex(entry.at("report").get<std::string>()));
+      }
+    }
+    return reports;
+  }
+
+  tests::ScratchDirectory scratch_{"ombrelctl-process"};
+};
+
+TEST_F(OmbrelctlProcessTest, ShowJsonCarriesEveryCodecFieldWithItsWords) {
+  const CtlRun run = OnFirst({"show", "--json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json shown = json::parse(run.out);
+  const DeviceRecord expected = FirstRecord();
+  for (const auto& info : device::kRecordFields) {
+    ASSERT_TRUE(shown.contains(info.key)) << info.key;
+    EXPECT_EQ(shown[std::string(info.key)], device::FieldValue(expected, info.field)) << info.key;
+  }
+  EXPECT_EQ(shown["language_name"], "Deutsch");
+  EXPECT_EQ(shown["melody_name"], "Indiana Jones");
+  EXPECT_EQ(shown["weekday_name"], "Sunday");
+  EXPECT_EQ(shown["clock"], "2017-03-05T22:50:07");
+  EXPECT_EQ(shown["device"]["path"], "/dev/hidraw-virtual-1");
+  EXPECT_TRUE(Sent().empty()) << "show writes nothing";
+}
+
+TEST_F(OmbrelctlProcessTest, ShowTextPutsTheWordsBesideTheNumbers) {
+  const CtlRun run = OnFirst({"show"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_NE(run.out.find("language_index: 1 (Deutsch)\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("melody_index: 2 (Indiana Jones)\n"), std::string::npos);
+  EXPECT_NE(run.out.find("clock_weekday: 0 (Sunday)\n"), std::string::npos);
+  EXPECT_NE(run.out.find("alarm_minute: 30\n"), std::string::npos);
+}
+
+TEST_F(OmbrelctlProcessTest, ListNamesEveryAttachedOmbrel) {
+  const CtlRun run = Ctl({"--simulate=" + Scenario(Shelf()), "list", "--json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json listed = json::parse(run.out)["devices"];
+  ASSERT_EQ(listed.size(), 5u);
+  EXPECT_EQ(listed[4]["entry"], 5);
+  EXPECT_EQ(listed[4]["path"], "/dev/hidraw-virtual-5");
+  EXPECT_EQ(listed[4]["product"], "Ombrel");
+  const CtlRun text = Ctl({"--simulate=" + Scenario(Shelf()), "list"});
+  EXPECT_NE(text.out.find("3  /dev/hidraw-virtual-3  Ombrel\n"), std::string::npos) << text.out;
+}
+
+// Each item sends what the dialog's control sends for the same change.
+TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
+  struct Case {
+    std::vector<std::string> command;
+    void (*change)(DeviceRecord&);
+    std::vector<const device::SettingsReport*> reports;
+    std::string printed;
+  };
+  const std::vector<Case> cases{
+      {{"set", "language", "en"}, [](DeviceRecord& r) { r.languageIndex = 2; },
+       {&device::kSettingsReport}, "language_index: 2 (English)"},
+      {{"set", "sleep-induction", "50"}, [](DeviceRecord& r) { r.sleepInductionMinutes = 50; },
+       {&device::kSettingsReport}, "sleep_induction_minutes: 50"},
+      {{"set", "melody", "Hymne CH"}, [](DeviceRecord& r) { r.melodyIndex = 3; },
+       {&device::kSettingsReport}, "melody_index: 3 (Swiss anthem)"},
+      {{"set", "light-therapy", "on"}, [](DeviceRecord& r) { r.lightTherapyOn = 1; },
+       {&device::kSettingsReport}, "light_therapy_on: 1"},
+      {{"set", "intensity", "--min=10", "--max=90"},
+       [](DeviceRecord& r) {
+         r.intensityMinPercent = 10;
+         r.intensityMaxPercent = 90;
+       },
+       {&device::kSettingsReport}, "intensity_max_percent: 90"},
+      // Dawn on: the wire carries the time ten minutes early, across midnight.
+      {{"set", "alarm", "00:05", "--on", "--dawn=on"},
+       [](DeviceRecord& r) {
+         r.alarmHour = 0;
+         r.alarmMinute = 5;
+         r.dawnEnabled = 1;
+       },
+       {&device::kAlarmReport}, "alarm_minute: 5"},
+      {{"set", "alarm", "06:45", "--off"},
+       [](DeviceRecord& r) {
+         r.alarmHour = 6;
+         r.alarmMinute = 45;
+         r.alarmFlags = 3;
+       },
+       {&device::kAlarmReport}, "alarm_flags: 3"},
+      {{"set", "clock", "2031-07-14T08:09:10"},
+       [](DeviceRecord& r) {
+         r.clockYear = 31;
+         r.clockMonth = 7;
+         r.clockDay = 14;
+         r.clockHour = 8;
+         r.clockMinute = 9;
+         r.clockSecond = 10;
+         r.clockWeekday = 1;
+       },
+       {&device::kClockReport, &device::kCenturyReport}, "clock: 2031-07-14T08:09:10"},
+      // A mode goes out as the dialog's mode switch: settings, then the LED test.
+      {{"set", "led", "rgb", "--red=513", "--green=6", "--blue=7"},
+       [](DeviceRecord& r) {
+         r.ledRgbMode = 1;
+         r.ledRed = 513;
+         r.ledGreen = 6;
+         r.ledBlue = 7;
+       },
+       {&device::kSettingsReport, &device::kLedTestReport}, "led_red: 513"},
+      {{"set", "led", "off"}, [](DeviceRecord&) {}, {&device::kLedTestReport}, "led_rgb_mode: 0"},
+      {{"battery", "reset", "--yes"},
+       [](DeviceRecord& r) {
+         r.batteryConnectionCount = 0;
+         r.batteryFullChargeCount = 0;
+       },
+       {&device::kStatusReport}, "battery_connection_count: 0"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.command[1] + " " + each.command.back());
+    const CtlRun run = OnFirst(each.command);
+    ASSERT_EQ(run.exit, 0) << run.err;
+    EXPECT_NE(run.out.find(each.printed + "\n"), std::string::npos) << run.out;
+    DeviceRecord expected = FirstRecord();
+    each.change(expected);
+    std::vector<Bytes> wanted;
+    for (const auto* layout : each.reports) wanted.push_back(Encoded(*layout, expected));
+    EXPECT_EQ(Sent(), wanted);
+  }
+}
+
+TEST_F(OmbrelctlProcessTest, UsageResetSendsTheConfirmedCommandAndReadsZeroes) {
+  const CtlRun run = OnFirst({"usage", "reset", "--yes", "--json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  Bytes reset(device::kOmbrelReportSize);
+  ASSERT_TRUE(device::EncodeUsageReset(reset));
+  EXPECT_EQ(Sent(), std::vector<Bytes>{reset});
+  const json result = json::parse(run.out);
+  EXPECT_EQ(result["values"]["sleep_induction_usage_days"], 0);
+  EXPECT_EQ(result["verified"], true);
+}
+
+TEST_F(OmbrelctlProcessTest, SetJsonReportsTheValuesReadBack) {
+  const CtlRun run = OnFirst({"set", "language", "hu", "--json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json result = json::parse(run.out);
+  EXPECT_EQ(result["item"], "language");
+  EXPECT_EQ(result["values"]["language_index"], 5);
+  EXPECT_EQ(result["values"]["language_name"], "Magyar");
+  EXPECT_EQ(result["verified"], true);
+}
+
+// A value the dialogs would not take is refused with what they take, and nothing is sent.
+TEST_F(OmbrelctlProcessTest, RefusesWhatTheDialogsWouldNotTake) {
+  struct Case {
+    std::vector<std::string> command;
+    std::string says;
+  };
+  const std::vector<Case> cases{
+      {{"set", "language", "xx"}, "fr, de, en, it, sr or hu"},
+      {{"set", "sleep-induction", "25"}, "10, 20, 30, 40, 50"},
+      {{"set", "melody", "7"}, "0..6"},
+      {{"set", "alarm", "24:00"}, "HH:MM"},
+      {{"set", "alarm", "07:00", "--off", "--dawn=on"}, "--dawn needs the alarm on"},
+      {{"set", "clock", "2017-02-29T00:00:00"}, "YYYY-MM-DDTHH:MM:SS"},
+      {{"set", "clock", "2400-01-01T00:00:00"}, "2000 to 2399"},
+      {{"set", "led", "rgb", "--red=65536"}, "0..65535"},
+      {{"set", "led", "dawn", "--red=5"}, "takes no --red"},
+      {{"set", "intensity", "--min=0"}, "--min=1..100"},
+      {{"set", "intensity", "--min=90"}, "would exceed the maximum 80"},
+      {{"set", "intensity", "--min=50", "--max=40"}, "not above the maximum"},
+      {{"set", "volume", "3"}, "unknown item volume"},
+      {{"usage", "reset"}, "--yes"},
+      {{"battery", "reset"}, "--yes"},
+      {{"measurements", "erase", "sleep"}, "--yes"},
+      {{"measurements", "erase", "both", "--yes"}, "sleep or light"},
+      {{"measurements", "download", "--format=xml"}, "table, csv or json"},
+      {{"measurements", "download", "--list=all"}, "sleep, light or both"},
+      {{"selftest", "--step-timeout=0"}, "seconds above 0"},
+      {{"show", "--yes"}, "show takes no --yes"},
+      {{"reboot"}, "unknown command reboot"},
+      {{"show", "--colour"}, "unknown option --colour"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.command[0] + " " + each.command.back());
+    const CtlRun run = OnFirst(each.command);
+    EXPECT_EQ(run.exit, 2) << run.err;
+    EXPECT_NE(run.err.find(each.says), std::string::npos) << run.err;
+    EXPECT_TRUE(Sent().empty());
+  }
+}
+
+TEST_F(OmbrelctlProcessTest, SeveralOmbrelsWithoutAChoiceAreListed) {
+  const CtlRun run = Ctl({"--simulate=" + Scenario(Shelf()), "show"});
+  EXPECT_EQ(run.exit, 2);
+  EXPECT_NE(run.err.find("several Ombrels are attached"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("5  /dev/hidraw-virtual-5  Ombrel"), std::string::npos) << run.err;
+  const CtlRun byPath = Ctl({"--simulate=" + Scenario(Shelf()), "--device=/DEV/hidraw-virtual-4",
+                          "show", "--json"});
+  ASSERT_EQ(byPath.exit, 0) << byPath.err;
+  EXPECT_EQ(json::parse(byPath.out)["device"]["entry"], 4);
+  const CtlRun missing = Ctl({"--simulate=" + Scenario(Shelf()), "--device=9", "show"});
+  EXPECT_EQ(missing.exit, 1);
+}
+
+TEST_F(OmbrelctlProcessTest, NoOmbrelAttachedSaysSoWithTheUdevRule) {
+  const CtlRun run = Ctl({"--simulate=" + Scenario({{"devices", json::array()}}), "show"});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_NE(run.err.find("No Ombrel is attached."), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("sudo udevadm control --reload-rules"), std::string::npos);
+}
+
+TEST_F(OmbrelctlProcessTest, AccessDeniedPrintsTheUdevFix) {
+  const json denied = {{"devices", {Device({{"faults", {{{"at", "open"}, {"status", 9}}}}})}}};
+  const CtlRun run = OnFirst({"show"}, denied);
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_NE(run.err.find("No permission to open the device"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("70-ombrel.rules"), std::string::npos);
+}
+
+// A shelf of five where the third fails: every other one is served and labelled.
+TEST_F(OmbrelctlProcessTest, AllGoesOnAfterAFailingDeviceAndFailsTheRun) {
+  const std::string shelf = Scenario(Shelf());
+  const CtlRun shown = Ctl({"--simulate=" + shelf, "--all", "show", "--json"});
+  EXPECT_EQ(shown.exit, 1);
+  const json devices = json::parse(shown.out)["devices"];
+  ASSERT_EQ(devices.size(), 5u);
+  for (std::size_t i = 0; i < devices.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(devices[i]["device"]["entry"], i + 1);
+    const json& result = devices[i]["result"];
+    if (i == 2) {
+      EXPECT_EQ(result["exit_code"], 1);
+      EXPECT_NE(result["error"].get<std::string>().find("cannot open"), std::string::npos);
+    } else {
+      EXPECT_EQ(result["exit_code"], 0);
+      EXPECT_EQ(result["language_index"], 1);
+    }
+  }
+
+  const CtlRun set = Ctl({"--simulate=" + shelf, "--all", "--hid-trace=" + Trace(), "set",
+                       "language", "fr"});
+  EXPECT_EQ(set.exit, 1);
+  for (int entry : {1, 2, 3, 4, 5}) {
+    const std::string label = "== " + std::to_string(entry) + "  /dev/hidraw-virtual-" +
+                              std::to_string(entry) + "  Ombrel ==\n";
+    EXPECT_NE(set.out.find(label), std::string::npos) << set.out;
+  }
+  EXPECT_NE(set.err.find("3  /dev/hidraw-virtual-3  Ombrel: cannot open"), std::string::npos)
+      << set.err;
+  DeviceRecord french = FirstRecord();
+  french.languageIndex = 0;
+  EXPECT_EQ(Sent(), std::vector<Bytes>(4, Encoded(device::kSettingsReport, french)));
+}
+
+TEST_F(OmbrelctlProcessTest, DownloadPrintsEveryRecordInTheHistoryColumns) {
+  const CtlRun run = OnFirst({"measurements", "download", "--format=csv", "--no-archive"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "device,patient,programme,date,time,duration_seconds,valid\r\n"
+            "/dev/hidraw-virtual-1,,sleep_induction,2017-03-05,22:50,1800,true\r\n"
+            "/dev/hidraw-virtual-1,,sleep_induction,2017-03-06,23:05,1200,true\r\n"
+            "/dev/hidraw-virtual-1,,sleep_induction,2017-13-07,22:15,3000,false\r\n"
+            "/dev/hidraw-virtual-1,,light_therapy,2017-03-06,07:30,900,true\r\n"
+            "/dev/hidraw-virtual-1,,light_therapy,2017-03-07,07:45,1200,true\r\n");
+  EXPECT_EQ(run.err, "") << "no progress line when stderr is not a terminal";
+  // Command 0x11 asks for each list once.
+  EXPECT_EQ(Sent("SetFeatureReport_Control"),
+            (std::vector<Bytes>{{0x11, 1, 0, 0, 0, 0, 0, 0}, {0x11, 2, 0, 0, 0, 0, 0, 0}}));
+}
+
+TEST_F(OmbrelctlProcessTest, DownloadAsJsonAndOfOneList) {
+  const CtlRun run = OnFirst({"measurements", "download", "--format=json", "--list=light"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json result = json::parse(run.out);
+  ASSERT_EQ(result["uses"].size(), 2u);
+  EXPECT_EQ(result["uses"][1]["programme"], "light_therapy");
+  EXPECT_EQ(result["uses"][1]["raw"]["hourMinute"], 745);
+  EXPECT_EQ(result["lists"][0]["complete"], true);
+  EXPECT_EQ(Sent("SetFeatureReport_Control"), (std::vector<Bytes>{{0x11, 2, 0, 0, 0, 0, 0, 0}}));
+  // Without --no-archive the run says the lists were not archived.
+  EXPECT_NE(run.err.find("not archived"), std::string::npos) << run.err;
+}
+
+// Erasing needs the list downloaded whole in the same run, unless forced.
+TEST_F(OmbrelctlProcessTest, EraseOnlyAfterACompleteDownload) {
+  const Bytes eraseSleep{0x11, 3, 0, 0, 0, 0, 0, 0};
+  const CtlRun done = OnFirst({"measurements", "erase", "sleep", "--yes", "--no-archive", "--json"});
+  ASSERT_EQ(done.exit, 0) << done.err;
+  EXPECT_EQ(json::parse(done.out)["downloaded"], 3);
+  EXPECT_EQ(Sent("SetFeatureReport_Control").back(), eraseSleep);
+
+  const json shortDevice = {{"devices", {Device({{"lostInterruptReports", 1}})}}};
+  const CtlRun refused = OnFirst({"measurements", "erase", "sleep", "--yes", "--no-archive"},
+                              shortDevice);
+  EXPECT_EQ(refused.exit, 1);
+  EXPECT_NE(refused.err.find("was not erased"), std::string::npos) << refused.err;
+  for (const Bytes& report : Sent("SetFeatureReport_Control")) EXPECT_NE(report, eraseSleep);
+
+  const CtlRun forced =
+      OnFirst({"measurements", "erase", "sleep", "--yes", "--no-archive", "--force"}, shortDevice);
+  EXPECT_EQ(forced.exit, 0) << forced.err;
+  EXPECT_EQ(Sent("SetFeatureReport_Control").back(), eraseSleep);
+}
+
+std::vector<std::uint8_t> TestStates(const std::vector<Bytes>& reports) {
+  std::vector<std::uint8_t> states;
+  for (const Bytes& report : reports) {
+    if (report.at(0) == device::kReportStatusOut) states.push_back(report.at(3));
+  }
+  return states;
+}
+
+TEST_F(OmbrelctlProcessTest, SelfTestWithAnAcknowledgingDevice) {
+  const CtlRun run = OnFirst({"selftest"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "step 1 of 4 (red light): acknowledged\n"
+            "step 2 of 4 (green light): acknowledged\n"
+            "step 3 of 4 (blue light): acknowledged\n"
+            "step 4 of 4 (loudspeaker): acknowledged\n"
+            "every step was acknowledged\n");
+  const std::vector<Bytes> sent = Sent();
+  // The clock first, as the Test button does, then four step commands.
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(sent[0].at(0), device::kReportClockOut);
+  EXPECT_EQ(sent[1].at(0), device::kReportCenturyOut);
+  EXPECT_EQ(TestStates(sent), std::vector<std::uint8_t>(4, device::kTestStateNextStep));
+}
+
+TEST_F(OmbrelctlProcessTest, SelfTestAbortsAStepThatIsNotAcknowledged) {
+  struct Case {
+    std::string name;
+    json device;
+    std::string says;
+  };
+  const std::vector<Case> cases{
+      {"silent", Device({{"acknowledgesSelfTest", false}}), "reported 254 where 0 was awaited"},
+      {"wrong", Device({{"selfTestAcknowledgementOffset", 1}}), "reported 1 where 0 was awaited"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const CtlRun run = OnFirst({"selftest", "--step-timeout=0.3", "--json"}, {{"devices", {each.device}}});
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_NE(run.err.find("step 1 (red light) was not acknowledged within 300 ms"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find(each.says), std::string::npos) << run.err;
+    const json result = json::parse(run.out);
+    EXPECT_EQ(result["passed"], false);
+    EXPECT_EQ(result["aborted"], true);
+    // One step command, then the abort, as closing the test dialog sends it.
+    EXPECT_EQ(TestStates(Sent()),
+              (std::vector<std::uint8_t>{device::kTestStateNextStep, device::kTestStateAbort}));
+  }
+}
+
+TEST_F(OmbrelctlProcessTest, VersionHelpAndHistory) {
+  const CtlRun version = Ctl({"--version"});
+  EXPECT_EQ(version.exit, 0);
+  EXPECT_EQ(version.out, std::string("ombrelctl ") + OMBREL_VERSION + "\n");
+  const CtlRun help = Ctl({"--help"});
+  EXPECT_EQ(help.exit, 0);
+  EXPECT_NE(help.out.find("Exit codes:"), std::string::npos);
+  const CtlRun setHelp = Ctl({"set", "--help"});
+  EXPECT_EQ(setHelp.exit, 0);
+  EXPECT_NE(setHelp.out.find("sleep-induction MINUTES"), std::string::npos);
+  const CtlRun history = Ctl({"--simulate", "history", "list"});
+  EXPECT_EQ(history.exit, 1);
+  EXPECT_NE(history.err.find("not available yet"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ombrel::ctl
