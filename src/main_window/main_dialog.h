@@ -172,8 +172,6 @@ class CHID_OmbrelDlg : public ui::Dialog {
   // Each sets the record's fields its request carries, then sends the report.
   // Sets testState (next step or abort of the self-test) and sends report 0x05.
   bool SendTestState(std::uint8_t state);
-  // Zeroes the two battery counters and sends report 0x05, which carries the
-  // measurement counts back as last read.
   // The LED test in RGB mode with these levels: the settings report, then the
   // LED report only once the settings arrived (the mode travels in both).
   bool SendRgbLedTest(std::uint16_t red, std::uint8_t green, std::uint8_t blue);
