@@ -2,9 +2,11 @@
 // The main dialog: the hub of the tool. It holds the only device handle, the
 // connection state and the one mirror of the device's state, and owns the
 // report operations every dialog goes through. Its behaviour is split over
-// files by subject: main_window/ (frame, fields, programme controls),
-// link/ (connection, synchronisation), localisation/ (relabelling) and
-// measurements/ (the measurement command and records).
+// files by subject: main_window/ (frame, fields, programme controls, the
+// service dialogs' requests), link/ (connection, synchronisation, deferred
+// writes), localisation/ (relabelling) and measurements/ (the measurement
+// command and records). The service dialogs read its state and change it only
+// through the operations named for their requests.
 #pragma once
 
 #include <array>
@@ -59,7 +61,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   explicit CHID_OmbrelDlg(MainDialogServices services);
   ~CHID_OmbrelDlg() override;
 
-  // ---- Frame (application start-up and main dialog frame) ----
+  // ---- Frame: main_window/main_dialog.cpp (OnDeltaPos: main_dialog_fields.cpp) ----
   bool OnInitDialog() override;
   void OnNotify(ui::Notify code, ui::ControlId id) override;
   int OnDeltaPos(ui::ControlId spin, ui::SpinStep step) override;
@@ -78,7 +80,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   // and focuses and selects that edit. Returns whether all passed.
   bool UpdateData();
 
-  // ---- Discovery and connection ----
+  // ---- Discovery and connection: link/main_dialog_connection.cpp ----
   void InitDeviceLink();
   void RefreshDeviceList();
   bool GetSelectedDevicePath(std::string* path);
@@ -89,10 +91,10 @@ class CHID_OmbrelDlg : public ui::Dialog {
   void OnDeviceListDropDown();
   void OnDeviceListCloseUp();
   void OnConnectClicked();
-  // Enables or disables the seventeen device controls.
+  // Enables or disables the seventeen device controls (main_dialog.cpp).
   void EnableDeviceControls(bool enabled);
 
-  // ---- Synchronisation and polling ----
+  // ---- Synchronisation and polling: link/main_dialog_sync.cpp ----
   void OnMainTimer();
   void ServiceRedisplay();
   void ServiceDeferredWrites();
@@ -103,7 +105,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   bool ReadAll();
   void SyncClockToSystemTime();
 
-  // ---- Alarm and clock editing ----
+  // ---- Alarm and clock editing: main_window/main_dialog_fields.cpp ----
   void InitSpinRanges();
   void ShowClock();
   void ShowAlarm();
@@ -115,7 +117,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   void OnYearEditChange();
   void OnFieldKillFocus(ui::ControlId edit);
 
-  // ---- Programme controls ----
+  // ---- Programme controls: main_window/main_dialog_programme.cpp ----
   void OnSleepInductionSelected();
   void OnMelodySelected();
   void OnWeekdaySelected();
@@ -125,12 +127,12 @@ class CHID_OmbrelDlg : public ui::Dialog {
   void OnLightTherapyClicked();
   bool SetAlarmOn(bool on);
 
-  // ---- Language switching ----
+  // ---- Language switching: localisation/main_dialog_language.cpp ----
   void ApplyLanguage(int language);
   bool ShowSettings();
   void OnLanguageCommand(int language);
 
-  // ---- Measurements ----
+  // ---- Measurements: measurements/main_dialog_measurements.cpp ----
   bool SendMeasurementCommand();
   // Sends the measurement command carrying `selector` (send or erase a list):
   // the selector is kept in measurementSelector, which a failed send leaves set.
@@ -160,6 +162,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   // this handle.
   bool SendUsageReset() { return reports_.SendUsageReset(); }
 
+  // ---- Report groups: link/main_dialog_sync.cpp ----
   // Sends `group` at once. The clock group sends the century even when the
   // clock report failed, and is true only when both went out.
   bool WriteReportGroup(ReportGroup group);
@@ -168,7 +171,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   // at 35. Only the value standing when the pause ends goes to the device.
   void ScheduleWrite(ReportGroup group, WritePause pause);
 
-  // ---- Requests of the service dialogs (main_window/main_dialog_requests.cpp) ----
+  // ---- Requests of the service dialogs: main_window/main_dialog_requests.cpp ----
   // Each sets the record's fields its request carries, then sends the report.
   // Sets testState (next step or abort of the self-test) and sends report 0x05.
   bool SendTestState(std::uint8_t state);
