@@ -9,15 +9,15 @@ namespace ombrel::archive {
 
 enum class ArchiveProblem {
   None,
-  NoLocation,        // no archive path given and none from the environment
-  CannotOpen,        // missing file (read-only open), no directory, no permission
-  ReadOnly,          // the file or its directory cannot be written
-  Locked,            // another program holds the archive beyond the wait allowed
+  NoLocation,  // no archive path given and none from the environment
+  CannotOpen,  // missing file (read-only open), no directory, no permission
+  ReadOnly,    // the file or its directory cannot be written
+  Locked,      // another program holds the archive beyond the wait allowed
   DiskFull,
-  NotAnArchive,      // not a database, damaged, or some other program's database
-  NewerVersion,      // written by a later version of this tool
+  NotAnArchive,          // not a database, damaged, or some other program's database
+  NewerVersion,          // written by a later version of this tool
   OlderVersionReadOnly,  // needs an update that a read-only open cannot make
-  Failed,            // any other refusal of the database
+  Failed,                // any other refusal of the database
 };
 
 struct ArchiveResult {

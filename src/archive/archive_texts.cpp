@@ -29,8 +29,9 @@ QString Template(ArchiveProblem problem) {
     case ArchiveProblem::NewerVersion:
       return Tr("The archive %1 was written by a newer version of this program.");
     case ArchiveProblem::OlderVersionReadOnly:
-      return Tr("The archive %1 is of an older version and must be opened once with write "
-                "access to be updated.");
+      return Tr(
+          "The archive %1 is of an older version and must be opened once with write "
+          "access to be updated.");
     case ArchiveProblem::Failed:
       return Tr("The archive %1 could not be read or written.");
   }

@@ -37,8 +37,7 @@ std::uint64_t ArchiveWriter::Submit(DownloadedList list) {
   return Queue(std::move(job));
 }
 
-std::uint64_t ArchiveWriter::SubmitErase(std::string deviceIdentity,
-                                         history::Programme programme) {
+std::uint64_t ArchiveWriter::SubmitErase(std::string deviceIdentity, history::Programme programme) {
   Job job;
   job.erasedDevice = std::move(deviceIdentity);
   job.erasedProgramme = programme;
@@ -95,9 +94,10 @@ void ArchiveWriter::Run() {
       outcome = Execute(archive, job);
     } catch (const std::exception& error) {
       // Out of memory, most likely: report it as this job's failure.
-      outcome = {job.ticket, {Problem(ArchiveProblem::Failed, QString::fromStdString(path_),
-                                      QString::fromLocal8Bit(error.what())),
-                              0, 0, 0}};
+      outcome = {job.ticket,
+                 {Problem(ArchiveProblem::Failed, QString::fromStdString(path_),
+                          QString::fromLocal8Bit(error.what())),
+                  0, 0, 0}};
     }
     lock.lock();
     outcomes_.push_back(std::move(outcome));

@@ -24,10 +24,9 @@ QString Text(std::string_view text) {
 
 // "YYYY-MM-DDTHH:MM", which sorts and compares as text in every engine.
 QString UsedAtText(const history::UseStart& start) {
-  return Text(history::FormatIsoDate(start.date)) +
-         QStringLiteral("T%1:%2")
-             .arg(start.hour, 2, 10, QLatin1Char('0'))
-             .arg(start.minute, 2, 10, QLatin1Char('0'));
+  return Text(history::FormatIsoDate(start.date)) + QStringLiteral("T%1:%2")
+                                                        .arg(start.hour, 2, 10, QLatin1Char('0'))
+                                                        .arg(start.minute, 2, 10, QLatin1Char('0'));
 }
 
 QString NowUtc() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate); }
@@ -116,9 +115,9 @@ ArchiveResult MeasurementArchive::BringSchemaUpToDate(OpenMode mode) {
   }
   if (version == kArchiveSchemaVersion) return {};
   if (mode == OpenMode::ReadOnly) {
-    return Problem(version == 0 ? ArchiveProblem::NotAnArchive
-                                : ArchiveProblem::OlderVersionReadOnly,
-                   Text(path_));
+    return Problem(
+        version == 0 ? ArchiveProblem::NotAnArchive : ArchiveProblem::OlderVersionReadOnly,
+        Text(path_));
   }
   return RunInWriteTransaction([&]() -> ArchiveResult {
     QSqlQuery query(database_);
@@ -174,8 +173,9 @@ ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list,
   query.prepare(QStringLiteral("INSERT INTO devices (identity) VALUES (?) ON CONFLICT DO NOTHING"));
   query.addBindValue(device);
   if (!query.exec()) return Failure(query.lastError());
-  query.prepare(QStringLiteral("INSERT INTO list_generations (device_identity, programme, "
-                               "generation) VALUES (?, ?, 0) ON CONFLICT DO NOTHING"));
+  query.prepare(
+      QStringLiteral("INSERT INTO list_generations (device_identity, programme, "
+                     "generation) VALUES (?, ?, 0) ON CONFLICT DO NOTHING"));
   query.addBindValue(device);
   query.addBindValue(programme);
   if (!query.exec()) return Failure(query.lastError());
@@ -202,8 +202,9 @@ ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list,
     if (found != stored.end() && !(found->second == list.records[position])) erasedUnseen = true;
   }
   if (erasedUnseen) {
-    query.prepare(QStringLiteral("UPDATE list_generations SET generation = generation + 1"
-                                 " WHERE device_identity = ? AND programme = ?"));
+    query.prepare(
+        QStringLiteral("UPDATE list_generations SET generation = generation + 1"
+                       " WHERE device_identity = ? AND programme = ?"));
     query.addBindValue(device);
     query.addBindValue(programme);
     if (!query.exec()) return Failure(query.lastError());
@@ -229,7 +230,8 @@ ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list,
     query.addBindValue(record.day);
     query.addBindValue(record.durationSeconds);
     query.addBindValue(list.clockCentury);
-    query.addBindValue(start ? QVariant(UsedAtText(*start)) : QVariant(QMetaType::fromType<QString>()));
+    query.addBindValue(start ? QVariant(UsedAtText(*start))
+                             : QVariant(QMetaType::fromType<QString>()));
     query.addBindValue(start ? 1 : 0);
     query.addBindValue(downloadedAt);
     if (!query.exec()) return Failure(query.lastError());
@@ -304,8 +306,8 @@ DevicesResult MeasurementArchive::Devices() const {
     return result;
   }
   QSqlQuery query(database_);
-  if (!query.exec(QStringLiteral(
-          "SELECT identity, patient_label FROM devices ORDER BY identity"))) {
+  if (!query.exec(
+          QStringLiteral("SELECT identity, patient_label FROM devices ORDER BY identity"))) {
     result.result = Failure(query.lastError());
     return result;
   }

@@ -33,8 +33,8 @@ std::optional<UseStart> DecodeUseStart(const device::MeasurementRecord& record, 
 std::optional<UseStart> ArchivedUse::Start() const { return DecodeUseStart(record, clockCentury); }
 
 std::string RawDateText(const device::MeasurementRecord& record, int clockCentury) {
-  return FormatIsoDate({FullYear(clockCentury, LowPart(record.monthYear)),
-                        HighPart(record.monthYear), record.day});
+  return FormatIsoDate(
+      {FullYear(clockCentury, LowPart(record.monthYear)), HighPart(record.monthYear), record.day});
 }
 
 std::string RawTimeText(const device::MeasurementRecord& record) {

@@ -56,9 +56,9 @@ void WriteHistoryCsv(std::ostream& out, std::span<const ArchivedUse> uses,
   out << kCsvHeader << kCsvLineEnd;
   for (const ArchivedUse& use : uses) {
     out << CsvField(use.deviceIdentity) << ',' << CsvField(LabelOf(labels, use.deviceIdentity))
-        << ',' << ProgrammeName(use.programme) << ','
-        << RawDateText(use.record, use.clockCentury) << ',' << RawTimeText(use.record) << ','
-        << use.record.durationSeconds << ',' << (use.valid() ? "true" : "false") << kCsvLineEnd;
+        << ',' << ProgrammeName(use.programme) << ',' << RawDateText(use.record, use.clockCentury)
+        << ',' << RawTimeText(use.record) << ',' << use.record.durationSeconds << ','
+        << (use.valid() ? "true" : "false") << kCsvLineEnd;
   }
 }
 

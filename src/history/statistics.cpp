@@ -104,9 +104,8 @@ ProgrammeStatistics ComputeStatistics(std::span<const ArchivedUse> uses, Program
     if (dayMinutes >= thresholdMinutes) ++statistics.daysAtThreshold;
   }
   statistics.daysWithUse = static_cast<long>(usedDays.size());
-  statistics.percentDaysAtThreshold =
-      kPercent * static_cast<double>(statistics.daysAtThreshold) /
-      static_cast<double>(statistics.daysInRange);
+  statistics.percentDaysAtThreshold = kPercent * static_cast<double>(statistics.daysAtThreshold) /
+                                      static_cast<double>(statistics.daysInRange);
   if (!usedDays.empty()) {
     statistics.meanMinutesPerDayUsed = total / static_cast<double>(usedDays.size());
     statistics.medianMinutesPerDayUsed = Median(usedDays);

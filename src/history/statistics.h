@@ -35,15 +35,15 @@ std::optional<DateRange> ResolveRange(RangeChoice choice, const CalendarDate& to
 struct ProgrammeStatistics {
   long daysInRange = 0;
   long daysWithUse = 0;
-  long daysAtThreshold = 0;            // days whose minutes reach the threshold
-  double percentDaysAtThreshold = 0;   // of the days in range; 0 for an empty range
+  long daysAtThreshold = 0;           // days whose minutes reach the threshold
+  double percentDaysAtThreshold = 0;  // of the days in range; 0 for an empty range
   int sessions = 0;
-  double meanMinutesPerDayUsed = 0;    // over the days with use; 0 when none
+  double meanMinutesPerDayUsed = 0;  // over the days with use; 0 when none
   double medianMinutesPerDayUsed = 0;
-  long longestStretchWithoutUse = 0;   // consecutive days in range with no use
-  std::optional<UseStart> firstUse;    // within the range
+  long longestStretchWithoutUse = 0;  // consecutive days in range with no use
+  std::optional<UseStart> firstUse;   // within the range
   std::optional<UseStart> lastUse;
-  int invalidLeftOut = 0;              // uses of the programme that have no date or time
+  int invalidLeftOut = 0;  // uses of the programme that have no date or time
 };
 
 // `uses` may hold both programmes and any device; only `programme` counts.
