@@ -69,6 +69,7 @@ Programs ProgramsIn(const BenchOptions& options) {
           (build / "bench/ombrel-bare-timers").string(),
           (build / "bench/ombrel-transfer-bench").string(),
           (build / "tests/test_soak").string(),
+          (build / "bench/ombrel-archive-bench").string(),
           work.string(),
           (work / "bench.log").string()};
 }

@@ -30,6 +30,7 @@ struct Programs {
   std::string bareTimers;
   std::string transferBench;
   std::string soakTest;
+  std::string archiveBench;
   std::string workDir;  // sockets and the children's stderr log
   std::string logPath;
 };

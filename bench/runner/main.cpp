@@ -6,6 +6,7 @@
 #include <functional>
 #include <iostream>
 
+#include "runner/archive_bench_runs.h"
 #include "runner/bench_options.h"
 #include "runner/idle_bench.h"
 #include "runner/results_report.h"
@@ -72,7 +73,10 @@ int main(int argc, char* argv[]) {
           "transfer", [&](std::string* e) { return MeasureTransfer(programs, runs, e); },
           results) &&
       Collect(
-          "stalls", [&](std::string* e) { return MeasureStalls(programs, runs, e); }, results);
+          "stalls", [&](std::string* e) { return MeasureStalls(programs, runs, e); }, results) &&
+      Collect(
+          "archive stalls", [&](std::string* e) { return MeasureArchiveStalls(programs, runs, e); },
+          results);
   if (!measured) return kFailureExitCode;
   if (!options->codecResultsPath.empty()) {
     results.codec = ReadCodecResults(options->codecResultsPath);

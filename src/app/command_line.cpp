@@ -14,6 +14,11 @@ const QString kControlOption = QStringLiteral("control");
 const QString kOpenOption = QStringLiteral("open");
 const QString kExitWhenReadyOption = QStringLiteral("exit-when-ready");
 const QString kPrintUdevRuleOption = QStringLiteral("print-udev-rule");
+const QString kArchiveOption = QStringLiteral("archive");
+const QString kExportHistoryOption = QStringLiteral("export-history");
+const QString kDeviceOption = QStringLiteral("device");
+const QString kFromOption = QStringLiteral("from");
+const QString kToOption = QStringLiteral("to");
 
 const QStringList kTextOnlyArguments{QStringLiteral("-h"),
                                      QStringLiteral("-?"),
@@ -54,6 +59,22 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addOption({kPrintUdevRuleOption,
                     QStringLiteral("Print the udev rule that gives the logged-in user access to "
                                    "the device, and exit.")});
+  parser.addOption({kArchiveOption,
+                    QStringLiteral("The measurement archive to use instead of "
+                                   "$XDG_DATA_HOME/ombrel/archive.sqlite."),
+                    QStringLiteral("file")});
+  parser.addOption({kExportHistoryOption,
+                    QStringLiteral("Write the archived measurements to <file> (.csv or .json) "
+                                   "and exit, without a window or a display."),
+                    QStringLiteral("file")});
+  parser.addOption({kDeviceOption, QStringLiteral("With --export-history: only the device <id>."),
+                    QStringLiteral("id")});
+  parser.addOption({kFromOption,
+                    QStringLiteral("With --export-history: only uses from <date> (YYYY-MM-DD)."),
+                    QStringLiteral("date")});
+  parser.addOption({kToOption,
+                    QStringLiteral("With --export-history: only uses up to <date> (YYYY-MM-DD)."),
+                    QStringLiteral("date")});
 }
 
 std::vector<std::string> ToStrings(const QStringList& list) {
@@ -80,6 +101,9 @@ RawLaunchArguments ReadRaw(const QCommandLineParser& parser) {
   raw.openValues = ToStrings(parser.values(kOpenOption));
   raw.exitWhenReady = parser.isSet(kExitWhenReadyOption);
   raw.printUdevRule = parser.isSet(kPrintUdevRuleOption);
+  raw.archivePath = ValueOf(parser, kArchiveOption);
+  raw.historyExport = {ValueOf(parser, kExportHistoryOption), ValueOf(parser, kDeviceOption),
+                       ValueOf(parser, kFromOption), ValueOf(parser, kToOption)};
   raw.positional = ToStrings(parser.positionalArguments());
   return raw;
 }
@@ -119,6 +143,11 @@ bool AsksForTextOnly(const QStringList& arguments) {
   for (const QString& argument : arguments.mid(1)) {
     if (argument == QStringLiteral("--")) return false;
     if (kTextOnlyArguments.contains(argument)) return true;
+    // An export writes a file and ends: no window, so no display either.
+    if (argument == QStringLiteral("--export-history") ||
+        argument.startsWith(QStringLiteral("--export-history="))) {
+      return true;
+    }
   }
   return false;
 }

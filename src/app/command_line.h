@@ -19,8 +19,9 @@ struct CommandLineOutcome {
 // mistakes to stderr; either ends the run without options.
 CommandLineOutcome ParseCommandLine(const QStringList& arguments);
 
-// Whether the arguments ask only for text (--help, --version, --print-udev-rule), which
-// needs no display and so no QApplication.
+// Whether the arguments ask only for text or a file (--help, --version,
+// --print-udev-rule, --export-history), which needs no display and so no
+// QApplication.
 bool AsksForTextOnly(const QStringList& arguments);
 
 // The version --version prints: the project's, set by the build.

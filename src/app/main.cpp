@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/core/udev_rule.h"
 #include "app/display_guard.h"
+#include "app/history_export_run.h"
 #include "app/tool_run.h"
 #include "device/hid_constants.h"
 
@@ -22,11 +23,16 @@ int PrintUdevRule() {
   return 0;
 }
 
-// Runs without a QApplication: help and the udev rule need no display.
+// Runs without a QApplication: help, the udev rule and the history export
+// need no display.
 int PrintText(int argc, char* argv[]) {
   QCoreApplication textOnly(argc, argv);
   const auto outcome = ombrel::app::ParseCommandLine(QCoreApplication::arguments());
   if (!outcome.options) return outcome.exitCode;
+  if (outcome.options->historyExport) {
+    return ombrel::app::RunHistoryExport(outcome.options->archivePath,
+                                         *outcome.options->historyExport);
+  }
   return outcome.options->printUdevRule ? PrintUdevRule() : 0;
 }
 

@@ -112,6 +112,17 @@ LaunchOptionsResult InterpretLaunchArguments(const RawLaunchArguments& raw) {
   }
   options.exitWhenReady = raw.exitWhenReady;
   options.printUdevRule = raw.printUdevRule;
+  if (raw.archivePath && raw.archivePath->empty()) {
+    result.error = "--archive needs a file name";
+    return result;
+  }
+  options.archivePath = raw.archivePath;
+  auto historyExport = InterpretHistoryExport(raw.historyExport);
+  if (!historyExport.error.empty()) {
+    result.error = std::move(historyExport.error);
+    return result;
+  }
+  options.historyExport = std::move(historyExport.request);
   result.options = std::move(options);
   return result;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/history_export_options.h"
+
 namespace ombrel::app {
 
 // The service dialogs that --open can bring up.
@@ -26,6 +28,8 @@ struct LaunchOptions {
   std::optional<int> connectEntry;           // 1-based entry of the device list
   bool exitWhenReady = false;
   bool printUdevRule = false;
+  std::optional<std::string> archivePath;             // none: the default place
+  std::optional<HistoryExportRequest> historyExport;  // runs alone, without a display
 };
 
 // The arguments as the parser found them, still text.
@@ -39,6 +43,8 @@ struct RawLaunchArguments {
   std::optional<std::string> connectValue;
   bool exitWhenReady = false;
   bool printUdevRule = false;
+  std::optional<std::string> archivePath;
+  RawHistoryExportArguments historyExport;
   std::vector<std::string> positional;
 };
 

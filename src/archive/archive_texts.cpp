@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/archive_texts.h"
+
+#include <QCoreApplication>
+
+namespace ombrel::archive {
+namespace {
+
+constexpr char kContext[] = "ombrel::archive";
+
+QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
+
+QString Template(ArchiveProblem problem) {
+  switch (problem) {
+    case ArchiveProblem::None:
+      return {};
+    case ArchiveProblem::NoLocation:
+      return Tr("There is no place for the archive: neither XDG_DATA_HOME nor HOME is set.");
+    case ArchiveProblem::CannotOpen:
+      return Tr("The archive %1 cannot be opened.");
+    case ArchiveProblem::ReadOnly:
+      return Tr("The archive %1 is read-only.");
+    case ArchiveProblem::Locked:
+      return Tr("The archive %1 is locked by another program.");
+    case ArchiveProblem::DiskFull:
+      return Tr("The disk that holds the archive %1 is full.");
+    case ArchiveProblem::NotAnArchive:
+      return Tr("The file %1 is not a measurement archive, or it is damaged.");
+    case ArchiveProblem::NewerVersion:
+      return Tr("The archive %1 was written by a newer version of this program.");
+    case ArchiveProblem::OlderVersionReadOnly:
+      return Tr(
+          "The archive %1 is of an older version and must be opened once with write "
+          "access to be updated.");
+    case ArchiveProblem::Failed:
+      return Tr("The archive %1 could not be read or written.");
+  }
+  return {};
+}
+
+}  // namespace
+
+QString ProblemReason(ArchiveProblem problem, const QString& path, const QString& detail) {
+  QString reason = Template(problem);
+  if (reason.contains(QStringLiteral("%1"))) reason = reason.arg(path);
+  if (!detail.isEmpty()) reason += QLatin1Char(' ') + detail;
+  return reason;
+}
+
+ArchiveResult Problem(ArchiveProblem problem, const QString& path, const QString& detail) {
+  return {problem, ProblemReason(problem, path, detail).toStdString()};
+}
+
+QString NewerVersionDetail(int fileVersion, int readableVersion) {
+  return Tr("(schema %1; this version reads up to %2)").arg(fileVersion).arg(readableVersion);
+}
+
+}  // namespace ombrel::archive
+
+namespace ombrel::archive {
+
+QString MissingFileDetail() { return Tr("There is no such file."); }
+
+QString FolderNotMadeDetail(const QString& folder) {
+  return Tr("The folder %1 cannot be made.").arg(folder);
+}
+
+QString MissingDriverDetail(const QString& driver) {
+  return Tr("The database driver %1 is not installed.").arg(driver);
+}
+
+}  // namespace ombrel::archive

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The archive's user-visible reasons, through Qt's translation with English
+// source texts.
+#pragma once
+
+#include <QString>
+
+#include "archive/archive_result.h"
+
+namespace ombrel::archive {
+
+// The reason shown for `problem`; `path` names the archive file, `detail` is
+// the database's own words (may be empty).
+QString ProblemReason(ArchiveProblem problem, const QString& path, const QString& detail);
+
+ArchiveResult Problem(ArchiveProblem problem, const QString& path, const QString& detail = {});
+
+QString NewerVersionDetail(int fileVersion, int readableVersion);
+
+}  // namespace ombrel::archive
+
+namespace ombrel::archive {
+
+// Details added to a reason.
+QString MissingFileDetail();
+QString FolderNotMadeDetail(const QString& folder);
+QString MissingDriverDetail(const QString& driver);
+
+}  // namespace ombrel::archive

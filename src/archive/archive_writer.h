@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Stores downloaded lists on a thread of its own, so the user-interface
+// thread only queues them: Submit moves the list into a queue under a lock
+// and returns. The worker opens the archive (ReadWrite) before the first
+// job and tries again at each later job while it cannot, so a lock that
+// clears or a disk that empties heals by itself. Outcomes wait in order
+// until the caller takes them (the dialogs poll on their timer).
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "archive/measurement_archive.h"
+
+namespace ombrel::archive {
+
+struct WriteOutcome {
+  std::uint64_t ticket = 0;
+  StoreOutcome store;  // for an erase note, only `result` tells
+};
+
+class ArchiveWriter {
+ public:
+  ArchiveWriter(std::string path, ArchiveOptions options = {});
+  // Stores what is queued, then ends the thread.
+  ~ArchiveWriter();
+  ArchiveWriter(const ArchiveWriter&) = delete;
+  ArchiveWriter& operator=(const ArchiveWriter&) = delete;
+
+  // Queue a list, or the note that a list was erased; each returns its
+  // ticket (counting from 1) at once.
+  std::uint64_t Submit(DownloadedList list);
+  std::uint64_t SubmitErase(std::string deviceIdentity, history::Programme programme);
+
+  // The outcomes finished since the last call, in ticket order.
+  std::vector<WriteOutcome> TakeOutcomes();
+  // The result of the latest attempt to open the archive; none before the first.
+  std::optional<ArchiveResult> OpenResult() const;
+  // Waits until every queued job is done; false when `timeout` passed first.
+  bool WaitUntilIdle(std::chrono::milliseconds timeout);
+
+ private:
+  struct Job {
+    std::uint64_t ticket = 0;
+    std::optional<DownloadedList> list;  // none: an erase note
+    std::string erasedDevice;
+    history::Programme erasedProgramme = history::Programme::SleepInduction;
+  };
+
+  std::uint64_t Queue(Job job);
+  void Run();
+  WriteOutcome Execute(MeasurementArchive& archive, const Job& job);
+
+  const std::string path_;
+  const ArchiveOptions options_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<Job> jobs_;
+  std::vector<WriteOutcome> outcomes_;
+  std::optional<ArchiveResult> openResult_;
+  std::uint64_t nextTicket_ = 1;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::thread worker_;  // last: starts once everything above exists
+};
+
+}  // namespace ombrel::archive

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The archive of every measurement downloaded from every device, on Qt SQL
+// (SQLite by default, one file). Synchronous: use it on one thread, the one
+// that opened it (Qt SQL's rule); ArchiveWriter runs one on a worker thread
+// so the user-interface thread never waits for the disk.
+//
+// When two records are the same use. The device sends a whole list at every
+// request, in the same order, so a use keeps its position in the list until
+// the list is erased; after an erase positions restart at 0. Two uses may
+// share day and time and differ in duration. A use is therefore identified by
+//   (device, programme, list generation, position, hourMinute, monthYear,
+//    day, durationSeconds)
+// where the list generation advances at each erase. That tuple is the
+// table's unique key and records are inserted with ON CONFLICT DO NOTHING:
+// a list downloaded again adds nothing, and no two uses are ever merged,
+// whatever their fields. The generation advances when the caller reports an
+// erase (NoteListErased) and also when a download finds, at a position the
+// current generation holds, a record with other fields: the list was erased
+// where this tool did not see it.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "archive/archive_result.h"
+#include "archive/downloaded_list.h"
+#include "archive/sql_dialect.h"
+#include "history/archived_use.h"
+#include "history/history_export.h"
+#include "history/statistics.h"
+
+namespace ombrel::archive {
+
+enum class OpenMode {
+  ReadWrite,  // creates the file and its directory, updates an older schema
+  ReadOnly,   // the file must exist at the current schema; nothing is written
+};
+
+struct ArchiveOptions {
+  int busyMilliseconds = 2000;  // how long to wait for another program's lock
+};
+
+struct StoreOutcome {
+  ArchiveResult result;
+  int added = 0;           // uses new to the archive
+  int alreadyKept = 0;     // uses it held already
+  int listGeneration = 0;  // the generation the list was stored under
+  // Every record of the list is in the archive now.
+  bool AllKept(std::size_t records) const {
+    return result.ok() && static_cast<std::size_t>(added + alreadyKept) == records;
+  }
+};
+
+struct UseFilter {
+  std::optional<std::string> deviceIdentity;  // none: every device
+  // None: every use, invalid ones too. A range: the dated uses in it only.
+  std::optional<history::DateRange> range;
+};
+
+struct UsesResult {
+  ArchiveResult result;
+  std::vector<history::ArchivedUse> uses;  // by device, programme, generation, position
+};
+
+struct ArchivedDevice {
+  std::string identity;
+  std::string patientLabel;
+};
+
+struct DevicesResult {
+  ArchiveResult result;
+  std::vector<ArchivedDevice> devices;  // by identity
+};
+
+class MeasurementArchive {
+ public:
+  explicit MeasurementArchive(const SqlDialect& dialect = SqliteDialect());
+  ~MeasurementArchive();
+  MeasurementArchive(const MeasurementArchive&) = delete;
+  MeasurementArchive& operator=(const MeasurementArchive&) = delete;
+
+  // Opens (ReadWrite: creates) the archive at `path` and brings its schema
+  // to the current version. ReadWrite also checks that the file can be
+  // written now, so a read-only or locked file is reported here, not at the
+  // first download.
+  ArchiveResult Open(const std::string& path, OpenMode mode, const ArchiveOptions& options = {});
+  bool isOpen() const { return open_; }
+  const std::string& path() const { return path_; }
+
+  // Stores a downloaded list in one transaction: all of it or nothing.
+  StoreOutcome Store(const DownloadedList& list);
+  // The device's list was erased: uses stored from now on are new, even at
+  // a position and with fields the archive holds.
+  ArchiveResult NoteListErased(const std::string& deviceIdentity, history::Programme programme);
+
+  UsesResult Uses(const UseFilter& filter = {}) const;
+  DevicesResult Devices() const;
+  history::PatientLabels PatientLabels() const;  // empty when it cannot be read
+  // Creates the device's entry when it has none.
+  ArchiveResult SetPatientLabel(const std::string& deviceIdentity, const std::string& label);
+
+ private:
+  ArchiveResult Failure(const QSqlError& error) const;
+  ArchiveResult BringSchemaUpToDate(OpenMode mode);
+  ArchiveResult ProbeWrite();
+  ArchiveResult RunInWriteTransaction(const std::function<ArchiveResult()>& work);
+  ArchiveResult StoreInTransaction(const DownloadedList& list, StoreOutcome& outcome);
+  void Close();
+
+  const SqlDialect& dialect_;
+  QString connectionName_;
+  QSqlDatabase database_;
+  std::string path_;
+  bool open_ = false;
+};
+
+}  // namespace ombrel::archive

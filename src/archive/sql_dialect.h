@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Everything in the archive's SQL that differs from one database engine to
+// another, in one place. The schema and the queries are written in the
+// subset SQLite and PostgreSQL share (ON CONFLICT DO NOTHING included); only
+// what is here changes with the engine.
+#pragma once
+
+#include <QSqlError>
+#include <QString>
+
+#include "archive/archive_result.h"
+
+namespace ombrel::archive {
+
+struct SqlDialect {
+  QString driverName;
+  // The type of a surrogate key column that numbers itself.
+  QString autoIdColumn;
+  // Starts a transaction that takes the write lock at once, so what it reads
+  // cannot change before it writes.
+  QString beginWrite;
+  // Connection options for a wait of `busyMilliseconds` on a locked file.
+  QString (*connectOptions)(int busyMilliseconds, bool readOnly);
+  // The kind of a refusal, from the engine's own error code.
+  ArchiveProblem (*problemOf)(const QSqlError& error);
+};
+
+// The embedded default: Qt's QSQLITE driver, one file.
+const SqlDialect& SqliteDialect();
+
+}  // namespace ombrel::archive

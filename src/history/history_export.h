@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The archived uses written out for other programs: CSV (RFC 4180, UTF-8,
+// CRLF line ends, ISO 8601 dates) with the header
+//   device,patient,programme,date,time,duration_seconds,valid
+// one row per use, and JSON with the same fields plus the raw record.
+// An invalid use keeps its raw numbers in date and time ("2017-13-05",
+// "22:75") with valid false, so nothing of it is lost.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "history/archived_use.h"
+
+namespace ombrel::history {
+
+// Device identity -> patient label; a device missing here has an empty label.
+using PatientLabels = std::map<std::string, std::string>;
+
+enum class ExportFormat { Csv, Json, Pdf };
+
+// By the file name's extension, case ignored: .csv, .json, .pdf; none for any other.
+std::optional<ExportFormat> ExportFormatOf(std::string_view path);
+
+inline constexpr std::string_view kCsvHeader =
+    "device,patient,programme,date,time,duration_seconds,valid";
+
+// One CSV field: quoted when it holds a comma, a quote, CR or LF (quotes
+// doubled). Text that a spreadsheet would run as a formula (first character
+// = + - @ tab or CR) gets a leading apostrophe, since labels and serials
+// come from outside.
+std::string CsvField(std::string_view text);
+
+void WriteHistoryCsv(std::ostream& out, std::span<const ArchivedUse> uses,
+                     const PatientLabels& labels);
+
+// {"uses": [{"device", "patient", "programme", "date", "time",
+//  "duration_seconds", "valid", "list_generation", "position",
+//  "first_downloaded", "raw": {"hourMinute", "monthYear", "day",
+//  "durationSeconds"}}, ...]}. Bytes that are not UTF-8 become U+FFFD.
+void WriteHistoryJson(std::ostream& out, std::span<const ArchivedUse> uses,
+                      const PatientLabels& labels);
+
+}  // namespace ombrel::history

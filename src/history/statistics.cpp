@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/statistics.h"
+
+#include <algorithm>
+#include <map>
+
+namespace ombrel::history {
+namespace {
+
+constexpr double kSecondsPerMinute = 60.0;
+constexpr double kPercent = 100.0;
+
+long LastDays(RangeChoice choice) {
+  switch (choice) {
+    case RangeChoice::Last7Days:
+      return 7;
+    case RangeChoice::Last30Days:
+      return 30;
+    case RangeChoice::Last90Days:
+      return 90;
+    case RangeChoice::Last365Days:
+      return 365;
+    case RangeChoice::All:
+    case RangeChoice::Custom:
+      break;
+  }
+  return 0;
+}
+
+// Minutes per day number, for the dated uses of `programme` inside `range`.
+std::map<long, double> MinutesByDay(std::span<const ArchivedUse> uses, Programme programme,
+                                    const DateRange& range) {
+  std::map<long, double> minutes;
+  for (const ArchivedUse& use : uses) {
+    if (use.programme != programme) continue;
+    const auto start = use.Start();
+    if (!start || !range.Contains(start->date)) continue;
+    minutes[DayNumber(start->date)] += use.record.durationSeconds / kSecondsPerMinute;
+  }
+  return minutes;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+long LongestStretchWithoutUse(const std::map<long, double>& minutes, const DateRange& range) {
+  long previousUsed = DayNumber(range.from) - 1;
+  long longest = 0;
+  for (const auto& [day, dayMinutes] : minutes) {
+    longest = std::max(longest, day - previousUsed - 1);
+    previousUsed = day;
+  }
+  return std::max(longest, DayNumber(range.to) - previousUsed);
+}
+
+}  // namespace
+
+std::optional<DateRange> ResolveRange(RangeChoice choice, const CalendarDate& today,
+                                      std::span<const ArchivedUse> uses,
+                                      const std::optional<DateRange>& custom) {
+  if (choice == RangeChoice::Custom) {
+    if (!custom || custom->to < custom->from) return std::nullopt;
+    return custom;
+  }
+  if (choice != RangeChoice::All) return DateRange{AddDays(today, 1 - LastDays(choice)), today};
+  std::optional<DateRange> all;
+  for (const ArchivedUse& use : uses) {
+    const auto start = use.Start();
+    if (!start) continue;
+    if (!all) all = DateRange{start->date, std::max(start->date, today)};
+    all->from = std::min(all->from, start->date);
+    all->to = std::max(all->to, start->date);
+  }
+  return all;
+}
+
+ProgrammeStatistics ComputeStatistics(std::span<const ArchivedUse> uses, Programme programme,
+                                      const DateRange& range, double thresholdMinutes) {
+  ProgrammeStatistics statistics;
+  statistics.daysInRange = range.Days();
+  for (const ArchivedUse& use : uses) {
+    if (use.programme != programme) continue;
+    const auto start = use.Start();
+    if (!start) {
+      ++statistics.invalidLeftOut;
+      continue;
+    }
+    if (!range.Contains(start->date)) continue;
+    ++statistics.sessions;
+    if (!statistics.firstUse || *start < *statistics.firstUse) statistics.firstUse = start;
+    if (!statistics.lastUse || *statistics.lastUse < *start) statistics.lastUse = start;
+  }
+  if (statistics.daysInRange == 0) return statistics;
+  const auto minutes = MinutesByDay(uses, programme, range);
+  std::vector<double> usedDays;
+  double total = 0;
+  for (const auto& [day, dayMinutes] : minutes) {
+    usedDays.push_back(dayMinutes);
+    total += dayMinutes;
+    if (dayMinutes >= thresholdMinutes) ++statistics.daysAtThreshold;
+  }
+  statistics.daysWithUse = static_cast<long>(usedDays.size());
+  statistics.percentDaysAtThreshold = kPercent * static_cast<double>(statistics.daysAtThreshold) /
+                                      static_cast<double>(statistics.daysInRange);
+  if (!usedDays.empty()) {
+    statistics.meanMinutesPerDayUsed = total / static_cast<double>(usedDays.size());
+    statistics.medianMinutesPerDayUsed = Median(usedDays);
+  }
+  statistics.longestStretchWithoutUse = LongestStretchWithoutUse(minutes, range);
+  return statistics;
+}
+
+std::vector<DayMinutes> MinutesPerDay(std::span<const ArchivedUse> uses, Programme programme,
+                                      const DateRange& range) {
+  const auto minutes = MinutesByDay(uses, programme, range);
+  std::vector<DayMinutes> series;
+  const long first = DayNumber(range.from);
+  for (long day = first; day <= DayNumber(range.to); ++day) {
+    const auto found = minutes.find(day);
+    series.push_back({DateOfDayNumber(day), found == minutes.end() ? 0.0 : found->second});
+  }
+  return series;
+}
+
+std::vector<UseStart> SessionStarts(std::span<const ArchivedUse> uses, Programme programme,
+                                    const DateRange& range) {
+  std::vector<UseStart> starts;
+  for (const ArchivedUse& use : uses) {
+    if (use.programme != programme) continue;
+    const auto start = use.Start();
+    if (start && range.Contains(start->date)) starts.push_back(*start);
+  }
+  std::sort(starts.begin(), starts.end());
+  return starts;
+}
+
+}  // namespace ombrel::history

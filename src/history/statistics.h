@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Compliance figures over a range of days, per programme, and the series the
+// charts draw. A use counts on the day it started, whole; uses whose fields
+// are no date or time are left out and counted.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "history/archived_use.h"
+#include "history/calendar_date.h"
+#include "history/programme.h"
+
+namespace ombrel::history {
+
+// Both days included.
+struct DateRange {
+  CalendarDate from;
+  CalendarDate to;
+  long Days() const { return DaysInclusive(from, to); }
+  bool Contains(const CalendarDate& date) const { return from <= date && date <= to; }
+};
+
+enum class RangeChoice { Last7Days, Last30Days, Last90Days, Last365Days, All, Custom };
+
+// LastNDays: the N days that end today. All: from the first dated use of
+// `uses` to today, or to the last use when that is later (a device clock
+// ahead of the computer's); none when no use is dated. Custom: `custom` as
+// given; none when it is missing or ends before it starts.
+std::optional<DateRange> ResolveRange(RangeChoice choice, const CalendarDate& today,
+                                      std::span<const ArchivedUse> uses,
+                                      const std::optional<DateRange>& custom = std::nullopt);
+
+struct ProgrammeStatistics {
+  long daysInRange = 0;
+  long daysWithUse = 0;
+  long daysAtThreshold = 0;           // days whose minutes reach the threshold
+  double percentDaysAtThreshold = 0;  // of the days in range; 0 for an empty range
+  int sessions = 0;
+  double meanMinutesPerDayUsed = 0;  // over the days with use; 0 when none
+  double medianMinutesPerDayUsed = 0;
+  long longestStretchWithoutUse = 0;  // consecutive days in range with no use
+  std::optional<UseStart> firstUse;   // within the range
+  std::optional<UseStart> lastUse;
+  int invalidLeftOut = 0;  // uses of the programme that have no date or time
+};
+
+// `uses` may hold both programmes and any device; only `programme` counts.
+ProgrammeStatistics ComputeStatistics(std::span<const ArchivedUse> uses, Programme programme,
+                                      const DateRange& range, double thresholdMinutes);
+
+struct DayMinutes {
+  CalendarDate date;
+  double minutes = 0;
+};
+
+// One entry per day of the range, in order, 0 on days without use.
+std::vector<DayMinutes> MinutesPerDay(std::span<const ArchivedUse> uses, Programme programme,
+                                      const DateRange& range);
+
+// The start of every dated use in the range, in time order.
+std::vector<UseStart> SessionStarts(std::span<const ArchivedUse> uses, Programme programme,
+                                    const DateRange& range);
+
+}  // namespace ombrel::history

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `ombrel --export-history` as a script runs it: no display at all.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/named_case.h"
+#include "app/process/ombrel_process.h"
+#include "archive/measurement_archive.h"
+#include "support/scratch_directory.h"
+
+namespace ombrel::app {
+namespace {
+
+using history::Programme;
+
+// No display of any kind: the export must not need one.
+const std::map<std::string, std::string> kNoDisplay = {
+    {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
+
+archive::DownloadedList List(const char* device, Programme programme,
+                             std::vector<device::MeasurementRecord> records) {
+  return {device, programme, 0, std::move(records), "2026-12-15T10:00:00Z"};
+}
+
+class HistoryExportProcessTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scratch_.made());
+    archive::MeasurementArchive archive;
+    const auto opened = archive.Open(ArchivePath(), archive::OpenMode::ReadWrite);
+    ASSERT_TRUE(opened.ok()) << opened.reason;
+    ASSERT_TRUE(archive
+                    .Store(List("SN-0001", Programme::SleepInduction,
+                                {{2250, 317, 6, 1800}, {2275, 1317, 6, 60}}))
+                    .result.ok());
+    ASSERT_TRUE(archive.Store(List("SN-0001", Programme::LightTherapy, {{730, 1216, 31, 900}}))
+                    .result.ok());
+    ASSERT_TRUE(archive.Store(List("SN-0002", Programme::SleepInduction, {{2100, 317, 8, 600}}))
+                    .result.ok());
+    ASSERT_TRUE(archive.SetPatientLabel("SN-0001", "Dupont, Zoë").ok());
+  }
+
+  std::string ArchivePath() const { return scratch_.Path("archive.sqlite"); }
+  std::string Out(const char* name) const { return scratch_.Path(name); }
+
+  static std::string Read(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  tests::ScratchDirectory scratch_{"ombrel-export"};
+};
+
+TEST_F(HistoryExportProcessTest, WritesEveryUseAsCsvWithoutADisplay) {
+  OmbrelProcess ombrel({"--archive=" + ArchivePath(), "--export-history=" + Out("all.csv")},
+                       kNoDisplay);
+  ASSERT_EQ(ombrel.WaitForExit(), 0) << ombrel.Stderr();
+  EXPECT_EQ(ombrel.Stdout(), "");
+  EXPECT_EQ(Read(Out("all.csv")),
+            "device,patient,programme,date,time,duration_seconds,valid\r\n"
+            "SN-0001,\"Dupont, Zoë\",light_therapy,2016-12-31,07:30,900,true\r\n"
+            "SN-0001,\"Dupont, Zoë\",sleep_induction,2017-03-06,22:50,1800,true\r\n"
+            "SN-0001,\"Dupont, Zoë\",sleep_induction,2017-13-06,22:75,60,false\r\n"
+            "SN-0002,,sleep_induction,2017-03-08,21:00,600,true\r\n");
+}
+
+TEST_F(HistoryExportProcessTest, SelectsADeviceAndARangeAsJson) {
+  OmbrelProcess ombrel({"--archive=" + ArchivePath(), "--export-history=" + Out("one.json"),
+                        "--device=SN-0001", "--from=2017-01-01", "--to=2017-12-31"},
+                       kNoDisplay);
+  ASSERT_EQ(ombrel.WaitForExit(), 0) << ombrel.Stderr();
+  const auto document = nlohmann::json::parse(Read(Out("one.json")), nullptr, false);
+  ASSERT_FALSE(document.is_discarded());
+  ASSERT_EQ(document["uses"].size(), 1u) << document.dump();
+  EXPECT_EQ(document["uses"][0]["device"], "SN-0001");
+  EXPECT_EQ(document["uses"][0]["patient"], "Dupont, Zoë");
+  EXPECT_EQ(document["uses"][0]["date"], "2017-03-06");
+}
+
+struct RefusedExport {
+  const char* name;
+  std::vector<std::string> arguments;  // ARCHIVE and OUT stand for the test's files
+  int exitCode;
+  const char* message;  // in stderr
+};
+
+class RefusedExportTest : public HistoryExportProcessTest,
+                          public testing::WithParamInterface<RefusedExport> {};
+
+TEST_P(RefusedExportTest, SaysWhyAndWritesNothing) {
+  std::vector<std::string> arguments;
+  for (std::string argument : GetParam().arguments) {
+    if (const auto at = argument.find("ARCHIVE"); at != std::string::npos) {
+      argument.replace(at, 7, ArchivePath());
+    }
+    if (const auto at = argument.find("OUT"); at != std::string::npos) {
+      argument.replace(at, 3, Out("out"));
+    }
+    arguments.push_back(argument);
+  }
+  OmbrelProcess ombrel(arguments, kNoDisplay);
+  EXPECT_EQ(ombrel.WaitForExit(), GetParam().exitCode) << ombrel.Stderr();
+  EXPECT_NE(ombrel.Stderr().find(GetParam().message), std::string::npos) << ombrel.Stderr();
+  for (const char* extension : {".csv", ".json", ".pdf"}) {
+    EXPECT_FALSE(std::filesystem::exists(Out("out") + extension)) << extension;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, RefusedExportTest,
+    testing::Values(
+        RefusedExport{"MissingArchive",
+                      {"--archive=ARCHIVE.missing", "--export-history=OUT.csv"},
+                      1,
+                      "cannot be opened"},
+        RefusedExport{"PdfNotYet", {"--archive=ARCHIVE", "--export-history=OUT.pdf"}, 1, "PDF"},
+        RefusedExport{"UnknownDevice",
+                      {"--archive=ARCHIVE", "--export-history=OUT.csv", "--device=SN-9"},
+                      1,
+                      "no device \"SN-9\""},
+        RefusedExport{"UnknownFormat",
+                      {"--archive=ARCHIVE", "--export-history=OUT.txt"},
+                      2,
+                      ".csv, .json or .pdf"},
+        RefusedExport{"NotADate",
+                      {"--archive=ARCHIVE", "--export-history=OUT.csv", "--from=2017-02-30"},
+                      2,
+                      "--from"},
+        RefusedExport{"RangeBackwards",
+                      {"--archive=ARCHIVE", "--export-history=OUT.json", "--from=2017-02-02",
+                       "--to=2017-02-01"},
+                      2,
+                      "--to is before --from"}),
+    NamedCase{});
+
+}  // namespace
+}  // namespace ombrel::app

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/archive_location.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace ombrel::archive {
+namespace {
+
+struct LocationCase {
+  const char* name;
+  std::map<std::string, std::string> environment;
+  const char* path;
+};
+
+class ArchiveLocationTest : public testing::TestWithParam<LocationCase> {};
+
+TEST_P(ArchiveLocationTest, FollowsTheXdgDataDirectory) {
+  const auto& environment = GetParam().environment;
+  const auto lookup = [&environment](const char* name) -> std::optional<std::string> {
+    const auto found = environment.find(name);
+    if (found == environment.end()) return std::nullopt;
+    return found->second;
+  };
+  EXPECT_EQ(DefaultArchivePath(lookup), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, ArchiveLocationTest,
+    testing::Values(LocationCase{"DataHomeSet",
+                                 {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/ann"}},
+                                 "/data/ombrel/archive.sqlite"},
+                    LocationCase{"DataHomeUnset",
+                                 {{"HOME", "/home/ann"}},
+                                 "/home/ann/.local/share/ombrel/archive.sqlite"},
+                    LocationCase{"DataHomeEmpty",
+                                 {{"XDG_DATA_HOME", ""}, {"HOME", "/home/ann"}},
+                                 "/home/ann/.local/share/ombrel/archive.sqlite"},
+                    LocationCase{"DataHomeRelativeIsIgnored",
+                                 {{"XDG_DATA_HOME", "data"}, {"HOME", "/home/ann"}},
+                                 "/home/ann/.local/share/ombrel/archive.sqlite"},
+                    LocationCase{"NoHomeAtAll", {}, ""}),
+    [](const testing::TestParamInfo<LocationCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace ombrel::archive

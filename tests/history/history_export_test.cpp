@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/history_export.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "history_cases.h"
+
+namespace ombrel::history {
+namespace {
+
+using Row = std::vector<std::string>;
+
+// An RFC 4180 reader: CRLF rows, quoted fields with doubled quotes. Fails
+// the test on anything else (a bare LF or CR, text after a closing quote).
+std::vector<Row> ReadCsv(const std::string& text) {
+  std::vector<Row> rows;
+  Row row;
+  std::string field;
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c != '"') {
+        field += c;
+      } else if (i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else {
+        quoted = false;
+        const char next = i + 1 < text.size() ? text[i + 1] : '\r';
+        EXPECT_TRUE(next == ',' || next == '\r') << "text after a closing quote at " << i;
+      }
+    } else if (c == '"') {
+      EXPECT_TRUE(field.empty()) << "a quote inside an unquoted field at " << i;
+      quoted = true;
+    } else if (c == ',') {
+      row.push_back(field);
+      field.clear();
+    } else if (c == '\r') {
+      EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "CR without LF at " << i;
+      ++i;
+      row.push_back(field);
+      field.clear();
+      rows.push_back(row);
+      row.clear();
+    } else {
+      EXPECT_NE(c, '\n') << "bare LF at " << i;
+      field += c;
+    }
+  }
+  EXPECT_TRUE(row.empty() && field.empty() && !quoted) << "the last row has no CRLF";
+  return rows;
+}
+
+int Number(const std::string& text) {
+  int value = -1;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// The raw record back from a CSV row's date, time and duration.
+device::MeasurementRecord RecordOfRow(const Row& row) {
+  const std::string& date = row[3];
+  const auto firstDash = date.find('-');
+  const auto secondDash = date.find('-', firstDash + 1);
+  const int year = Number(date.substr(0, firstDash));
+  const int month = Number(date.substr(firstDash + 1, secondDash - firstDash - 1));
+  const int day = Number(date.substr(secondDash + 1));
+  const auto colon = row[4].find(':');
+  const int hour = Number(row[4].substr(0, colon));
+  const int minute = Number(row[4].substr(colon + 1));
+  return {static_cast<std::uint16_t>(hour * 100 + minute),
+          static_cast<std::uint16_t>(month * 100 + year % 100), static_cast<std::uint8_t>(day),
+          static_cast<std::uint16_t>(Number(row[5]))};
+}
+
+std::vector<ArchivedUse> Uses() {
+  std::vector<ArchivedUse> uses = {
+      UseOn(2017, 3, 5, 22, 50, 1800), UseOn(2016, 12, 31, 23, 59, 65535, Programme::LightTherapy),
+      UseOn(2017, 13, 5, 22, 75, 0),  // invalid: kept raw
+  };
+  uses[1].deviceIdentity = "SN \"two\", ward B";
+  uses[2].deviceIdentity = "=HYPERLINK(\"x\")";
+  ArchivedUse largest = UseOn(2035, 1, 1, 0, 0, 1);
+  largest.record = {65535, 65535, 255, 65535};
+  uses.push_back(largest);
+  return uses;
+}
+
+const PatientLabels kLabels = {
+    {"SN-0001", "Zoë Dupont, room 12\r\nsecond line"},
+    {"SN \"two\", ward B", "-2 \"Bob\""},
+};
+
+TEST(HistoryCsvTest, RoundTripsEveryUseThroughAnRfc4180Reader) {
+  const auto uses = Uses();
+  std::ostringstream out;
+  WriteHistoryCsv(out, uses, kLabels);
+  const auto rows = ReadCsv(out.str());
+  ASSERT_EQ(rows.size(), uses.size() + 1);
+  EXPECT_EQ(rows[0],
+            (Row{"device", "patient", "programme", "date", "time", "duration_seconds", "valid"}));
+  for (std::size_t i = 0; i < uses.size(); ++i) {
+    const Row& row = rows[i + 1];
+    ASSERT_EQ(row.size(), 7u) << "row " << i;
+    const ArchivedUse& use = uses[i];
+    const bool formula = use.deviceIdentity.front() == '=';
+    EXPECT_EQ(row[0], (formula ? "'" : "") + use.deviceIdentity);
+    const auto label = kLabels.find(use.deviceIdentity);
+    const std::string expectedLabel = label == kLabels.end() ? "" : label->second;
+    EXPECT_EQ(row[1], (expectedLabel.starts_with('-') ? "'" : "") + expectedLabel);
+    EXPECT_EQ(row[2], ProgrammeName(use.programme));
+    EXPECT_EQ(RecordOfRow(row), use.record) << "row " << i;
+    EXPECT_EQ(row[6], use.valid() ? "true" : "false");
+  }
+  EXPECT_EQ(rows[1][3], "2017-03-05");
+  EXPECT_EQ(rows[1][4], "22:50");
+  EXPECT_EQ(rows[2][2], "light_therapy");
+}
+
+TEST(HistoryJsonTest, HoldsTheFieldsAndTheRawRecord) {
+  auto uses = Uses();
+  uses[0].deviceIdentity = "SN-\xff";  // not UTF-8, as a device may send
+  std::ostringstream out;
+  WriteHistoryJson(out, uses, kLabels);
+  const auto document = nlohmann::json::parse(out.str(), nullptr, false);
+  ASSERT_FALSE(document.is_discarded()) << out.str();
+  const auto& list = document.at("uses");
+  ASSERT_EQ(list.size(), uses.size());
+  EXPECT_EQ(list[0]["device"], "SN-\xef\xbf\xbd");
+  EXPECT_EQ(list[1]["patient"], "-2 \"Bob\"");
+  EXPECT_EQ(list[1]["programme"], "light_therapy");
+  EXPECT_EQ(list[1]["date"], "2016-12-31");
+  EXPECT_EQ(list[1]["duration_seconds"], 65535);
+  EXPECT_EQ(list[2]["valid"], false);
+  EXPECT_EQ(list[2]["time"], "22:75");
+  EXPECT_EQ(
+      list[3]["raw"],
+      (nlohmann::json{
+          {"hourMinute", 65535}, {"monthYear", 65535}, {"day", 255}, {"durationSeconds", 65535}}));
+}
+
+TEST(ExportFormatTest, FollowsTheExtension) {
+  EXPECT_EQ(ExportFormatOf("out.csv"), ExportFormat::Csv);
+  EXPECT_EQ(ExportFormatOf("/tmp/OUT.JSON"), ExportFormat::Json);
+  EXPECT_EQ(ExportFormatOf("report.pdf"), ExportFormat::Pdf);
+  EXPECT_FALSE(ExportFormatOf("out.txt").has_value());
+  EXPECT_FALSE(ExportFormatOf("csv").has_value());
+}
+
+}  // namespace
+}  // namespace ombrel::history
