@@ -82,79 +82,119 @@ HidStatus ScriptedHidLibrary::FillString(std::span<char> buffer) {
   return status;
 }
 
-std::uint32_t ScriptedHidLibrary::GetNumHidDevices(std::uint16_t, std::uint16_t) {
+void ScriptedHidLibrary::Answer(device::HidCall& call) {
+  using device::HidOperation;
+  call.status = device::kHidSuccess;
+  switch (call.operation) {
+    case HidOperation::GetNumHidDevices:
+      CountDevices(call);
+      return;
+    case HidOperation::GetHidString:
+      AnswerDeviceString(call);
+      return;
+    case HidOperation::GetString:
+      AnswerOpenString(call);
+      return;
+    case HidOperation::Open:
+      OpenDevice(call);
+      return;
+    case HidOperation::SetTimeouts:
+      return;
+    case HidOperation::IsOpened:
+      call.value = IsOpenHandle(call.device) ? 1 : 0;
+      return;
+    case HidOperation::Close:
+      CloseDevice(call);
+      return;
+    case HidOperation::GetHidGuid:
+      call.guid = device::kHidInterfaceClass;
+      return;
+    case HidOperation::GetHidLibraryVersion:
+      AnswerVersion(call);
+      return;
+    case HidOperation::GetOutputReportBufferLength:
+      call.value = ReportSize(call.device, outputSize_);
+      return;
+    case HidOperation::GetInputReportBufferLength:
+      call.value = ReportSize(call.device, inputSize_);
+      return;
+    case HidOperation::GetFeatureReportBufferLength:
+      call.value = ReportSize(call.device, featureSize_);
+      return;
+    case HidOperation::GetMaxReportRequest:
+      call.value = MaxReportRequest(call.device);
+      return;
+    case HidOperation::SetOutputReport_Interrupt:
+      call.status = TakeOutputReport(call.device, call.sent);
+      return;
+    case HidOperation::SetFeatureReport_Control:
+      call.status = TakeFeatureReport(call.device, call.sent);
+      return;
+    case HidOperation::GetInputReport_Control:
+      call.status = AnswerControlRead(call.device, call.buffer);
+      return;
+    case HidOperation::GetInputReport_Interrupt:
+      AnswerInterruptRead(call);
+      return;
+  }
+}
+
+void ScriptedHidLibrary::CountDevices(device::HidCall& call) {
   if (!deviceCount_ || script_.ConsumeBool()) {
     deviceCount_ = script_.ConsumeIntegralInRange<std::uint32_t>(0, kMostDevices);
   }
-  return *deviceCount_;
+  call.value = *deviceCount_;
 }
 
-HidStatus ScriptedHidLibrary::GetHidString(std::uint32_t index, std::uint16_t, std::uint16_t,
-                                           std::uint8_t type, std::span<char> buffer) {
-  const auto known = strings_.find({index, type});
+void ScriptedHidLibrary::AnswerDeviceString(device::HidCall& call) {
+  const auto buffer = call.text;
+  const auto known = strings_.find({call.index, call.stringType});
   if (known != strings_.end() && known->second.size() == buffer.size() && !script_.ConsumeBool()) {
     std::ranges::copy(known->second, buffer.begin());
-    return device::kHidSuccess;
+    return;
   }
-  const HidStatus status = FillString(buffer);
-  if (status == device::kHidSuccess) strings_[{index, type}].assign(buffer.begin(), buffer.end());
-  return status;
-}
-
-HidStatus ScriptedHidLibrary::GetString(HidDevice device, std::uint8_t, std::span<char> buffer) {
-  if (!IsOpenHandle(device)) return device::kHidInvalidHandle;
-  return FillString(buffer);
-}
-
-HidStatus ScriptedHidLibrary::Open(HidDevice* device, std::uint32_t, std::uint16_t, std::uint16_t,
-                                   std::uint32_t) {
-  FUZZ_CHECK(device != nullptr);
-  const HidStatus status = NextStatus();
-  if (status == device::kHidSuccess) {
-    *device = OpenWithoutScript();
+  call.status = FillString(buffer);
+  if (call.status == device::kHidSuccess) {
+    strings_[{call.index, call.stringType}].assign(buffer.begin(), buffer.end());
   }
-  return status;
 }
 
-void ScriptedHidLibrary::SetTimeouts(HidDevice, std::uint32_t, std::uint32_t) {}
+void ScriptedHidLibrary::AnswerOpenString(device::HidCall& call) {
+  call.status = IsOpenHandle(call.device) ? FillString(call.text) : device::kHidInvalidHandle;
+}
 
-bool ScriptedHidLibrary::IsOpened(HidDevice device) { return IsOpenHandle(device); }
+void ScriptedHidLibrary::OpenDevice(device::HidCall& call) {
+  FUZZ_CHECK(call.opened != nullptr);
+  call.status = NextStatus();
+  if (call.status == device::kHidSuccess) *call.opened = OpenWithoutScript();
+}
 
-HidStatus ScriptedHidLibrary::Close(HidDevice device) {
-  if (!IsOpenHandle(device)) return device::kHidInvalidHandle;
+void ScriptedHidLibrary::CloseDevice(device::HidCall& call) {
+  if (!IsOpenHandle(call.device)) {
+    call.status = device::kHidInvalidHandle;
+    return;
+  }
   opened_ = false;
-  return NextStatus();
+  call.status = NextStatus();
 }
 
-device::HidGuid ScriptedHidLibrary::GetHidGuid() { return device::kHidInterfaceClass; }
-
-HidStatus ScriptedHidLibrary::GetHidLibraryVersion(device::HidLibraryVersion* version) {
-  FUZZ_CHECK(version != nullptr);
-  const HidStatus status = NextStatus();
-  if (status == device::kHidSuccess) {
-    version->major = script_.ConsumeIntegral<std::uint8_t>();
-    version->minor = script_.ConsumeIntegral<std::uint8_t>();
-    version->release = script_.ConsumeBool();
+void ScriptedHidLibrary::AnswerVersion(device::HidCall& call) {
+  FUZZ_CHECK(call.version != nullptr);
+  call.status = NextStatus();
+  if (call.status == device::kHidSuccess) {
+    call.version->major = script_.ConsumeIntegral<std::uint8_t>();
+    call.version->minor = script_.ConsumeIntegral<std::uint8_t>();
+    call.version->release = script_.ConsumeBool();
   }
-  return status;
 }
 
-std::uint16_t ScriptedHidLibrary::GetOutputReportBufferLength(HidDevice device) {
-  outputSize_ = IsOpenHandle(device) ? NextReportSize() : 0;
-  return outputSize_;
+// `kept` remembers the size for the checks of the buffers that follow.
+std::uint16_t ScriptedHidLibrary::ReportSize(HidDevice device, std::uint16_t& kept) {
+  kept = IsOpenHandle(device) ? NextReportSize() : 0;
+  return kept;
 }
 
-std::uint16_t ScriptedHidLibrary::GetInputReportBufferLength(HidDevice device) {
-  inputSize_ = IsOpenHandle(device) ? NextReportSize() : 0;
-  return inputSize_;
-}
-
-std::uint16_t ScriptedHidLibrary::GetFeatureReportBufferLength(HidDevice device) {
-  featureSize_ = IsOpenHandle(device) ? NextReportSize() : 0;
-  return featureSize_;
-}
-
-std::uint32_t ScriptedHidLibrary::GetMaxReportRequest(HidDevice device) {
+std::uint32_t ScriptedHidLibrary::MaxReportRequest(HidDevice device) {
   if (!IsOpenHandle(device)) {
     maxReportRequest_ = 0;
     return maxReportRequest_;
@@ -179,8 +219,8 @@ std::uint32_t ScriptedHidLibrary::GetMaxReportRequest(HidDevice device) {
   return maxReportRequest_;
 }
 
-HidStatus ScriptedHidLibrary::SetOutputReport_Interrupt(HidDevice device,
-                                                        std::span<const std::uint8_t> report) {
+HidStatus ScriptedHidLibrary::TakeOutputReport(HidDevice device,
+                                               std::span<const std::uint8_t> report) {
   lastSentReport_.assign(report.begin(), report.end());
   if (!IsOpenHandle(device)) return device::kHidInvalidHandle;
   FUZZ_CHECK(!report.empty() && report.size() == outputSize_);
@@ -188,8 +228,8 @@ HidStatus ScriptedHidLibrary::SetOutputReport_Interrupt(HidDevice device,
   return NextStatus();
 }
 
-HidStatus ScriptedHidLibrary::SetFeatureReport_Control(HidDevice device,
-                                                       std::span<const std::uint8_t> report) {
+HidStatus ScriptedHidLibrary::TakeFeatureReport(HidDevice device,
+                                                std::span<const std::uint8_t> report) {
   lastSentReport_.assign(report.begin(), report.end());
   if (!IsOpenHandle(device)) return device::kHidInvalidHandle;
   FUZZ_CHECK(!report.empty() && report.size() == featureSize_);
@@ -197,8 +237,7 @@ HidStatus ScriptedHidLibrary::SetFeatureReport_Control(HidDevice device,
   return NextStatus();
 }
 
-HidStatus ScriptedHidLibrary::GetInputReport_Control(HidDevice device,
-                                                     std::span<std::uint8_t> report) {
+HidStatus ScriptedHidLibrary::AnswerControlRead(HidDevice device, std::span<std::uint8_t> report) {
   if (!IsOpenHandle(device)) return device::kHidInvalidHandle;
   FUZZ_CHECK(!report.empty() && report.size() == inputSize_);
   FUZZ_CHECK(report[0] >= device::kReportClockIn && report[0] <= device::kReportUsageIn);
@@ -231,20 +270,19 @@ void ScriptedHidLibrary::FillInterruptReports(std::span<std::uint8_t> buffer,
                                          : static_cast<std::uint32_t>(filled);
 }
 
-HidStatus ScriptedHidLibrary::GetInputReport_Interrupt(HidDevice device,
-                                                       std::span<std::uint8_t> buffer,
-                                                       std::uint32_t reportCount,
-                                                       std::uint32_t* bytesReturned) {
-  if (!IsOpenHandle(device)) return device::kHidInvalidHandle;
-  FUZZ_CHECK(bytesReturned != nullptr);
-  FUZZ_CHECK(reportCount <= maxReportRequest_);
-  FUZZ_CHECK(inputSize_ > 0 && buffer.size() == std::size_t{inputSize_} * reportCount);
-  FUZZ_CHECK(AllZero(buffer));
-  const HidStatus status = NextStatus();
-  if (status == device::kHidSuccess || status == device::kHidReadTimedOut) {
-    FillInterruptReports(buffer, reportCount, inputSize_, bytesReturned);
+void ScriptedHidLibrary::AnswerInterruptRead(device::HidCall& call) {
+  if (!IsOpenHandle(call.device)) {
+    call.status = device::kHidInvalidHandle;
+    return;
   }
-  return status;
+  FUZZ_CHECK(call.bytesReturned != nullptr);
+  FUZZ_CHECK(call.reportCount <= maxReportRequest_);
+  FUZZ_CHECK(inputSize_ > 0 && call.buffer.size() == std::size_t{inputSize_} * call.reportCount);
+  FUZZ_CHECK(AllZero(call.buffer));
+  call.status = NextStatus();
+  if (call.Answered()) {
+    FillInterruptReports(call.buffer, call.reportCount, inputSize_, call.bytesReturned);
+  }
 }
 
 }  // namespace ombrel::fuzz

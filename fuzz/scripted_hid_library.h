@@ -18,11 +18,11 @@
 #include <utility>
 #include <vector>
 
-#include "device/hid_library.h"
+#include "device/no_device_hid_library.h"
 
 namespace ombrel::fuzz {
 
-class ScriptedHidLibrary final : public device::HidLibrary {
+class ScriptedHidLibrary final : public device::NoDeviceHidLibrary {
  public:
   explicit ScriptedHidLibrary(FuzzedDataProvider& script) : script_(script) {}
 
@@ -36,36 +36,25 @@ class ScriptedHidLibrary final : public device::HidLibrary {
   // The last output or feature report the tool sent, whatever the status.
   const std::vector<std::uint8_t>& lastSentReport() const { return lastSentReport_; }
 
-  std::uint32_t GetNumHidDevices(std::uint16_t vendorId, std::uint16_t productId) override;
-  device::HidStatus GetHidString(std::uint32_t index, std::uint16_t vendorId,
-                                 std::uint16_t productId, std::uint8_t type,
-                                 std::span<char> buffer) override;
-  device::HidStatus GetString(device::HidDevice device, std::uint8_t type,
-                              std::span<char> buffer) override;
-  device::HidStatus Open(device::HidDevice* device, std::uint32_t index, std::uint16_t vendorId,
-                         std::uint16_t productId, std::uint32_t inputBufferCount) override;
-  void SetTimeouts(device::HidDevice device, std::uint32_t getReportTimeoutMs,
-                   std::uint32_t setReportTimeoutMs) override;
-  bool IsOpened(device::HidDevice device) override;
-  device::HidStatus Close(device::HidDevice device) override;
-  device::HidGuid GetHidGuid() override;
-  device::HidStatus GetHidLibraryVersion(device::HidLibraryVersion* version) override;
-  std::uint16_t GetOutputReportBufferLength(device::HidDevice device) override;
-  std::uint16_t GetInputReportBufferLength(device::HidDevice device) override;
-  std::uint16_t GetFeatureReportBufferLength(device::HidDevice device) override;
-  std::uint32_t GetMaxReportRequest(device::HidDevice device) override;
-  device::HidStatus SetOutputReport_Interrupt(device::HidDevice device,
-                                              std::span<const std::uint8_t> report) override;
-  device::HidStatus SetFeatureReport_Control(device::HidDevice device,
-                                             std::span<const std::uint8_t> report) override;
-  device::HidStatus GetInputReport_Control(device::HidDevice device,
-                                           std::span<std::uint8_t> report) override;
-  device::HidStatus GetInputReport_Interrupt(device::HidDevice device,
-                                             std::span<std::uint8_t> buffer,
-                                             std::uint32_t reportCount,
-                                             std::uint32_t* bytesReturned) override;
+ protected:
+  void Answer(device::HidCall& call) override;
 
  private:
+  void CountDevices(device::HidCall& call);
+  void AnswerDeviceString(device::HidCall& call);
+  void AnswerOpenString(device::HidCall& call);
+  void OpenDevice(device::HidCall& call);
+  void CloseDevice(device::HidCall& call);
+  void AnswerVersion(device::HidCall& call);
+  std::uint16_t ReportSize(device::HidDevice device, std::uint16_t& kept);
+  std::uint32_t MaxReportRequest(device::HidDevice device);
+  device::HidStatus TakeOutputReport(device::HidDevice device,
+                                     std::span<const std::uint8_t> report);
+  device::HidStatus TakeFeatureReport(device::HidDevice device,
+                                      std::span<const std::uint8_t> report);
+  device::HidStatus AnswerControlRead(device::HidDevice device, std::span<std::uint8_t> report);
+  void AnswerInterruptRead(device::HidCall& call);
+
   device::HidDevice Handle() const;
   bool IsOpenHandle(device::HidDevice device) const;
   device::HidStatus NextStatus();

@@ -9,51 +9,56 @@
 #include <cstdint>
 
 #include "device/hid_constants.h"
-#include "device/hid_library.h"
+#include "device/no_device_hid_library.h"
 
 namespace ombrel::bench {
 
-class EchoHidLibrary final : public device::HidLibrary {
- public:
-  std::uint32_t GetNumHidDevices(std::uint16_t, std::uint16_t) override { return 1; }
-  device::HidStatus GetHidString(std::uint32_t, std::uint16_t, std::uint16_t, std::uint8_t,
-                                 std::span<char>) override {
-    return device::kHidDeviceNotFound;
-  }
-  device::HidStatus GetString(device::HidDevice, std::uint8_t, std::span<char>) override {
-    return device::kHidDeviceNotFound;
-  }
-  device::HidStatus Open(device::HidDevice*, std::uint32_t, std::uint16_t, std::uint16_t,
-                         std::uint32_t) override {
-    return device::kHidDeviceNotFound;
-  }
-  void SetTimeouts(device::HidDevice, std::uint32_t, std::uint32_t) override {}
-  bool IsOpened(device::HidDevice) override { return true; }
-  device::HidStatus Close(device::HidDevice) override { return device::kHidSuccess; }
-  device::HidGuid GetHidGuid() override { return device::kHidInterfaceClass; }
-  device::HidStatus GetHidLibraryVersion(device::HidLibraryVersion*) override {
-    return device::kHidSuccess;
-  }
-  std::uint16_t GetOutputReportBufferLength(device::HidDevice) override { return kSize; }
-  std::uint16_t GetInputReportBufferLength(device::HidDevice) override { return kSize; }
-  std::uint16_t GetFeatureReportBufferLength(device::HidDevice) override { return kSize; }
-  std::uint32_t GetMaxReportRequest(device::HidDevice) override {
-    return device::kOmbrelMaxReportRequest;
+class EchoHidLibrary final : public device::NoDeviceHidLibrary {
+ protected:
+  void Answer(device::HidCall& call) override {
+    using device::HidOperation;
+    call.status = device::kHidSuccess;
+    switch (call.operation) {
+      case HidOperation::GetNumHidDevices:
+      case HidOperation::IsOpened:
+        call.value = 1;
+        return;
+      case HidOperation::Close:
+      case HidOperation::GetHidLibraryVersion:
+      case HidOperation::SetFeatureReport_Control:
+        return;
+      case HidOperation::GetOutputReportBufferLength:
+      case HidOperation::GetInputReportBufferLength:
+      case HidOperation::GetFeatureReportBufferLength:
+        call.value = kSize;
+        return;
+      case HidOperation::GetMaxReportRequest:
+        call.value = device::kOmbrelMaxReportRequest;
+        return;
+      case HidOperation::SetOutputReport_Interrupt:
+        call.status = Keep(call.sent);
+        return;
+      case HidOperation::GetInputReport_Control:
+        call.status = Echo(call.buffer);
+        return;
+      case HidOperation::GetInputReport_Interrupt:
+        *call.bytesReturned = 0;
+        call.status = device::kHidReadTimedOut;
+        return;
+      default:
+        AnswerNoDevice(call);
+        return;
+    }
   }
 
-  device::HidStatus SetOutputReport_Interrupt(device::HidDevice,
-                                              std::span<const std::uint8_t> report) override {
+ private:
+  device::HidStatus Keep(std::span<const std::uint8_t> report) {
     if (report.empty() || report[0] >= kIds) return device::kHidDeviceError;
     Report& kept = reports_[report[0]];
     std::copy_n(report.begin(), std::min(report.size(), kept.size()), kept.begin());
     return device::kHidSuccess;
   }
-  device::HidStatus SetFeatureReport_Control(device::HidDevice,
-                                             std::span<const std::uint8_t>) override {
-    return device::kHidSuccess;
-  }
-  device::HidStatus GetInputReport_Control(device::HidDevice,
-                                           std::span<std::uint8_t> report) override {
+  device::HidStatus Echo(std::span<std::uint8_t> report) const {
     if (report.empty() || report[0] < device::kInputTwinOffset) return device::kHidDeviceError;
     const std::uint8_t twin = report[0] - device::kInputTwinOffset;
     if (twin >= kIds) return device::kHidDeviceError;
@@ -61,13 +66,7 @@ class EchoHidLibrary final : public device::HidLibrary {
     std::copy_n(kept.begin() + 1, std::min(report.size(), kept.size()) - 1, report.begin() + 1);
     return device::kHidSuccess;
   }
-  device::HidStatus GetInputReport_Interrupt(device::HidDevice, std::span<std::uint8_t>,
-                                             std::uint32_t, std::uint32_t* bytesReturned) override {
-    *bytesReturned = 0;
-    return device::kHidReadTimedOut;
-  }
 
- private:
   static constexpr std::uint16_t kSize = device::kOmbrelReportSize;
   // Output report IDs run up to the usage reset; the input twins reach 0x0E.
   static constexpr std::uint8_t kIds = device::kReportUsageIn - device::kInputTwinOffset + 1;

@@ -16,26 +16,22 @@ bool IsSendCommand(std::span<const std::uint8_t> report) {
 
 }  // namespace
 
-device::HidStatus TransferTimingLibrary::SetFeatureReport_Control(
-    device::HidDevice device, std::span<const std::uint8_t> report) {
+bool TransferTimingLibrary::Before(device::HidCall& call) {
   // Stamped before the call: the device starts its send time as it takes the command.
-  if (!commandSent_ && IsSendCommand(report)) commandSent_ = std::chrono::steady_clock::now();
-  return ForwardingHidLibrary::SetFeatureReport_Control(device, report);
+  if (call.operation == device::HidOperation::SetFeatureReport_Control && !commandSent_ &&
+      IsSendCommand(call.sent)) {
+    commandSent_ = std::chrono::steady_clock::now();
+  }
+  return true;
 }
 
-device::HidStatus TransferTimingLibrary::GetInputReport_Interrupt(device::HidDevice device,
-                                                                  std::span<std::uint8_t> buffer,
-                                                                  std::uint32_t reportCount,
-                                                                  std::uint32_t* bytesReturned) {
-  const device::HidStatus status =
-      ForwardingHidLibrary::GetInputReport_Interrupt(device, buffer, reportCount, bytesReturned);
-  const bool tookRecords = bytesReturned != nullptr && *bytesReturned > 0 &&
-                           (status == device::kHidSuccess || status == device::kHidReadTimedOut);
-  if (commandSent_ && !lastRecordRead_ && tookRecords &&
-      firmware_.PendingInterruptReports() == 0) {
+void TransferTimingLibrary::After(device::HidCall& call) {
+  if (call.operation != device::HidOperation::GetInputReport_Interrupt) return;
+  const bool tookRecords =
+      call.bytesReturned != nullptr && *call.bytesReturned > 0 && call.Answered();
+  if (commandSent_ && !lastRecordRead_ && tookRecords && firmware_.PendingInterruptReports() == 0) {
     lastRecordRead_ = std::chrono::steady_clock::now();
   }
-  return status;
 }
 
 }  // namespace ombrel::bench

@@ -8,28 +8,25 @@
 #include <chrono>
 #include <optional>
 
-#include "device/forwarding/forwarding_hid_library.h"
 #include "device/virtual/virtual_ombrel.h"
+#include "device/wrapping_hid_library.h"
 
 namespace ombrel::bench {
 
 using SteadyTime = std::chrono::steady_clock::time_point;
 
-class TransferTimingLibrary final : public device::ForwardingHidLibrary {
+class TransferTimingLibrary final : public device::WrappingHidLibrary {
  public:
   // `firmware` is the device behind `inner` whose records are timed.
   TransferTimingLibrary(device::HidLibrary& inner, const device::VirtualOmbrel& firmware)
-      : ForwardingHidLibrary(inner), firmware_(firmware) {}
+      : WrappingHidLibrary(inner), firmware_(firmware) {}
 
   const std::optional<SteadyTime>& commandSent() const { return commandSent_; }
   const std::optional<SteadyTime>& lastRecordRead() const { return lastRecordRead_; }
 
-  device::HidStatus SetFeatureReport_Control(device::HidDevice device,
-                                             std::span<const std::uint8_t> report) override;
-  device::HidStatus GetInputReport_Interrupt(device::HidDevice device,
-                                             std::span<std::uint8_t> buffer,
-                                             std::uint32_t reportCount,
-                                             std::uint32_t* bytesReturned) override;
+ protected:
+  bool Before(device::HidCall& call) override;
+  void After(device::HidCall& call) override;
 
  private:
   const device::VirtualOmbrel& firmware_;

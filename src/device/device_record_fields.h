@@ -59,8 +59,8 @@ inline constexpr std::size_t kRecordFieldCount = 38;
 // Exactly one of the two members is set: `ledRed` is the one 16-bit field.
 struct RecordFieldInfo {
   RecordField field;
-  std::string_view name;     // the member's own name: "alarmMinute"
-  std::string_view key;      // stable snake_case for machine-readable output: "alarm_minute"
+  std::string_view name;  // the member's own name: "alarmMinute"
+  std::string_view key;   // stable snake_case for machine-readable output: "alarm_minute"
   std::uint8_t DeviceRecord::*byte;
   std::uint16_t DeviceRecord::*word;
 };
@@ -151,22 +151,5 @@ constexpr void SetFieldValue(DeviceRecord& record, RecordField field, unsigned v
     record.*info.word = static_cast<std::uint16_t>(value);
   }
 }
-
-// The byte fields alone, for readers that hold `ledRed` apart.
-struct RecordByteField {
-  std::string_view name;
-  std::uint8_t DeviceRecord::*member;
-};
-
-inline constexpr std::string_view kLedRedFieldName = FieldInfo(RecordField::ledRed).name;
-
-inline constexpr std::array<RecordByteField, kRecordFieldCount - 1> kRecordByteFields = [] {
-  std::array<RecordByteField, kRecordFieldCount - 1> bytes{};
-  std::size_t next = 0;
-  for (const RecordFieldInfo& info : kRecordFields) {
-    if (info.byte != nullptr) bytes[next++] = {info.name, info.byte};
-  }
-  return bytes;
-}();
 
 }  // namespace ombrel::device

@@ -31,9 +31,12 @@ using HidDevice = HidDeviceObject*;
 
 // String types of GetHidString / GetString.
 inline constexpr std::uint8_t kHidPathString = 3;
+// The device's serial number; a device that has none answers kHidDeviceError.
+inline constexpr std::uint8_t kHidSerialString = 4;
 inline constexpr std::uint8_t kHidProductString = 6;
 // Buffer sizes the callers pass for those strings.
 inline constexpr std::size_t kPathBufferSize = 260;
+inline constexpr std::size_t kSerialBufferSize = 256;
 inline constexpr std::size_t kProductBufferSize = 256;
 
 // The HID device-interface class, as the operating system names it.
@@ -61,9 +64,9 @@ class HidLibrary {
   // Number of attached devices with these IDs; valid indices are 0..n-1.
   virtual std::uint32_t GetNumHidDevices(std::uint16_t vendorId, std::uint16_t productId) = 0;
 
-  // String `type` (kHidPathString, kHidProductString) of the device at
-  // `index`, NUL-terminated UTF-8 in `buffer` on success. The text is cut to
-  // fit the buffer; an empty buffer gives kHidInvalidBuffer.
+  // String `type` (kHidPathString, kHidSerialString, kHidProductString) of
+  // the device at `index`, NUL-terminated UTF-8 in `buffer` on success. The
+  // text is cut to fit the buffer; an empty buffer gives kHidInvalidBuffer.
   virtual HidStatus GetHidString(std::uint32_t index, std::uint16_t vendorId,
                                  std::uint16_t productId, std::uint8_t type,
                                  std::span<char> buffer) = 0;

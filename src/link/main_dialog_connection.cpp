@@ -54,8 +54,14 @@ void CHID_OmbrelDlg::RefreshDeviceList() {
       continue;  // a device without a readable name gets no entry
     }
     deviceProducts[i] = device::BufferText(product);
-    window().AddString(ids::kDeviceList,
-                       device::DisplayText(deviceProducts[i]) + " (" + std::to_string(i + 1) + ")");
+    const int entry = window().AddString(ids::kDeviceList, device::DisplayText(deviceProducts[i]) +
+                                                               " (" + std::to_string(i + 1) + ")");
+    // The serial tells two devices of the same name apart; a device without one gets no tip.
+    char serial[device::kSerialBufferSize] = {};
+    if (library.GetHidString(i, kOmbrelVendorId, kOmbrelProductId, device::kHidSerialString,
+                             serial) == device::kHidSuccess) {
+      window().SetItemTip(ids::kDeviceList, entry, device::DisplayText(device::BufferText(serial)));
+    }
     deviceListEntryPaths.push_back(entryPath);
   }
   int reselect = 0;

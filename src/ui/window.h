@@ -82,6 +82,9 @@ class Window {
   virtual int AddString(ControlId id, std::string_view text) = 0;  // index added
   virtual int GetCount(ControlId id) const = 0;
   virtual std::string GetItemText(ControlId id, int index) const = 0;
+  // The tip shown while the pointer rests on an item; empty text: none.
+  // ResetContent clears the tips with the items.
+  virtual void SetItemTip(ControlId id, int index, std::string_view text) = 0;
   // An index outside the list clears the selection.
   virtual void SetCurSel(ControlId id, int index) = 0;
   virtual int GetCurSel(ControlId id) const = 0;  // -1: no selection

@@ -8,23 +8,25 @@
 #include "ctl/ctl_arguments.h"
 #include "ctl/ctl_commands.h"
 #include "ctl/exit_codes.h"
-#include "device/forwarding/forwarding_hid_library.h"
 #include "device/hid_constants.h"
 #include "device/virtual/scenario.h"
 #include "device/virtual/virtual_hid_library.h"
+#include "device/wrapping_hid_library.h"
 
 namespace ombrel::ctl {
 namespace {
 
 // Answers every settings read with language 5, whatever was written.
-class StubbornLanguage : public device::ForwardingHidLibrary {
+class StubbornLanguage : public device::WrappingHidLibrary {
  public:
-  using ForwardingHidLibrary::ForwardingHidLibrary;
-  device::HidStatus GetInputReport_Control(device::HidDevice device,
-                                           std::span<std::uint8_t> report) override {
-    const device::HidStatus status = ForwardingHidLibrary::GetInputReport_Control(device, report);
-    if (status == device::kHidSuccess && report[0] == device::kReportSettingsIn) report[3] = 5;
-    return status;
+  using WrappingHidLibrary::WrappingHidLibrary;
+
+ protected:
+  void After(device::HidCall& call) override {
+    if (call.operation == device::HidOperation::GetInputReport_Control &&
+        call.status == device::kHidSuccess && call.buffer[0] == device::kReportSettingsIn) {
+      call.buffer[3] = 5;
+    }
   }
 };
 

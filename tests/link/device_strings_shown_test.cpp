@@ -44,6 +44,35 @@ TEST_F(DeviceStringsShown, TheListEntryAndTheFailureShowNoControlsOrBidiOverride
   EXPECT_EQ(main().deviceProducts[0], kHostileProduct) << "the record keeps what the device sent";
 }
 
+// Two devices of the same name are told apart by the serial in their entry's tip.
+TEST_F(DeviceStringsShown, EachListEntryCarriesItsSerialAsATipMadeHarmless) {
+  auto first = SaneOmbrel();
+  first.descriptor.serial = "OMB-1";
+  auto second = SaneOmbrel(kSecondDevicePath);
+  second.descriptor.serial =
+      "\xE2\x80\xAE"
+      "2-BMO";
+  auto third = SaneOmbrel("/dev/hidraw-virtual-third");  // no serial
+  ASSERT_TRUE(virtualLibrary.AddDevice(first));
+  ASSERT_TRUE(virtualLibrary.AddDevice(second));
+  ASSERT_TRUE(virtualLibrary.AddDevice(third));
+  Start();
+  EXPECT_EQ(Main().Items(ids::kDeviceList), (Texts{"Ombrel (1)", "Ombrel (2)", "Ombrel (3)"}));
+  EXPECT_EQ(Main().ItemTip(ids::kDeviceList, 0), "OMB-1");
+  EXPECT_EQ(Main().ItemTip(ids::kDeviceList, 1),
+            "\xEF\xBF\xBD"
+            "2-BMO");
+  EXPECT_EQ(Main().ItemTip(ids::kDeviceList, 2), "");
+
+  // A refreshed list gives each entry its own device's tip again.
+  virtualLibrary.Unplug(kBenchDevicePath);
+  EXPECT_EQ(Main().Items(ids::kDeviceList), (Texts{"Ombrel (1)", "Ombrel (2)"}));
+  EXPECT_EQ(Main().ItemTip(ids::kDeviceList, 0),
+            "\xEF\xBF\xBD"
+            "2-BMO");
+  EXPECT_EQ(Main().ItemTip(ids::kDeviceList, 1), "");
+}
+
 TEST(DeviceStringsTraced, TheTraceKeepsTheRawProductString) {
   device::VirtualHidLibrary library;
   auto config = SaneOmbrel();

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "soak/forwarding_hid_library.h"
+#include "device/wrapping_hid_library.h"
 
 namespace ombrel::testing {
 
@@ -26,9 +26,9 @@ struct TimeoutsSeen {
   std::uint32_t writeMs = 0;
 };
 
-class CallTimer final : public ForwardingHidLibrary {
+class CallTimer final : public device::WrappingHidLibrary {
  public:
-  using ForwardingHidLibrary::ForwardingHidLibrary;
+  using WrappingHidLibrary::WrappingHidLibrary;
 
   const LongestCalls& longest() const { return longest_; }
   void ResetLongest() { longest_ = {}; }
@@ -36,9 +36,8 @@ class CallTimer final : public ForwardingHidLibrary {
   const std::optional<TimeoutsSeen>& timeouts() const { return timeouts_; }
 
  protected:
-  void CallStarted(LibraryCall call) override;
-  void CallEnded(LibraryCall call) override;
-  void TimeoutsSet(std::uint32_t readMs, std::uint32_t writeMs) override;
+  bool Before(device::HidCall& call) override;
+  void After(device::HidCall& call) override;
 
  private:
   std::chrono::steady_clock::time_point started_;

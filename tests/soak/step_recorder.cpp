@@ -14,8 +14,22 @@ void StepRecorder::GarbleNextAnswers(std::uint32_t count, std::uint64_t seed) {
   garbage_.seed(seed);
 }
 
-void StepRecorder::OutputReportSent(std::span<const std::uint8_t> report,
-                                    device::HidStatus /*status*/) {
+bool StepRecorder::Before(device::HidCall& call) {
+  if (call.operation == device::HidOperation::GetInputReport_Control) {
+    wantedId_ = call.buffer.empty() ? 0 : call.buffer[0];
+  }
+  return true;
+}
+
+void StepRecorder::After(device::HidCall& call) {
+  if (call.operation == device::HidOperation::SetOutputReport_Interrupt) {
+    OutputReportSent(call.sent);
+  } else if (call.operation == device::HidOperation::GetInputReport_Control) {
+    InputReportAnswered(call.buffer, call.status);
+  }
+}
+
+void StepRecorder::OutputReportSent(std::span<const std::uint8_t> report) {
   // Every send counts, answered or not: a write leaving early is the fault.
   ++totals_.outputReports;
   SentOutputReport sent{report.empty() ? std::uint8_t{0} : report[0]};
@@ -26,14 +40,13 @@ void StepRecorder::OutputReportSent(std::span<const std::uint8_t> report,
   step_.sent.push_back(sent);
 }
 
-void StepRecorder::InputReportAnswered(std::uint8_t wantedId, std::span<std::uint8_t> report,
-                                       device::HidStatus status) {
+void StepRecorder::InputReportAnswered(std::span<std::uint8_t> report, device::HidStatus status) {
   if (status != device::kHidSuccess) {
     ++totals_.failedReads;
     return;
   }
   ++totals_.answeredReads;
-  step_.answeredInputIds.set(wantedId);
+  step_.answeredInputIds.set(wantedId_);
   if (answersToGarble_ == 0) return;
   --answersToGarble_;
   ++totals_.garbledAnswers;

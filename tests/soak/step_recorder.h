@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "soak/forwarding_hid_library.h"
+#include "device/wrapping_hid_library.h"
 
 namespace ombrel {
 class CHID_OmbrelDlg;
@@ -36,9 +36,9 @@ struct TrafficTotals {
   std::uint64_t garbledAnswers = 0;
 };
 
-class StepRecorder final : public ForwardingHidLibrary {
+class StepRecorder final : public device::WrappingHidLibrary {
  public:
-  using ForwardingHidLibrary::ForwardingHidLibrary;
+  using WrappingHidLibrary::WrappingHidLibrary;
 
   // The dialog whose countdowns each output report is noted with; null
   // between sessions.
@@ -52,11 +52,15 @@ class StepRecorder final : public ForwardingHidLibrary {
   void GarbleNextAnswers(std::uint32_t count, std::uint64_t seed);
 
  protected:
-  void OutputReportSent(std::span<const std::uint8_t> report, device::HidStatus status) override;
-  void InputReportAnswered(std::uint8_t wantedId, std::span<std::uint8_t> report,
-                           device::HidStatus status) override;
+  bool Before(device::HidCall& call) override;
+  void After(device::HidCall& call) override;
 
  private:
+  void OutputReportSent(std::span<const std::uint8_t> report);
+  void InputReportAnswered(std::span<std::uint8_t> report, device::HidStatus status);
+
+  // The ID the caller asked for in the control read under way.
+  std::uint8_t wantedId_ = 0;
   const CHID_OmbrelDlg* main_ = nullptr;
   StepTraffic step_;
   TrafficTotals totals_;

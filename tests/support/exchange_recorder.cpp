@@ -44,57 +44,64 @@ std::vector<std::uint8_t> ExchangeRecorder::SentIds() const {
   return ids;
 }
 
-device::HidStatus ExchangeRecorder::GetHidLibraryVersion(device::HidLibraryVersion* version) {
-  if (versionStatus) return *versionStatus;
-  return inner().GetHidLibraryVersion(version);
+bool ExchangeRecorder::Before(device::HidCall& call) {
+  using device::HidOperation;
+  if (call.operation == HidOperation::GetHidLibraryVersion && versionStatus) {
+    call.status = *versionStatus;
+    return false;
+  }
+  if (call.operation == HidOperation::GetInputReport_Control) {
+    wantedId_ = call.buffer.empty() ? 0 : call.buffer[0];
+  }
+  return true;
 }
 
-device::HidStatus ExchangeRecorder::SetOutputReport_Interrupt(
-    device::HidDevice device, std::span<const std::uint8_t> report) {
-  const auto status = inner().SetOutputReport_Interrupt(device, report);
-  exchanges.push_back({Exchange::Kind::Output, {report.begin(), report.end()}, status});
-  return status;
+void ExchangeRecorder::After(device::HidCall& call) {
+  using device::HidOperation;
+  switch (call.operation) {
+    case HidOperation::SetOutputReport_Interrupt:
+      exchanges.push_back(
+          {Exchange::Kind::Output, {call.sent.begin(), call.sent.end()}, call.status});
+      return;
+    case HidOperation::SetFeatureReport_Control:
+      exchanges.push_back(
+          {Exchange::Kind::Feature, {call.sent.begin(), call.sent.end()}, call.status});
+      return;
+    case HidOperation::GetInputReport_Control:
+      ControlReadAnswered(call);
+      return;
+    case HidOperation::GetInputReport_Interrupt:
+      InterruptReadAnswered(call);
+      return;
+    default:
+      return;
+  }
 }
 
-device::HidStatus ExchangeRecorder::SetFeatureReport_Control(device::HidDevice device,
-                                                             std::span<const std::uint8_t> report) {
-  const auto status = inner().SetFeatureReport_Control(device, report);
-  exchanges.push_back({Exchange::Kind::Feature, {report.begin(), report.end()}, status});
-  return status;
-}
-
-device::HidStatus ExchangeRecorder::GetInputReport_Control(device::HidDevice device,
-                                                           std::span<std::uint8_t> report) {
-  const std::uint8_t wanted = report.empty() ? 0 : report[0];
-  const auto status = inner().GetInputReport_Control(device, report);
-  if (status == device::kHidSuccess && alterInputReport) alterInputReport(report);
-  if (status != device::kHidSuccess && report.size() > 1) {
+void ExchangeRecorder::ControlReadAnswered(device::HidCall& call) {
+  const auto report = call.buffer;
+  if (call.status == device::kHidSuccess && alterInputReport) alterInputReport(report);
+  if (call.status != device::kHidSuccess && report.size() > 1) {
     std::fill(report.begin() + 1, report.end(), kLeftoverByte);
   }
-  Exchange exchange{Exchange::Kind::Input, {report.begin(), report.end()}, status};
-  if (!exchange.bytes.empty()) exchange.bytes[0] = wanted;
+  Exchange exchange{Exchange::Kind::Input, {report.begin(), report.end()}, call.status};
+  if (!exchange.bytes.empty()) exchange.bytes[0] = wantedId_;
   exchanges.push_back(std::move(exchange));
-  return status;
 }
 
-device::HidStatus ExchangeRecorder::GetInputReport_Interrupt(device::HidDevice device,
-                                                             std::span<std::uint8_t> buffer,
-                                                             std::uint32_t reportCount,
-                                                             std::uint32_t* bytesReturned) {
-  const auto status = inner().GetInputReport_Interrupt(device, buffer, reportCount, bytesReturned);
-  interruptStatuses.push_back(status);
-  const bool answered = status == device::kHidSuccess || status == device::kHidReadTimedOut;
-  if (answered && claimedInterruptBytes) *bytesReturned = *claimedInterruptBytes;
-  if (!answered && bytesReturned != nullptr && !buffer.empty()) {
+void ExchangeRecorder::InterruptReadAnswered(device::HidCall& call) {
+  const auto buffer = call.buffer;
+  interruptStatuses.push_back(call.status);
+  if (call.Answered() && claimedInterruptBytes) *call.bytesReturned = *claimedInterruptBytes;
+  if (!call.Answered() && call.bytesReturned != nullptr && !buffer.empty()) {
     // Half a transfer: every slot a well-formed sleep-induction record, all of it counted.
-    const std::size_t slot = buffer.size() / std::max<std::uint32_t>(reportCount, 1);
+    const std::size_t slot = buffer.size() / std::max<std::uint32_t>(call.reportCount, 1);
     std::fill(buffer.begin(), buffer.end(), kLeftoverByte);
     for (std::size_t at = 0; slot > 0 && at < buffer.size(); at += slot) {
       buffer[at] = device::kReportSleepInductionRecord;
     }
-    *bytesReturned = static_cast<std::uint32_t>(buffer.size());
+    *call.bytesReturned = static_cast<std::uint32_t>(buffer.size());
   }
-  return status;
 }
 
 }  // namespace ombrel::testing

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "device/forwarding/forwarding_hid_library.h"
+#include "device/wrapping_hid_library.h"
 
 namespace ombrel::testing {
 
@@ -29,9 +29,9 @@ struct Exchange {
   }
 };
 
-class ExchangeRecorder final : public device::ForwardingHidLibrary {
+class ExchangeRecorder final : public device::WrappingHidLibrary {
  public:
-  explicit ExchangeRecorder(device::HidLibrary& inner) : ForwardingHidLibrary(inner) {}
+  explicit ExchangeRecorder(device::HidLibrary& inner) : WrappingHidLibrary(inner) {}
 
   std::vector<Exchange> exchanges;
   // Runs on every input report the device answered.
@@ -54,17 +54,16 @@ class ExchangeRecorder final : public device::ForwardingHidLibrary {
   std::vector<Exchange> SentWithId(std::uint8_t id) const;
   std::vector<std::uint8_t> SentIds() const;
 
-  device::HidStatus GetHidLibraryVersion(device::HidLibraryVersion* version) override;
-  device::HidStatus SetOutputReport_Interrupt(device::HidDevice device,
-                                              std::span<const std::uint8_t> report) override;
-  device::HidStatus SetFeatureReport_Control(device::HidDevice device,
-                                             std::span<const std::uint8_t> report) override;
-  device::HidStatus GetInputReport_Control(device::HidDevice device,
-                                           std::span<std::uint8_t> report) override;
-  device::HidStatus GetInputReport_Interrupt(device::HidDevice device,
-                                             std::span<std::uint8_t> buffer,
-                                             std::uint32_t reportCount,
-                                             std::uint32_t* bytesReturned) override;
+ protected:
+  bool Before(device::HidCall& call) override;
+  void After(device::HidCall& call) override;
+
+ private:
+  void ControlReadAnswered(device::HidCall& call);
+  void InterruptReadAnswered(device::HidCall& call);
+
+  // The ID the caller asked for in the control read under way.
+  std::uint8_t wantedId_ = 0;
 };
 
 }  // namespace ombrel::testing

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,8 @@ struct MemoryControl {
 
   std::string text;
   std::vector<std::string> items;
-  int selection = -1;  // list item, -1 none
+  std::map<int, std::string> itemTips;  // by item index; cleared with the items
+  int selection = -1;                   // list item, -1 none
   bool droppedDown = false;
   bool enabled;
   bool visible;

@@ -152,6 +152,7 @@ void MemoryWindow::ResetContent(ui::ControlId id) {
   auto* control = Find(id);
   if (control == nullptr || !control->IsList()) return;
   control->items.clear();
+  control->itemTips.clear();
   control->selection = -1;
 }
 
@@ -171,6 +172,19 @@ std::string MemoryWindow::GetItemText(ui::ControlId id, int index) const {
   const auto* control = Find(id);
   if (control == nullptr || !control->IsList() || !control->HasItem(index)) return {};
   return control->items[static_cast<std::size_t>(index)];
+}
+
+void MemoryWindow::SetItemTip(ui::ControlId id, int index, std::string_view text) {
+  auto* control = Find(id);
+  if (control == nullptr || !control->IsList() || !control->HasItem(index)) return;
+  control->itemTips[index] = std::string(text);
+}
+
+std::string MemoryWindow::ItemTip(ui::ControlId id, int index) const {
+  const auto* control = Find(id);
+  if (control == nullptr) return {};
+  const auto tip = control->itemTips.find(index);
+  return tip == control->itemTips.end() ? std::string{} : tip->second;
 }
 
 std::vector<std::string> MemoryWindow::Items(ui::ControlId id) const {

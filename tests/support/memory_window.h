@@ -66,6 +66,7 @@ class MemoryWindow final : public ui::Window {
   int AddString(ui::ControlId id, std::string_view text) override;
   int GetCount(ui::ControlId id) const override;
   std::string GetItemText(ui::ControlId id, int index) const override;
+  void SetItemTip(ui::ControlId id, int index, std::string_view text) override;
   void SetCurSel(ui::ControlId id, int index) override;
   int GetCurSel(ui::ControlId id) const override;
   bool IsDroppedDown(ui::ControlId id) const override;
@@ -145,6 +146,8 @@ class MemoryWindow final : public ui::Window {
   bool HasControl(ui::ControlId id) const { return Find(id) != nullptr; }
   bool IsVisible(ui::ControlId id) const;
   std::vector<std::string> Items(ui::ControlId id) const;
+  // The tip of one item; empty when it has none.
+  std::string ItemTip(ui::ControlId id, int index) const;
   // The control with the keyboard focus, nullopt before any.
   std::optional<ui::ControlId> focus() const { return focus_; }
   // An edit's selection as character positions (start, end).

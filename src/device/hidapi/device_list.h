@@ -12,6 +12,8 @@ namespace ombrel::device {
 struct ListedDevice {
   std::string path;                    // "/dev/hidrawN"
   std::optional<std::string> product;  // UTF-8; nothing when the system gave none
+  // UTF-8; nothing when the device has none (an empty one counts as none).
+  std::optional<std::string> serial = std::nullopt;
 };
 
 // hidapi may list one hidraw node more than once; the first entry of each

@@ -16,14 +16,15 @@ HidDevice HandleOf(std::uintptr_t number) { return reinterpret_cast<HidDevice>(n
 
 std::uintptr_t NumberOf(HidDevice device) { return reinterpret_cast<std::uintptr_t>(device); }
 
-HidStatus CopyDeviceString(std::uint8_t type, const std::string& path,
-                           const std::optional<std::string>& product, std::span<char> buffer) {
+HidStatus CopyDeviceString(std::uint8_t type, const ListedDevice& strings, std::span<char> buffer) {
   if (buffer.empty()) return kHidInvalidBuffer;
   switch (type) {
     case kHidPathString:
-      return CopyTextToBuffer(path, buffer);
+      return CopyTextToBuffer(strings.path, buffer);
+    case kHidSerialString:
+      return strings.serial ? CopyTextToBuffer(*strings.serial, buffer) : kHidDeviceError;
     case kHidProductString:
-      return product ? CopyTextToBuffer(*product, buffer) : kHidDeviceError;
+      return strings.product ? CopyTextToBuffer(*strings.product, buffer) : kHidDeviceError;
     default:
       return kHidUnknownError;  // a string type this backend does not know
   }
@@ -56,13 +57,13 @@ HidStatus HidapiLibrary::GetHidString(std::uint32_t index, std::uint16_t vendorI
   if (buffer.empty()) return kHidInvalidBuffer;
   const ListedDevice* listed = ListedAt(index, vendorId, productId);
   if (listed == nullptr) return kHidDeviceNotFound;
-  return CopyDeviceString(type, listed->path, listed->product, buffer);
+  return CopyDeviceString(type, *listed, buffer);
 }
 
 HidStatus HidapiLibrary::GetString(HidDevice device, std::uint8_t type, std::span<char> buffer) {
   const OpenedDevice* opened = Find(device);
   if (opened == nullptr) return kHidInvalidHandle;
-  return CopyDeviceString(type, opened->path, opened->product, buffer);
+  return CopyDeviceString(type, opened->strings, buffer);
 }
 
 ReportSizes HidapiLibrary::SizesOf(const std::string& path) const {
@@ -82,7 +83,7 @@ HidStatus HidapiLibrary::Open(HidDevice* device, std::uint32_t index, std::uint1
   const ListedDevice* listed = ListedAt(index, vendorId, productId);
   if (listed == nullptr) return kHidDeviceNotFound;
   const bool alreadyOpen = std::any_of(opened_.begin(), opened_.end(), [&](const auto& entry) {
-    return entry.second.path == listed->path;
+    return entry.second.strings.path == listed->path;
   });
   if (alreadyOpen) return kHidDeviceAlreadyOpened;
 
@@ -92,8 +93,7 @@ HidStatus HidapiLibrary::Open(HidDevice* device, std::uint32_t index, std::uint1
 
   const HandleNumber number = nextHandle_++;
   opened_.emplace(number, OpenedDevice{
-                              .path = listed->path,
-                              .product = listed->product,
+                              .strings = *listed,
                               .sizes = SizesOf(listed->path),
                               .channel = std::make_unique<DeviceChannel>(std::move(transport),
                                                                          inputBufferCount),

@@ -69,8 +69,7 @@ class HidapiLibrary final : public HidLibrary {
 
  private:
   struct OpenedDevice {
-    std::string path;
-    std::optional<std::string> product;
+    ListedDevice strings;  // as listed when it opened
     ReportSizes sizes;
     std::unique_ptr<DeviceChannel> channel;
   };

@@ -18,6 +18,9 @@ std::vector<ListedDevice> EnumerateWithHidapi(std::uint16_t vendorId, std::uint1
     if (info->path == nullptr) continue;
     ListedDevice device{info->path, std::nullopt};
     if (info->product_string != nullptr) device.product = WideToUtf8(info->product_string);
+    if (info->serial_number != nullptr && info->serial_number[0] != L'\0') {
+      device.serial = WideToUtf8(info->serial_number);
+    }
     devices.push_back(std::move(device));
   }
   hid_free_enumeration(first);

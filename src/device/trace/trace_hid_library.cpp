@@ -79,7 +79,7 @@ class TraceHidLibrary::Line {
 };
 
 TraceHidLibrary::TraceHidLibrary(HidLibrary& inner, std::ostream& out, TraceClock clock)
-    : inner_(inner),
+    : WrappingHidLibrary(inner),
       innerEvents_(dynamic_cast<DeviceEventSource*>(&inner)),
       out_(out),
       clock_(clock ? std::move(clock) : SinceNow()) {}
@@ -115,154 +115,89 @@ void TraceHidLibrary::Subscribe(DeviceEventListener listener) {
       });
 }
 
-std::uint32_t TraceHidLibrary::GetNumHidDevices(std::uint16_t vendorId, std::uint16_t productId) {
-  const std::uint32_t count = inner_.GetNumHidDevices(vendorId, productId);
-  Begin("GetNumHidDevices")
-      .Add("vendorId", vendorId)
-      .Add("productId", productId)
-      .Add("result", count);
-  return count;
+bool TraceHidLibrary::Before(HidCall& call) {
+  if (call.operation == HidOperation::GetInputReport_Control) request_ = Hex(call.buffer);
+  return true;
 }
 
-HidStatus TraceHidLibrary::GetHidString(std::uint32_t index, std::uint16_t vendorId,
-                                        std::uint16_t productId, std::uint8_t type,
-                                        std::span<char> buffer) {
-  const HidStatus status = inner_.GetHidString(index, vendorId, productId, type, buffer);
-  auto line = Begin("GetHidString");
-  line.Add("index", index).Add("vendorId", vendorId).Add("productId", productId);
-  line.Add("type", type).Add("bufferSize", buffer.size()).Add("status", status);
-  if (status == kHidSuccess && !buffer.empty()) line.Add("string", BufferText(buffer));
-  return status;
-}
-
-HidStatus TraceHidLibrary::GetString(HidDevice device, std::uint8_t type, std::span<char> buffer) {
-  const HidStatus status = inner_.GetString(device, type, buffer);
-  auto line = Begin("GetString");
-  line.Add("device", HandleNumber(device)).Add("type", type).Add("bufferSize", buffer.size());
-  line.Add("status", status);
-  if (status == kHidSuccess && !buffer.empty()) line.Add("string", BufferText(buffer));
-  return status;
-}
-
-HidStatus TraceHidLibrary::Open(HidDevice* device, std::uint32_t index, std::uint16_t vendorId,
-                                std::uint16_t productId, std::uint32_t inputBufferCount) {
-  const HidStatus status = inner_.Open(device, index, vendorId, productId, inputBufferCount);
-  auto line = Begin("Open");
-  line.Add("index", index).Add("vendorId", vendorId).Add("productId", productId);
-  line.Add("inputBufferCount", inputBufferCount).Add("status", status);
-  if (status == kHidSuccess && device != nullptr && *device != nullptr) {
-    // A handle value the library hands out again is a new device here.
-    handleNumbers_[*device] = nextHandleNumber_++;
-    line.Add("device", handleNumbers_[*device]);
+void TraceHidLibrary::After(HidCall& call) {
+  auto line = Begin(OperationName(call.operation));
+  const auto addString = [&] {
+    line.Add("type", call.stringType).Add("bufferSize", call.text.size());
+    line.Add("status", call.status);
+    if (call.status == kHidSuccess && !call.text.empty()) line.Add("string", BufferText(call.text));
+  };
+  switch (call.operation) {
+    case HidOperation::GetNumHidDevices:
+      line.Add("vendorId", call.vendorId).Add("productId", call.productId);
+      line.Add("result", call.value);
+      return;
+    case HidOperation::GetHidString:
+      line.Add("index", call.index).Add("vendorId", call.vendorId);
+      line.Add("productId", call.productId);
+      addString();
+      return;
+    case HidOperation::GetString:
+      line.Add("device", HandleNumber(call.device));
+      addString();
+      return;
+    case HidOperation::Open:
+      line.Add("index", call.index).Add("vendorId", call.vendorId);
+      line.Add("productId", call.productId).Add("inputBufferCount", call.inputBufferCount);
+      line.Add("status", call.status);
+      if (call.status == kHidSuccess && call.opened != nullptr && *call.opened != nullptr) {
+        // A handle value the library hands out again is a new device here.
+        handleNumbers_[*call.opened] = nextHandleNumber_++;
+        line.Add("device", handleNumbers_[*call.opened]);
+      }
+      return;
+    case HidOperation::SetTimeouts:
+      line.Add("device", HandleNumber(call.device));
+      line.Add("getReportTimeoutMs", call.readTimeoutMs);
+      line.Add("setReportTimeoutMs", call.writeTimeoutMs);
+      return;
+    case HidOperation::IsOpened:
+      line.Add("device", HandleNumber(call.device)).Add("result", call.value != 0);
+      return;
+    case HidOperation::Close:
+      line.Add("device", HandleNumber(call.device)).Add("status", call.status);
+      return;
+    case HidOperation::GetHidGuid:
+      line.Add("result", GuidText(call.guid));
+      return;
+    case HidOperation::GetHidLibraryVersion:
+      line.Add("status", call.status);
+      if (call.status == kHidSuccess && call.version != nullptr) {
+        line.Add("major", call.version->major).Add("minor", call.version->minor);
+        line.Add("release", call.version->release);
+      }
+      return;
+    case HidOperation::GetOutputReportBufferLength:
+    case HidOperation::GetInputReportBufferLength:
+    case HidOperation::GetFeatureReportBufferLength:
+    case HidOperation::GetMaxReportRequest:
+      line.Add("device", HandleNumber(call.device)).Add("result", call.value);
+      return;
+    case HidOperation::SetOutputReport_Interrupt:
+    case HidOperation::SetFeatureReport_Control:
+      line.Add("device", HandleNumber(call.device)).AddBytes("report", call.sent);
+      line.Add("status", call.status);
+      return;
+    case HidOperation::GetInputReport_Control:
+      line.Add("device", HandleNumber(call.device)).Add("request", request_);
+      line.Add("status", call.status);
+      if (call.status == kHidSuccess) line.AddBytes("report", call.buffer);
+      return;
+    case HidOperation::GetInputReport_Interrupt:
+      line.Add("device", HandleNumber(call.device)).Add("bufferSize", call.buffer.size());
+      line.Add("reportCount", call.reportCount).Add("status", call.status);
+      if (call.Answered() && call.bytesReturned != nullptr) {
+        const std::size_t returned = std::min<std::size_t>(*call.bytesReturned, call.buffer.size());
+        line.Add("bytesReturned", *call.bytesReturned);
+        line.AddBytes("report", call.buffer.first(returned));
+      }
+      return;
   }
-  return status;
-}
-
-void TraceHidLibrary::SetTimeouts(HidDevice device, std::uint32_t getReportTimeoutMs,
-                                  std::uint32_t setReportTimeoutMs) {
-  inner_.SetTimeouts(device, getReportTimeoutMs, setReportTimeoutMs);
-  Begin("SetTimeouts")
-      .Add("device", HandleNumber(device))
-      .Add("getReportTimeoutMs", getReportTimeoutMs)
-      .Add("setReportTimeoutMs", setReportTimeoutMs);
-}
-
-bool TraceHidLibrary::IsOpened(HidDevice device) {
-  const bool opened = inner_.IsOpened(device);
-  Begin("IsOpened").Add("device", HandleNumber(device)).Add("result", opened);
-  return opened;
-}
-
-HidStatus TraceHidLibrary::Close(HidDevice device) {
-  const HidStatus status = inner_.Close(device);
-  Begin("Close").Add("device", HandleNumber(device)).Add("status", status);
-  return status;
-}
-
-HidGuid TraceHidLibrary::GetHidGuid() {
-  const HidGuid guid = inner_.GetHidGuid();
-  Begin("GetHidGuid").Add("result", GuidText(guid));
-  return guid;
-}
-
-HidStatus TraceHidLibrary::GetHidLibraryVersion(HidLibraryVersion* version) {
-  const HidStatus status = inner_.GetHidLibraryVersion(version);
-  auto line = Begin("GetHidLibraryVersion");
-  line.Add("status", status);
-  if (status == kHidSuccess && version != nullptr) {
-    line.Add("major", version->major).Add("minor", version->minor).Add("release", version->release);
-  }
-  return status;
-}
-
-std::uint16_t TraceHidLibrary::GetOutputReportBufferLength(HidDevice device) {
-  const std::uint16_t length = inner_.GetOutputReportBufferLength(device);
-  Begin("GetOutputReportBufferLength").Add("device", HandleNumber(device)).Add("result", length);
-  return length;
-}
-
-std::uint16_t TraceHidLibrary::GetInputReportBufferLength(HidDevice device) {
-  const std::uint16_t length = inner_.GetInputReportBufferLength(device);
-  Begin("GetInputReportBufferLength").Add("device", HandleNumber(device)).Add("result", length);
-  return length;
-}
-
-std::uint16_t TraceHidLibrary::GetFeatureReportBufferLength(HidDevice device) {
-  const std::uint16_t length = inner_.GetFeatureReportBufferLength(device);
-  Begin("GetFeatureReportBufferLength").Add("device", HandleNumber(device)).Add("result", length);
-  return length;
-}
-
-std::uint32_t TraceHidLibrary::GetMaxReportRequest(HidDevice device) {
-  const std::uint32_t count = inner_.GetMaxReportRequest(device);
-  Begin("GetMaxReportRequest").Add("device", HandleNumber(device)).Add("result", count);
-  return count;
-}
-
-HidStatus TraceHidLibrary::SetOutputReport_Interrupt(HidDevice device,
-                                                     std::span<const std::uint8_t> report) {
-  const HidStatus status = inner_.SetOutputReport_Interrupt(device, report);
-  Begin("SetOutputReport_Interrupt")
-      .Add("device", HandleNumber(device))
-      .AddBytes("report", report)
-      .Add("status", status);
-  return status;
-}
-
-HidStatus TraceHidLibrary::SetFeatureReport_Control(HidDevice device,
-                                                    std::span<const std::uint8_t> report) {
-  const HidStatus status = inner_.SetFeatureReport_Control(device, report);
-  Begin("SetFeatureReport_Control")
-      .Add("device", HandleNumber(device))
-      .AddBytes("report", report)
-      .Add("status", status);
-  return status;
-}
-
-HidStatus TraceHidLibrary::GetInputReport_Control(HidDevice device,
-                                                  std::span<std::uint8_t> report) {
-  const std::string request = Hex(report);
-  const HidStatus status = inner_.GetInputReport_Control(device, report);
-  auto line = Begin("GetInputReport_Control");
-  line.Add("device", HandleNumber(device)).Add("request", request).Add("status", status);
-  if (status == kHidSuccess) line.AddBytes("report", report);
-  return status;
-}
-
-HidStatus TraceHidLibrary::GetInputReport_Interrupt(HidDevice device,
-                                                    std::span<std::uint8_t> buffer,
-                                                    std::uint32_t reportCount,
-                                                    std::uint32_t* bytesReturned) {
-  const HidStatus status =
-      inner_.GetInputReport_Interrupt(device, buffer, reportCount, bytesReturned);
-  auto line = Begin("GetInputReport_Interrupt");
-  line.Add("device", HandleNumber(device)).Add("bufferSize", buffer.size());
-  line.Add("reportCount", reportCount).Add("status", status);
-  if ((status == kHidSuccess || status == kHidReadTimedOut) && bytesReturned != nullptr) {
-    const std::size_t returned = std::min<std::size_t>(*bytesReturned, buffer.size());
-    line.Add("bytesReturned", *bytesReturned).AddBytes("report", buffer.first(returned));
-  }
-  return status;
 }
 
 }  // namespace ombrel::device

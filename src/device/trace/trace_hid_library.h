@@ -23,16 +23,17 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <string>
 
 #include "device/device_events.h"
-#include "device/hid_library.h"
+#include "device/wrapping_hid_library.h"
 
 namespace ombrel::device {
 
 // Monotonic milliseconds for the time stamps.
 using TraceClock = std::function<std::uint64_t()>;
 
-class TraceHidLibrary final : public HidLibrary, public DeviceEventSource {
+class TraceHidLibrary final : public WrappingHidLibrary, public DeviceEventSource {
  public:
   // Without a clock the time stamps count milliseconds since construction.
   TraceHidLibrary(HidLibrary& inner, std::ostream& out, TraceClock clock = {});
@@ -43,43 +44,23 @@ class TraceHidLibrary final : public HidLibrary, public DeviceEventSource {
   // notice ever comes.
   void Subscribe(DeviceEventListener listener) override;
 
-  std::uint32_t GetNumHidDevices(std::uint16_t vendorId, std::uint16_t productId) override;
-  HidStatus GetHidString(std::uint32_t index, std::uint16_t vendorId, std::uint16_t productId,
-                         std::uint8_t type, std::span<char> buffer) override;
-  HidStatus GetString(HidDevice device, std::uint8_t type, std::span<char> buffer) override;
-  HidStatus Open(HidDevice* device, std::uint32_t index, std::uint16_t vendorId,
-                 std::uint16_t productId, std::uint32_t inputBufferCount) override;
-  void SetTimeouts(HidDevice device, std::uint32_t getReportTimeoutMs,
-                   std::uint32_t setReportTimeoutMs) override;
-  bool IsOpened(HidDevice device) override;
-  HidStatus Close(HidDevice device) override;
-  HidGuid GetHidGuid() override;
-  HidStatus GetHidLibraryVersion(HidLibraryVersion* version) override;
-  std::uint16_t GetOutputReportBufferLength(HidDevice device) override;
-  std::uint16_t GetInputReportBufferLength(HidDevice device) override;
-  std::uint16_t GetFeatureReportBufferLength(HidDevice device) override;
-  std::uint32_t GetMaxReportRequest(HidDevice device) override;
-  HidStatus SetOutputReport_Interrupt(HidDevice device,
-                                      std::span<const std::uint8_t> report) override;
-  HidStatus SetFeatureReport_Control(HidDevice device,
-                                     std::span<const std::uint8_t> report) override;
-  HidStatus GetInputReport_Control(HidDevice device, std::span<std::uint8_t> report) override;
-  HidStatus GetInputReport_Interrupt(HidDevice device, std::span<std::uint8_t> buffer,
-                                     std::uint32_t reportCount,
-                                     std::uint32_t* bytesReturned) override;
+ protected:
+  bool Before(HidCall& call) override;
+  void After(HidCall& call) override;
 
  private:
   class Line;
   Line Begin(const char* operation);
   std::uint32_t HandleNumber(HidDevice device);
 
-  HidLibrary& inner_;
   DeviceEventSource* innerEvents_;
   std::ostream& out_;
   TraceClock clock_;
   std::map<HidDevice, std::uint32_t> handleNumbers_;
   std::uint32_t nextHandleNumber_ = 1;
   bool subscribed_ = false;
+  // The bytes handed to an input report request, taken before the call.
+  std::string request_;
 };
 
 }  // namespace ombrel::device

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <initializer_list>
 #include <limits>
 #include <unordered_set>
@@ -20,16 +21,22 @@ using nlohmann::json;
 constexpr std::size_t kMaxListLength = std::numeric_limits<std::uint8_t>::max();
 constexpr HidStatus kDefaultFaultStatus = kHidDeviceError;
 
-// The two record counts are not a scenario's to set: the device derives
-// them from its lists.
-bool IsStateField(const RecordByteField& field) {
-  return field.member != &DeviceRecord::sleepInductionRecordCount &&
-         field.member != &DeviceRecord::lightTherapyRecordCount;
+// The record field a "state" key names, by the member's own name; null for
+// no field and for the two record counts, which are not a scenario's to
+// set: the device derives them from its lists.
+const RecordFieldInfo* StateField(std::string_view key) {
+  for (const RecordFieldInfo& info : kRecordFields) {
+    if (info.name != key) continue;
+    const bool counted = info.field == RecordField::sleepInductionRecordCount ||
+                         info.field == RecordField::lightTherapyRecordCount;
+    return counted ? nullptr : &info;
+  }
+  return nullptr;
 }
-constexpr std::string_view kLedRedKey = kLedRedFieldName;
 
 const std::initializer_list<std::string_view> kDeviceKeys = {"path",
                                                              "product",
+                                                             "serial",
                                                              "vendorId",
                                                              "productId",
                                                              "plugged",
@@ -117,23 +124,37 @@ class Reader {
   std::string* error_;
 };
 
+// "VIRT-0001" for the first device: unique within a scenario, stable across runs.
+std::string DefaultSerial(std::size_t position) {
+  char serial[24];
+  std::snprintf(serial, sizeof serial, "%.*s%04zu", static_cast<int>(kVirtualSerialPrefix.size()),
+                kVirtualSerialPrefix.data(), position + 1);
+  return serial;
+}
+
 std::string At(const std::string& where, std::string_view key, std::size_t index) {
   return where + "." + std::string(key) + "[" + std::to_string(index) + "]";
+}
+
+// Each value is bounded by its field's width: 0..255, or 0..65535 for ledRed.
+template <typename Unsigned>
+bool ParseStateValue(const json& object, const RecordFieldInfo& info, const std::string& where,
+                     Reader& reader, DeviceRecord* shown) {
+  Unsigned value = 0;
+  if (!reader.Number(object, info.name, where, &value)) return false;
+  SetFieldValue(*shown, info.field, value);
+  return true;
 }
 
 bool ParseState(const json& object, const std::string& where, Reader& reader, DeviceRecord* shown) {
   if (!object.is_object()) return reader.Fail(where, "expected an object");
   for (const auto& item : object.items()) {
-    if (item.key() == kLedRedKey) {
-      if (!reader.Number(object, kLedRedKey, where, &shown->ledRed)) return false;
-      continue;
-    }
-    const RecordByteField* field = nullptr;
-    for (const RecordByteField& candidate : kRecordByteFields) {
-      if (candidate.name == item.key() && IsStateField(candidate)) field = &candidate;
-    }
-    if (field == nullptr) return reader.Fail(where, "unknown key \"" + item.key() + "\"");
-    if (!reader.Number(object, field->name, where, &(shown->*(field->member)))) return false;
+    const RecordFieldInfo* info = StateField(item.key());
+    if (info == nullptr) return reader.Fail(where, "unknown key \"" + item.key() + "\"");
+    const bool parsed = info->word != nullptr
+                            ? ParseStateValue<std::uint16_t>(object, *info, where, reader, shown)
+                            : ParseStateValue<std::uint8_t>(object, *info, where, reader, shown);
+    if (!parsed) return false;
   }
   return true;
 }
@@ -223,6 +244,7 @@ bool ParseDescriptor(const json& object, const std::string& where, Reader& reade
                      VirtualDeviceDescriptor* descriptor) {
   if (!reader.Text(object, "path", where, &descriptor->path) ||
       !reader.Text(object, "product", where, &descriptor->product) ||
+      !reader.Text(object, "serial", where, &descriptor->serial) ||
       !reader.Number(object, "vendorId", where, &descriptor->vendorId) ||
       !reader.Number(object, "productId", where, &descriptor->productId) ||
       !reader.Number(object, "outputReportSize", where, &descriptor->outputReportSize) ||
@@ -250,6 +272,7 @@ bool ParseDevice(const json& object, std::size_t position, Reader& reader,
   const std::string where = "devices[" + std::to_string(position) + "]";
   if (!reader.OnlyKeys(object, where, kDeviceKeys)) return false;
   config->descriptor.path = std::string(kVirtualPathPrefix) + std::to_string(position + 1);
+  config->descriptor.serial = DefaultSerial(position);
   DeviceRecord shown;
   bool ok = ParseDescriptor(object, where, reader, &config->descriptor) &&
             reader.Flag(object, "plugged", where, &config->plugged) &&

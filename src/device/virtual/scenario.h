@@ -15,6 +15,9 @@
 //                                             n = position in the list from 1;
 //                                             unique, letter case ignored
 //       "product": "Ombrel",                  product string
+//       "serial": "VIRT-0001",                serial number string, default
+//                                             "VIRT-<nnnn>", n = position from 1;
+//                                             "": the device has no serial
 //       "vendorId": 4292,                     0..65535, default 4292 (0x10C4)
 //       "productId": 43522,                   0..65535, default 43522 (0xAA02)
 //       "plugged": true,                      attached when the scenario starts

@@ -173,6 +173,8 @@ HidStatus ReadString(const VirtualDeviceDescriptor& descriptor, DeviceFaults& fa
     case kHidProductString:
       if (auto fault = faults.Take(FaultPoint::ReadProduct)) return *fault;
       return CopyString(descriptor.product, buffer);
+    case kHidSerialString:
+      return descriptor.serial.empty() ? kHidDeviceError : CopyString(descriptor.serial, buffer);
     default:
       return kHidDeviceError;  // the Ombrel has no other strings
   }

@@ -29,11 +29,14 @@ inline constexpr std::uint32_t kVirtualDefaultTimeoutMs = 1000;
 // Scenarios name their devices "/dev/hidraw-virtual-<n>" unless they choose.
 inline constexpr std::string_view kVirtualPathPrefix = "/dev/hidraw-virtual-";
 inline constexpr std::string_view kVirtualProduct = "Ombrel";
+// Scenarios number their devices' serials "VIRT-0001" onwards unless they choose.
+inline constexpr std::string_view kVirtualSerialPrefix = "VIRT-";
 
 // How a virtual device presents itself on the bus.
 struct VirtualDeviceDescriptor {
   std::string path;
   std::string product{kVirtualProduct};
+  std::string serial;  // empty: the device has no serial number
   std::uint16_t vendorId = kOmbrelVendorId;
   std::uint16_t productId = kOmbrelProductId;
   std::uint16_t outputReportSize = kOmbrelReportSize;

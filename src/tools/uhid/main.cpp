@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
                                  loaded.device->behaviour);
   int status = EXIT_SUCCESS;
   {
-    uhid::UhidBridge bridge(uhidFd, firmware, loaded.device->descriptor.product);
+    uhid::UhidBridge bridge(uhidFd, firmware, loaded.device->descriptor.product,
+                            loaded.device->descriptor.serial);
     const uhid::BridgeResult started = bridge.Start(parsed.options->startSilent);
     // Root was for opening /dev/uhid and creating the device; the open
     // descriptor is all the bridge needs from here on.

@@ -27,12 +27,14 @@ std::string SystemError(std::string_view what) {
 
 }  // namespace
 
-UhidBridge::UhidBridge(int uhidFd, device::VirtualOmbrel& firmware, std::string product)
+UhidBridge::UhidBridge(int uhidFd, device::VirtualOmbrel& firmware, std::string product,
+                       std::string serial)
     : uhidFd_(uhidFd),
       wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       firmware_(firmware),
       handler_(firmware),
-      product_(std::move(product)) {}
+      product_(std::move(product)),
+      serial_(std::move(serial)) {}
 
 UhidBridge::~UhidBridge() {
   Stop();
@@ -118,7 +120,7 @@ BridgeResult UhidBridge::Carry(BridgeCommand command) {
     case BridgeCommand::Plug: {
       if (plugged_) return {false, "already plugged"};
       const std::optional<uhid_event> create =
-          CreateDeviceEvent(product_, OmbrelReportDescriptor());
+          CreateDeviceEvent(product_, OmbrelReportDescriptor(), serial_);
       if (!create || !WriteEvent(*create)) return {false, SystemError("cannot create the device")};
       plugged_ = true;
       return {true, {}};

@@ -25,8 +25,10 @@ struct BridgeResult {
 class UhidBridge {
  public:
   // `uhidFd` is /dev/uhid, or a stand-in with the same message boundaries;
-  // it stays the caller's to close after Stop.
-  UhidBridge(int uhidFd, device::VirtualOmbrel& firmware, std::string product);
+  // it stays the caller's to close after Stop. `serial` becomes the
+  // device's uniq, which hidraw gives as its serial number; empty: none.
+  UhidBridge(int uhidFd, device::VirtualOmbrel& firmware, std::string product,
+             std::string serial = {});
   ~UhidBridge();
   UhidBridge(const UhidBridge&) = delete;
   UhidBridge& operator=(const UhidBridge&) = delete;
@@ -61,6 +63,7 @@ class UhidBridge {
   device::VirtualOmbrel& firmware_;
   KernelEventHandler handler_;
   const std::string product_;
+  const std::string serial_;
   bool plugged_ = false;
   bool serving_ = false;  // the serving thread's loop runs while set
 

@@ -36,24 +36,28 @@ uhid_event EmptyEvent(std::uint32_t type) {
   return event;
 }
 
-}  // namespace
-
-std::string FitProductName(std::string_view product) {
-  if (product.size() <= kMaxProductBytes) return std::string(product);
-  std::size_t length = kMaxProductBytes;
+std::string FitText(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  std::size_t length = maxBytes;
   // Back off to the lead byte, so the cut drops the whole character.
-  while (length > 0 && IsContinuationByte(product[length])) --length;
-  return std::string(product.substr(0, length));
+  while (length > 0 && IsContinuationByte(text[length])) --length;
+  return std::string(text.substr(0, length));
 }
 
+}  // namespace
+
+std::string FitProductName(std::string_view product) { return FitText(product, kMaxProductBytes); }
+
 std::optional<uhid_event> CreateDeviceEvent(std::string_view product,
-                                            std::span<const std::uint8_t> descriptor) {
+                                            std::span<const std::uint8_t> descriptor,
+                                            std::string_view serial) {
   if (descriptor.empty() || descriptor.size() > sizeof(uhid_create2_req::rd_data))
     return std::nullopt;
   uhid_event event = EmptyEvent(UHID_CREATE2);
   uhid_create2_req& create = event.u.create2;
   CopyText(FitProductName(product), create.name);
   CopyText(kPhysicalPath, create.phys);
+  CopyText(FitText(serial, kMaxSerialBytes), create.uniq);
   create.rd_size = static_cast<std::uint16_t>(descriptor.size());
   create.bus = BUS_USB;
   create.vendor = device::kOmbrelVendorId;

@@ -18,14 +18,20 @@ namespace ombrel::uhid {
 // uhid_create2_req::name holds this many bytes before its NUL.
 inline constexpr std::size_t kMaxProductBytes = sizeof(uhid_create2_req::name) - 1;
 
+// uhid_create2_req::uniq, which hidraw gives as the serial number, holds
+// this many bytes before its NUL.
+inline constexpr std::size_t kMaxSerialBytes = sizeof(uhid_create2_req::uniq) - 1;
+
 // `product` cut to kMaxProductBytes, never inside a UTF-8 sequence.
 std::string FitProductName(std::string_view product);
 
 // UHID_CREATE2 for an Ombrel on the USB bus with this product name (cut as
-// FitProductName does) and report descriptor. Nothing when the descriptor
+// FitProductName does), report descriptor and serial number (cut to
+// kMaxSerialBytes the same way; empty: none). Nothing when the descriptor
 // is empty or longer than the kernel takes.
 std::optional<uhid_event> CreateDeviceEvent(std::string_view product,
-                                            std::span<const std::uint8_t> descriptor);
+                                            std::span<const std::uint8_t> descriptor,
+                                            std::string_view serial = {});
 
 uhid_event DestroyDeviceEvent();
 

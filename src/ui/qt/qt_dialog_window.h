@@ -67,6 +67,7 @@ class QtDialogWindow : public QDialog, public Window {
   int AddString(ControlId id, std::string_view text) override;
   int GetCount(ControlId id) const override;
   std::string GetItemText(ControlId id, int index) const override;
+  void SetItemTip(ControlId id, int index, std::string_view text) override;
   void SetCurSel(ControlId id, int index) override;
   int GetCurSel(ControlId id) const override;
   bool IsDroppedDown(ControlId id) const override;

@@ -126,6 +126,17 @@ std::string QtDialogWindow::GetItemText(ControlId id, int index) const {
   return {};
 }
 
+void QtDialogWindow::SetItemTip(ControlId id, int index, std::string_view text) {
+  // An empty tip is no tip: Qt shows none for an empty string either.
+  if (auto* combo = Widget<QComboBox>(id)) {
+    if (InList(index, combo->count())) combo->setItemData(index, ToQString(text), Qt::ToolTipRole);
+    return;
+  }
+  if (auto* list = Widget<QListWidget>(id)) {
+    if (InList(index, list->count())) list->item(index)->setToolTip(ToQString(text));
+  }
+}
+
 void QtDialogWindow::SetCurSel(ControlId id, int index) {
   if (auto* combo = Widget<QComboBox>(id)) {
     combo->setCurrentIndex(InList(index, combo->count()) ? index : -1);

@@ -78,6 +78,23 @@ TEST_F(HidapiLibraryTest, IndicesFollowTheLastCountUntilTheNext) {
   EXPECT_EQ(StringAt(0, kHidPathString), "/dev/hidraw1");
 }
 
+TEST_F(HidapiLibraryTest, GivesTheSerialNumberListedAndOpenedOrNone) {
+  attached_ = {{"/dev/hidraw1", "Ombrel", "A1B2-C3"}, {"/dev/hidraw2", "Ombrel"}};
+  ASSERT_EQ(library_.GetNumHidDevices(kOmbrelVendorId, kOmbrelProductId), 2u);
+  EXPECT_EQ(StringAt(0, kHidSerialString), "A1B2-C3");
+  StringAt(1, kHidSerialString, kHidDeviceError);
+
+  const HidDevice device = OpenAt(0);
+  std::array<char, kSerialBufferSize> serial{};
+  ASSERT_EQ(library_.GetString(device, kHidSerialString, serial), kHidSuccess);
+  EXPECT_STREQ(serial.data(), "A1B2-C3");
+  // Cut to the buffer, as every string is.
+  std::array<char, 3> shortBuffer{};
+  ASSERT_EQ(library_.GetString(device, kHidSerialString, shortBuffer), kHidSuccess);
+  EXPECT_STREQ(shortBuffer.data(), "A1");
+  library_.Close(device);
+}
+
 TEST_F(HidapiLibraryTest, StringErrors) {
   attached_ = {{"/dev/hidraw0", std::nullopt}};
   ASSERT_EQ(library_.GetNumHidDevices(kOmbrelVendorId, kOmbrelProductId), 1u);

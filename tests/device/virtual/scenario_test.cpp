@@ -144,6 +144,24 @@ TEST_F(ScenarioTest, DescribesTheBusAndTheFaults) {
   EXPECT_EQ(record.testState, kSelfTestBusy);
 }
 
+TEST_F(ScenarioTest, EachDeviceHasTheSerialItsScenarioGivesOrOneFromItsPlace) {
+  std::string error;
+  ASSERT_TRUE(LoadScenario(R"({"devices": [{"serial": "OMB-0042-X"}, {}, {"serial": ""}]})",
+                           library, &error))
+      << error;
+  EXPECT_EQ(StringAt(0, kHidSerialString), "OMB-0042-X");
+  EXPECT_EQ(StringAt(1, kHidSerialString), "VIRT-0002");
+  EXPECT_EQ(StringAt(2, kHidSerialString), "<unreadable>");  // "": the device has none
+
+  // The open device answers the same, as hidapi does.
+  HidDevice handle = nullptr;
+  ASSERT_EQ(library.Open(&handle, 1, kOmbrelVendorId, kOmbrelProductId, 1), kHidSuccess);
+  std::array<char, kSerialBufferSize> serial{};
+  ASSERT_EQ(library.GetString(handle, kHidSerialString, serial), kHidSuccess);
+  EXPECT_STREQ(serial.data(), "VIRT-0002");
+  library.Close(handle);
+}
+
 struct BadScenario {
   std::string name;
   std::string json;
@@ -188,6 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{"FlagNotBoolean", R"({"devices": [{"plugged": 1}]})",
                     "plugged: expected true or false"},
         BadScenario{"PathNotString", R"({"devices": [{"path": 1}]})", "path: expected a string"},
+        BadScenario{"SerialNotString", R"({"devices": [{"serial": 7}]})",
+                    "devices[0].serial: expected a string"},
         BadScenario{"EmptyPath", R"({"devices": [{"path": ""}]})", "path: must not be empty"},
         BadScenario{"SamePathTwice", R"({"devices": [{"path": "/dev/x"}, {"path": "/DEV/X"}]})",
                     "devices[1].path: \"/DEV/X\" is used twice"},

@@ -30,6 +30,20 @@ TEST(CreateDeviceEvent, AnnouncesAnOmbrelOnTheUsbBus) {
             kDescriptor);
 }
 
+// hidraw hands uniq on as the device's serial number.
+TEST(CreateDeviceEvent, CarriesTheSerialAsUniqCutToItsField) {
+  const std::optional<uhid_event> event = CreateDeviceEvent("Ombrel", kDescriptor, "VIRT-0001");
+  ASSERT_TRUE(event);
+  EXPECT_STREQ(reinterpret_cast<const char*>(event->u.create2.uniq), "VIRT-0001");
+  EXPECT_STREQ(
+      reinterpret_cast<const char*>(CreateDeviceEvent("Ombrel", kDescriptor)->u.create2.uniq), "");
+  // 62 ASCII bytes and a two-byte character would end at byte 64: the character goes whole.
+  const std::string tooLong = std::string(kMaxSerialBytes - 1, '7') + "é";
+  EXPECT_EQ(reinterpret_cast<const char*>(
+                CreateDeviceEvent("Ombrel", kDescriptor, tooLong)->u.create2.uniq),
+            std::string(kMaxSerialBytes - 1, '7'));
+}
+
 TEST(CreateDeviceEvent, RefusesADescriptorTheKernelWouldNotTake) {
   EXPECT_FALSE(CreateDeviceEvent("Ombrel", {}));
   const std::vector<std::uint8_t> largest(sizeof(uhid_create2_req::rd_data), 0xC0);

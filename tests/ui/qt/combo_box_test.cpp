@@ -4,7 +4,10 @@
 // choice only; a selection outside the list clears it.
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QListWidget>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 #include <ostream>
 
@@ -180,6 +183,38 @@ INSTANTIATE_TEST_SUITE_P(Lists, SelectionTest,
                                            SelectionCase{1068, 7, -1}, SelectionCase{1068, 255, -1},
                                            SelectionCase{1127, 0, 0}, SelectionCase{1127, 2, -1},
                                            SelectionCase{1127, -1, -1}));
+
+// What the pointer resting on an item of the open list shows, as Qt asks the view for it.
+QString TipOver(QAbstractItemView& view, int row) {
+  QToolTip::hideText();
+  const QPoint centre = view.visualRect(view.model()->index(row, 0)).center();
+  QHelpEvent rest(QEvent::ToolTip, centre, view.viewport()->mapToGlobal(centre));
+  QCoreApplication::sendEvent(view.viewport(), &rest);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(ComboBoxTest, AnItemsTipShowsWhileThePointerRestsOnItInTheOpenList) {
+  auto* devices = Control<DialogComboBox>(1000);
+  window_->AddString(1000, "Ombrel (1)");
+  window_->AddString(1000, "Ombrel (2)");
+  window_->SetItemTip(1000, 1, "VIRT-0002");
+  window_->SetItemTip(1000, 2, "no such item");
+  QTest::mouseClick(devices, Qt::LeftButton);
+  ASSERT_TRUE(devices->view()->isVisible());
+  EXPECT_EQ(TipOver(*devices->view(), 0), QString());
+  EXPECT_EQ(TipOver(*devices->view(), 1), QString("VIRT-0002"));
+  QTest::keyClick(devices->view(), Qt::Key_Escape);
+
+  // The tips go with the items.
+  window_->ResetContent(1000);
+  window_->AddString(1000, "Ombrel (1)");
+  window_->AddString(1000, "Ombrel (2)");
+  EXPECT_FALSE(devices->itemData(1, Qt::ToolTipRole).isValid());
+
+  window_->AddString(1127, "1. 05/03/17 - 22:50 - 30mn 00s");
+  window_->SetItemTip(1127, 0, "listed");
+  EXPECT_EQ(TipOver(*Control<QListWidget>(1127), 0), QString("listed"));
+}
 
 TEST_F(ComboBoxTest, ItemsOutsideTheListReadEmpty) {
   EXPECT_EQ(window_->GetItemText(1068, 7), "");

@@ -74,6 +74,11 @@ bool CheckEnumeration(CheckContext& context, std::string_view when) {
   const std::optional<std::string> product = ListedString(context, device::kHidProductString);
   context.log.Expect(product == context.product(), named("product string"),
                      product ? "\"" + *product + "\"" : "not given");
+  // The bridge hands the serial to the kernel as uniq; hidraw gives it back.
+  const std::string& given = context.config.descriptor.serial;
+  const std::optional<std::string> serial = ListedString(context, device::kHidSerialString);
+  context.log.Expect(given.empty() ? !serial : serial == given, named("serial number"),
+                     serial ? "\"" + *serial + "\"" : "not given");
   const std::optional<std::string> path = ListedString(context, device::kHidPathString);
   const bool isNode = path && path->starts_with(kHidrawPrefix) && access(path->c_str(), F_OK) == 0;
   context.log.Expect(isNode, named("device path"), path ? *path : "not given");

@@ -3,21 +3,13 @@
 
 namespace ombrel::vmcheck {
 
-using device::HidDevice;
-using device::HidStatus;
-
-HidStatus MirroredLibrary::SetOutputReport_Interrupt(HidDevice device,
-                                                     std::span<const std::uint8_t> report) {
-  const HidStatus status = inner().SetOutputReport_Interrupt(device, report);
-  if (status == device::kHidSuccess) model_.HandleOutputReport(report);
-  return status;
-}
-
-HidStatus MirroredLibrary::SetFeatureReport_Control(HidDevice device,
-                                                    std::span<const std::uint8_t> report) {
-  const HidStatus status = inner().SetFeatureReport_Control(device, report);
-  if (status == device::kHidSuccess) model_.HandleFeatureReport(report);
-  return status;
+void MirroredLibrary::After(device::HidCall& call) {
+  if (call.status != device::kHidSuccess) return;
+  if (call.operation == device::HidOperation::SetOutputReport_Interrupt) {
+    model_.HandleOutputReport(call.sent);
+  } else if (call.operation == device::HidOperation::SetFeatureReport_Control) {
+    model_.HandleFeatureReport(call.sent);
+  }
 }
 
 }  // namespace ombrel::vmcheck

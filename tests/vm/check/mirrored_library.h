@@ -5,20 +5,18 @@
 // with it byte for byte.
 #pragma once
 
-#include "device/forwarding/forwarding_hid_library.h"
 #include "device/virtual/virtual_ombrel.h"
+#include "device/wrapping_hid_library.h"
 
 namespace ombrel::vmcheck {
 
-class MirroredLibrary final : public device::ForwardingHidLibrary {
+class MirroredLibrary final : public device::WrappingHidLibrary {
  public:
   MirroredLibrary(device::HidLibrary& inner, device::VirtualOmbrel& model)
-      : ForwardingHidLibrary(inner), model_(model) {}
+      : WrappingHidLibrary(inner), model_(model) {}
 
-  device::HidStatus SetOutputReport_Interrupt(device::HidDevice device,
-                                              std::span<const std::uint8_t> report) override;
-  device::HidStatus SetFeatureReport_Control(device::HidDevice device,
-                                             std::span<const std::uint8_t> report) override;
+ protected:
+  void After(device::HidCall& call) override;
 
  private:
   device::VirtualOmbrel& model_;
