@@ -66,6 +66,7 @@ Programs ProgramsIn(const BenchOptions& options) {
   const std::filesystem::path work = std::filesystem::path(options.outPath).parent_path();
   return {(build / "ombrel").string(),
           (build / "bench/ombrel-minimal-dialog").string(),
+          (build / "bench/ombrel-plain-main-dialog").string(),
           (build / "bench/ombrel-bare-timers").string(),
           (build / "bench/ombrel-transfer-bench").string(),
           (build / "tests/test_soak").string(),

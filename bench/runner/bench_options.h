@@ -27,6 +27,7 @@ extern const char kBenchUsage[];
 struct Programs {
   std::string tool;
   std::string minimalDialog;
+  std::string plainMainDialog;
   std::string bareTimers;
   std::string transferBench;
   std::string soakTest;

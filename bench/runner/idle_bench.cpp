@@ -3,7 +3,11 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "runner/child_process.h"
@@ -19,8 +23,10 @@ constexpr auto kSettle = std::chrono::seconds(2);
 constexpr double kMsPerMinute = 60'000.0;
 constexpr double kKibPerMib = 1024.0;
 constexpr double kMaxRatio = 1.2;
-// Half a percent of one core.
-constexpr double kMaxCpuMsPerMinute = 0.005 * kMsPerMinute;
+// A tenth of a percent of one core.
+constexpr double kMaxCpuMsPerMinute = 0.001 * kMsPerMinute;
+// The connected tool wakes for its clock poll (2.5 a second) and little else.
+constexpr double kMaxWakeupsPerSecond = 3.0;
 constexpr int kMainDialog = 102;
 constexpr int kTestDialog = 101;
 constexpr int kPatientDialog = 138;
@@ -30,9 +36,28 @@ struct Idler {
   std::unique_ptr<ChildProcess> bare;  // set for the bare timers
   std::chrono::nanoseconds cpuAtStart{};
   double cpuMsPerMinute = 0;
+  long long sleepsAtStart = 0;
+  double wakeupsPerSecond = 0;
 
   ChildProcess& process() { return tool ? tool->process() : *bare; }
 };
+
+// Times the process's threads went to sleep of their own accord: each is
+// followed by one wake-up.
+std::optional<long long> VoluntarySwitches(pid_t pid) {
+  std::error_code failed;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  long long total = 0;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, failed)) {
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);) {
+      constexpr std::string_view kField = "voluntary_ctxt_switches:";
+      if (line.rfind(kField, 0) == 0) total += std::stoll(line.substr(kField.size()));
+    }
+  }
+  if (failed) return std::nullopt;
+  return total;
+}
 
 std::unique_ptr<ChildProcess> StartBareTimers(const Programs& programs, int timers,
                                               std::string* error) {
@@ -87,6 +112,7 @@ bool IdleThroughWindow(Idler (&idlers)[4], int seconds, std::string* error) {
       return false;
     }
     idler.cpuAtStart = *cpu;
+    idler.sleepsAtStart = VoluntarySwitches(idler.process().pid()).value_or(0);
   }
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   for (Idler& idler : idlers) {
@@ -98,6 +124,12 @@ bool IdleThroughWindow(Idler (&idlers)[4], int seconds, std::string* error) {
     const double spentMs =
         std::chrono::duration<double, std::milli>(*cpu - idler.cpuAtStart).count();
     idler.cpuMsPerMinute = spentMs * kMsPerMinute / (seconds * 1000.0);
+    const auto sleeps = VoluntarySwitches(idler.process().pid());
+    if (!sleeps) {
+      *error = "cannot read an idler's context switches";
+      return false;
+    }
+    idler.wakeupsPerSecond = static_cast<double>(*sleeps - idler.sleepsAtStart) / seconds;
   }
   return true;
 }
@@ -126,6 +158,9 @@ std::optional<std::vector<Figure>> MeasureIdle(const Programs& programs, int run
     cpu->maxTool = kMaxCpuMsPerMinute;
   }
   memory.maxRatio = kMaxRatio;
+  Figure connectedWakeups{"idle wake-ups, connected", "/s", "bare Qt, 1 timer"};
+  connectedWakeups.maxTool = kMaxWakeupsPerSecond;
+  Figure dialogsWakeups{"idle wake-ups, patient+test open", "/s", "bare Qt, 3 timers"};
   for (int run = 0; run < runs; ++run) {
     Idler idlers[4];
     if (!StartIdlers(programs, run, idlers, error) || !PinPairs(idlers, run, error) ||
@@ -139,13 +174,17 @@ std::optional<std::vector<Figure>> MeasureIdle(const Programs& programs, int run
     connected.floor.push_back(idlers[1].cpuMsPerMinute);
     dialogs.tool.push_back(idlers[2].cpuMsPerMinute);
     dialogs.floor.push_back(idlers[3].cpuMsPerMinute);
+    connectedWakeups.tool.push_back(idlers[0].wakeupsPerSecond);
+    connectedWakeups.floor.push_back(idlers[1].wakeupsPerSecond);
+    dialogsWakeups.tool.push_back(idlers[2].wakeupsPerSecond);
+    dialogsWakeups.floor.push_back(idlers[3].wakeupsPerSecond);
     memory.tool.push_back(static_cast<double>(*toolPeakKib) / kKibPerMib);
     memory.floor.push_back(*floorPeakMib);
     for (Idler& idler : idlers) {
       if (idler.tool) idler.tool->Quit();
     }
   }
-  return std::vector<Figure>{memory, connected, dialogs};
+  return std::vector<Figure>{memory, connectedWakeups, connected, dialogsWakeups, dialogs};
 }
 
 }  // namespace ombrel::bench

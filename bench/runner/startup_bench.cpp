@@ -12,6 +12,8 @@ constexpr auto kStartTimeout = std::chrono::seconds(60);
 constexpr double kKibPerMib = 1024.0;
 constexpr double kMaxStartupRatio = 1.2;
 constexpr double kMaxMemoryRatio = 1.2;
+// Against the same dialog built the plain Qt way.
+constexpr double kMaxPlainRatio = 1.1;
 
 struct StartSample {
   double readyMs = 0;
@@ -38,28 +40,39 @@ std::optional<std::vector<Figure>> MeasureStartup(const Programs& programs, int 
                                                   std::string* error) {
   const std::vector<std::string> tool{programs.tool, "--simulate", "--exit-when-ready"};
   const std::vector<std::string> minimal{programs.minimalDialog};
+  const std::vector<std::string> plain{programs.plainMainDialog};
   Figure startup{"start-up, exec to ready", "ms", "minimal Qt dialog"};
   startup.maxRatio = kMaxStartupRatio;
   Figure memory{"peak RSS, start-up run", "MiB", "minimal Qt dialog"};
   memory.maxRatio = kMaxMemoryRatio;
-  // One unmeasured start of each, so both find the libraries and fonts cached.
-  if (!TimedStart(tool, programs, error) || !TimedStart(minimal, programs, error)) {
-    return std::nullopt;
+  Figure plainStartup{"start-up, exec to ready", "ms", "plain Qt main dialog"};
+  plainStartup.maxRatio = kMaxPlainRatio;
+  Figure plainMemory{"peak RSS, start-up run", "MiB", "plain Qt main dialog"};
+  plainMemory.maxRatio = kMaxPlainRatio;
+  const std::vector<std::string>* programsInTurn[] = {&tool, &minimal, &plain};
+  // One unmeasured start of each, so all find the libraries and fonts cached.
+  for (const auto* command : programsInTurn) {
+    if (!TimedStart(*command, programs, error)) return std::nullopt;
   }
   for (int run = 0; run < runs; ++run) {
-    // Alternating which goes first, so neither always follows the other.
-    const bool toolFirst = run % 2 == 0;
-    auto first = TimedStart(toolFirst ? tool : minimal, programs, error);
-    auto second = first ? TimedStart(toolFirst ? minimal : tool, programs, error) : std::nullopt;
-    if (!second) return std::nullopt;
-    const StartSample& ofTool = toolFirst ? *first : *second;
-    const StartSample& ofMinimal = toolFirst ? *second : *first;
-    startup.tool.push_back(ofTool.readyMs);
-    startup.floor.push_back(ofMinimal.readyMs);
-    memory.tool.push_back(ofTool.peakRssMib);
-    memory.floor.push_back(ofMinimal.peakRssMib);
+    // Rotating which goes first, so none always follows another.
+    StartSample samples[3];
+    for (int turn = 0; turn < 3; ++turn) {
+      const int which = (run + turn) % 3;
+      auto sample = TimedStart(*programsInTurn[which], programs, error);
+      if (!sample) return std::nullopt;
+      samples[which] = *sample;
+    }
+    startup.tool.push_back(samples[0].readyMs);
+    startup.floor.push_back(samples[1].readyMs);
+    memory.tool.push_back(samples[0].peakRssMib);
+    memory.floor.push_back(samples[1].peakRssMib);
+    plainStartup.tool.push_back(samples[0].readyMs);
+    plainStartup.floor.push_back(samples[2].readyMs);
+    plainMemory.tool.push_back(samples[0].peakRssMib);
+    plainMemory.floor.push_back(samples[2].peakRssMib);
   }
-  return std::vector<Figure>{startup, memory};
+  return std::vector<Figure>{startup, memory, plainStartup, plainMemory};
 }
 
 }  // namespace ombrel::bench

@@ -21,6 +21,7 @@ class CHID_TestDlg : public ui::Dialog {
   bool OnInitDialog() override;
   void OnNotify(ui::Notify code, ui::ControlId id) override;
   void OnTimer(int timerId) override;
+  int TicksUntilWork(int timerId) override;
   // Enter closes nothing: only Esc and the close box end the dialog, and
   // they abort a running test first.
   void OnOK() override {}

@@ -66,6 +66,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   void OnNotify(ui::Notify code, ui::ControlId id) override;
   int OnDeltaPos(ui::ControlId spin, ui::SpinStep step) override;
   void OnTimer(int timerId) override;
+  int TicksUntilWork(int timerId) override;
   void OnSysCommand(int command) override;
   void OnOK() override;
   void OnDestroy() override;

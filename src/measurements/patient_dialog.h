@@ -20,6 +20,7 @@ class CHID_PatDlg : public ui::Dialog {
   bool OnInitDialog() override;
   void OnNotify(ui::Notify code, ui::ControlId id) override;
   void OnTimer(int timerId) override;
+  int TicksUntilWork(int timerId) override;
   void OnDestroy() override;
 
   void StartMeasurementTransfer();

@@ -14,6 +14,9 @@ namespace ombrel::ui {
 
 class WindowSystem;
 
+// TicksUntilWork's answer when no tick will work on its own.
+inline constexpr int kNoTickWork = 1 << 30;
+
 enum class Notify {
   Clicked,     // button, check box, radio button (BN_CLICKED)
   Change,      // the user edited an edit's text (EN_CHANGE)
@@ -87,6 +90,12 @@ class Dialog {
   // Returns 0 to let the spin take the step, nonzero to refuse it.
   virtual int OnDeltaPos(ControlId /*spin*/, SpinStep /*step*/) { return 0; }
   virtual void OnTimer(int /*timerId*/) {}
+  // A lower bound on the ticks of `timerId` up to the next one that may do
+  // something observable (a device call, a window change): the ticks before
+  // it only move counters. 1: the next tick may work. kNoTickWork: none will
+  // until an event reaches a dialog. Lets the window system sleep through
+  // the silent ticks and deliver them when it wakes.
+  virtual int TicksUntilWork(int /*timerId*/) { return 1; }
   virtual void OnSysCommand(int /*command*/) {}
   // Enter, and Escape / the close box.
   virtual void OnOK() { EndOrDestroy(IDOK); }

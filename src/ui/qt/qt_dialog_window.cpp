@@ -23,7 +23,7 @@
 #include "ui/qt/dialog_edit.h"
 #include "ui/qt/dialog_menu_bar.h"
 #include "ui/qt/dialog_spin.h"
-#include "ui/qt/timer_beat.h"
+#include "ui/qt/tick_scheduler.h"
 
 namespace ombrel::ui::qt {
 namespace {
@@ -168,6 +168,7 @@ void QtDialogWindow::Wire(const ControlTemplate& control, QWidget* widget) {
     connect(combo, &QComboBox::activated, this, [this, id] { Deliver(Notify::SelChange, id); });
   } else if (auto* spin = qobject_cast<DialogSpin*>(widget)) {
     spin->SetStepRequest([this, id](int position, int delta) {
+      const TickScheduler::DialogCall call;
       return dialog_ != nullptr && dialog_->OnDeltaPos(id, SpinStep{position, delta}) == 0;
     });
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -177,7 +178,7 @@ void QtDialogWindow::Wire(const ControlTemplate& control, QWidget* widget) {
 
 void QtDialogWindow::Detach() {
   dialog_ = nullptr;
-  for (auto& [timerId, timer] : timers_) timer->stop();
+  if (TickScheduler* scheduler = TickScheduler::Existing()) scheduler->StopAll(*this);
 }
 
 void QtDialogWindow::PrepareToShow() {
@@ -211,6 +212,7 @@ const QtDialogWindow::Control* QtDialogWindow::Find(ControlId id) const {
 }
 
 void QtDialogWindow::Deliver(Notify code, ControlId id) {
+  const TickScheduler::DialogCall call;
   if (dialog_ != nullptr) dialog_->OnNotify(code, id);
 }
 
@@ -226,10 +228,12 @@ void QtDialogWindow::RouteButton(ControlId id) {
 }
 
 void QtDialogWindow::RouteOk() {
+  const TickScheduler::DialogCall call;
   if (dialog_ != nullptr) dialog_->OnOK();
 }
 
 void QtDialogWindow::RouteCancel() {
+  const TickScheduler::DialogCall call;
   if (dialog_ != nullptr) dialog_->OnCancel();
 }
 
@@ -320,6 +324,7 @@ void QtDialogWindow::AppendSystemMenuItem(int command, std::string_view text) {
       systemMenu_->addAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   item->setObjectName(QStringLiteral("syscmd%1").arg(command));
   connect(item, &QAction::triggered, this, [this, command] {
+    const TickScheduler::DialogCall call;
     if (dialog_ != nullptr) dialog_->OnSysCommand(command);
   });
 }
@@ -330,21 +335,21 @@ void QtDialogWindow::SetIcon(int iconId) {
 }
 
 void QtDialogWindow::SetTimer(int timerId, int periodMs) {
-  QTimer*& timer = timers_[timerId];
-  if (timer == nullptr) {
-    timer = new QTimer(this);
-    timer->setTimerType(Qt::PreciseTimer);
-    connect(timer, &QTimer::timeout, this, [this, timerId] {
-      if (dialog_ != nullptr) dialog_->OnTimer(timerId);
-    });
+  if (dialog_ != nullptr) {
+    TickScheduler::Instance().Start(*this, timerId, std::max(periodMs, kMinimumTimerPeriodMs));
   }
-  if (dialog_ != nullptr) StartInStep(*timer, std::max(periodMs, kMinimumTimerPeriodMs));
 }
 
 void QtDialogWindow::KillTimer(int timerId) {
-  // Stopped, not deleted: the timer's own tick may be the caller.
-  const auto found = timers_.find(timerId);
-  if (found != timers_.end()) found->second->stop();
+  if (TickScheduler* scheduler = TickScheduler::Existing()) scheduler->Stop(*this, timerId);
+}
+
+void QtDialogWindow::DeliverTick(int timerId) {
+  if (dialog_ != nullptr) dialog_->OnTimer(timerId);
+}
+
+int QtDialogWindow::TicksUntilWork(int timerId) {
+  return dialog_ != nullptr ? dialog_->TicksUntilWork(timerId) : kNoTickWork;
 }
 
 }  // namespace ombrel::ui::qt

@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <QTimer>
 #include <map>
 #include <memory>
 #include <optional>
@@ -95,6 +94,11 @@ class QtDialogWindow : public QDialog, public Window {
   void SetTimer(int timerId, int periodMs) override;
   void KillTimer(int timerId) override;
 
+  // One tick of `timerId` to the dialog, and its claim on the ticks to come
+  // (Dialog::TicksUntilWork); for the tick scheduler.
+  void DeliverTick(int timerId);
+  int TicksUntilWork(int timerId);
+
   // Enter and Escape, whichever way Qt routes them, go to the Dialog.
   void accept() override;
   void reject() override;
@@ -144,7 +148,6 @@ class QtDialogWindow : public QDialog, public Window {
   // controls a few hundred times a second.
   std::vector<ControlId> controlIds_;
   QButtonGroup* radioGroup_ = nullptr;  // the automatic radio group being built
-  std::map<int, QTimer*> timers_;
 };
 
 }  // namespace ombrel::ui::qt

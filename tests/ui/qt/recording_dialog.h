@@ -21,6 +21,9 @@ class RecordingDialog : public Dialog {
   void OnNotify(Notify code, ControlId id) override;
   int OnDeltaPos(ControlId spin, SpinStep step) override;
   void OnTimer(int timerId) override;
+  int TicksUntilWork(int timerId) override {
+    return ticksUntilWork ? ticksUntilWork(timerId) : Dialog::TicksUntilWork(timerId);
+  }
   void OnSysCommand(int command) override;
   void OnOK() override;
   void OnCancel() override;
@@ -34,6 +37,8 @@ class RecordingDialog : public Dialog {
   std::function<int(ControlId spin, SpinStep step)> onDeltaPos;
   std::function<void(Notify code, ControlId id)> onNotify;
   std::function<void(int timerId)> onTimer;
+  // The claim TicksUntilWork gives when set; else every tick may work.
+  std::function<int(int timerId)> ticksUntilWork;
   // Whether Enter / Escape end the dialog, as the base does.
   bool endOnOkCancel = true;
 };
