@@ -2,6 +2,7 @@
 // The computer's local time, injected so tests choose the instant.
 #pragma once
 
+#include <ctime>
 #include <functional>
 
 namespace ombrel::main_window {
@@ -20,5 +21,8 @@ using LocalClock = std::function<LocalTime()>;
 
 // The system's local time zone, as the C library gives it.
 LocalTime SystemLocalTime();
+
+// `when` in the local calendar, thread-safe on Linux and Windows alike.
+bool LocalCalendarTime(std::time_t when, std::tm* parts);
 
 }  // namespace ombrel::main_window
