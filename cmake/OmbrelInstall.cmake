@@ -7,14 +7,22 @@ include(GNUInstallDirs)
 option(OMBREL_INSTALL_UHID
   "Install ombrel-uhid, the developer's bridge that shows a virtual Ombrel to the kernel" OFF)
 
-set(OMBREL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/ombrel)
+# On Windows the tool's data lies beside ombrel.exe, as windeployqt lays it out.
+if(WIN32)
+  set(OMBREL_DATA_DIR ${CMAKE_INSTALL_BINDIR})
+else()
+  set(OMBREL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/ombrel)
+endif()
 
 if(TARGET ombrel)
   install(TARGETS ombrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # The tool finds its data from its own place, wherever the prefix is:
   # the hardware test's pictures when the working directory has none.
   file(RELATIVE_PATH OMBREL_DATA_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
-       ${CMAKE_INSTALL_FULL_DATADIR}/ombrel)
+       ${CMAKE_INSTALL_PREFIX}/${OMBREL_DATA_DIR})
+  if(OMBREL_DATA_FROM_BINDIR STREQUAL "")
+    set(OMBREL_DATA_FROM_BINDIR .)
+  endif()
   target_compile_definitions(ombrel PRIVATE OMBREL_DATA_FROM_BINDIR="${OMBREL_DATA_FROM_BINDIR}")
 endif()
 if(TARGET ombrelctl)
@@ -31,6 +39,11 @@ if(OMBREL_INSTALL_UHID AND TARGET ombrel-uhid)
 endif()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/Images DESTINATION ${OMBREL_DATA_DIR})
+
+# The desktop's and the system's files: a Linux installation only.
+if(WIN32)
+  return()
+endif()
 
 # The entry names an absolute path, which is known only at install time
 # (`cmake --install --prefix` may move it).

@@ -1,15 +1,28 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# ombrel_library(NAME DIRS dir... [DEPS target...] [QT])
-# A static library of every .cpp in DIRS (relative to the current source
-# directory). With no source yet it is an interface library, so the tree
-# builds while parts are still being written.
-function(ombrel_library name)
-  cmake_parse_arguments(ARG "QT" "" "DIRS;DEPS" ${ARGN})
+# Every .cpp in DIRS (relative to the current source directory), less the
+# files in UNIX_ONLY when the target is not a UNIX system.
+function(ombrel_sources out)
+  cmake_parse_arguments(ARG "" "" "DIRS;UNIX_ONLY" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
+  if(NOT UNIX)
+    # DIRS "." globs ".../tests/app/./name.cpp": compared without the "./".
+    list(TRANSFORM sources REPLACE "/\\./" "/")
+    list(TRANSFORM ARG_UNIX_ONLY PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+    list(REMOVE_ITEM sources ${ARG_UNIX_ONLY})
+  endif()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# ombrel_library(NAME DIRS dir... [UNIX_ONLY file...] [DEPS target...] [QT])
+# A static library of every .cpp in DIRS. With no source yet it is an
+# interface library, so the tree builds while parts are still being written.
+function(ombrel_library name)
+  cmake_parse_arguments(ARG "QT" "" "DIRS;UNIX_ONLY;DEPS" ${ARGN})
+  ombrel_sources(sources DIRS ${ARG_DIRS} UNIX_ONLY ${ARG_UNIX_ONLY})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -24,15 +37,11 @@ function(ombrel_library name)
   endif()
 endfunction()
 
-# ombrel_test(NAME DIRS dir... DEPS target... [QT])
+# ombrel_test(NAME DIRS dir... [UNIX_ONLY file...] DEPS target... [QT])
 # One GoogleTest executable of every .cpp in DIRS, registered with CTest.
 function(ombrel_test name)
-  cmake_parse_arguments(ARG "QT" "" "DIRS;DEPS" ${ARGN})
-  set(sources "")
-  foreach(dir IN LISTS ARG_DIRS)
-    file(GLOB found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
-    list(APPEND sources ${found})
-  endforeach()
+  cmake_parse_arguments(ARG "QT" "" "DIRS;UNIX_ONLY;DEPS" ${ARGN})
+  ombrel_sources(sources DIRS ${ARG_DIRS} UNIX_ONLY ${ARG_UNIX_ONLY})
   if(NOT sources)
     return()
   endif()
@@ -45,6 +54,12 @@ function(ombrel_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+  if(CMAKE_CROSSCOMPILING)
+    # One emulator start per executable, not per case: wine starts slowly.
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES LABELS cross)
+    return()
   endif()
   gtest_discover_tests(${name}
     # One variable only: the discovery script passes a list's items as separate

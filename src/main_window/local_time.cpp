@@ -8,10 +8,17 @@
 
 namespace ombrel::main_window {
 
+bool LocalCalendarTime(std::time_t when, std::tm* parts) {
+#if defined(_WIN32)
+  return localtime_s(parts, &when) == 0;
+#else
+  return localtime_r(&when, parts) != nullptr;
+#endif
+}
+
 LocalTime SystemLocalTime() {
-  const std::time_t now = std::time(nullptr);
   std::tm parts{};
-  localtime_r(&now, &parts);
+  LocalCalendarTime(std::time(nullptr), &parts);
   return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
                    parts.tm_min,         parts.tm_sec,     parts.tm_wday};
 }

@@ -2,6 +2,7 @@
 // The computer's local time, injected so tests choose the instant.
 #pragma once
 
+#include <ctime>
 #include <functional>
 
 #include "device/device_record.h"
@@ -26,5 +27,8 @@ LocalTime SystemLocalTime();
 // The record's clock block set to `now`, century included; the weekday is
 // copied as it comes, since both count from Sunday.
 void CopyToClock(const LocalTime& now, device::DeviceRecord& record);
+
+// `when` in the local calendar, thread-safe on Linux and Windows alike.
+bool LocalCalendarTime(std::time_t when, std::tm* parts);
 
 }  // namespace ombrel::main_window

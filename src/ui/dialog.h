@@ -10,6 +10,10 @@
 
 #include "ui/window.h"
 
+// <windows.h> has a DispatchMessage macro: set aside, as in window.h.
+#pragma push_macro("DispatchMessage")
+#undef DispatchMessage
+
 namespace ombrel::ui {
 
 class WindowSystem;
@@ -145,3 +149,5 @@ class WindowSystem {
 };
 
 }  // namespace ombrel::ui
+
+#pragma pop_macro("DispatchMessage")

@@ -12,6 +12,17 @@
 #include <string>
 #include <string_view>
 
+// <windows.h> defines some of the names below as macros: they are set aside
+// here and restored at the end, so a Windows file may include both.
+#pragma push_macro("IDOK")
+#pragma push_macro("IDCANCEL")
+#pragma push_macro("MessageBox")
+#pragma push_macro("ModifyMenu")
+#undef IDOK
+#undef IDCANCEL
+#undef MessageBox
+#undef ModifyMenu
+
 namespace ombrel::ui {
 
 using ControlId = int;
@@ -137,3 +148,8 @@ class Window {
 };
 
 }  // namespace ombrel::ui
+
+#pragma pop_macro("ModifyMenu")
+#pragma pop_macro("MessageBox")
+#pragma pop_macro("IDCANCEL")
+#pragma pop_macro("IDOK")

@@ -4,7 +4,7 @@
 // directory; only regular files of a sane size are read.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <unistd.h>  // getpid, also in MinGW's
 
 #include <filesystem>
 #include <fstream>
@@ -29,6 +29,11 @@ struct LookupCase {
   // The file the left frame shows at the first step, relative to where it was found.
   const char* shownFrom;  // "working", "installed" or "" for an empty frame
 };
+
+// The same file whichever separator names it ("\\" and "/" on Windows).
+std::string Normal(const std::string& path) {
+  return fs::path(path).lexically_normal().generic_string();
+}
 
 fs::path ScratchRoot() {
   return fs::temp_directory_path() / ("ombrel-pictures-" + std::to_string(::getpid()));
@@ -61,7 +66,11 @@ class PictureLookupBench : public AppFixture {
         fs::copy_file(ResourceDirectory() / "Images" / "RedCircle.bmp", red);
         break;
       case WorkingCopy::Fifo:
+#if defined(__unix__)
         ASSERT_EQ(::mkfifo(red.c_str(), 0600), 0);
+#else
+        GTEST_SKIP() << "no FIFOs on this system";
+#endif
         break;
       case WorkingCopy::Oversized:
         fs::copy_file(ResourceDirectory() / "Images" / "RedCircle.bmp", red);
@@ -104,7 +113,7 @@ TEST_P(PictureLookup, TheWorkingDirectoryComesFirstThenTheInstalledData) {
                                : std::string(GetParam().shownFrom) == "installed"
                                    ? (installed_ / "Images/RedCircle.bmp").string()
                                    : "";
-  EXPECT_EQ(ShownAtFirstStep(ids::kTestLeftFrame), expected);
+  EXPECT_EQ(Normal(ShownAtFirstStep(ids::kTestLeftFrame)), Normal(expected));
   EXPECT_TRUE(MessageTexts().empty());
 }
 
@@ -125,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PictureLookupBench, EachPictureIsLookedForOnItsOwn) {
   PutRedCircle(WorkingCopy::Bitmap);
   Install();
-  EXPECT_EQ(ShownAtFirstStep(ids::kTestRightFrame), (installed_ / "Images/Point8.bmp").string());
+  EXPECT_EQ(Normal(ShownAtFirstStep(ids::kTestRightFrame)),
+            Normal((installed_ / "Images/Point8.bmp").string()));
   EXPECT_EQ(dynamic_cast<const MemoryImage*>(
                 windows.WindowOf(app.testDialog)->ShownImage(ids::kTestLeftFrame).get())
                 ->path(),

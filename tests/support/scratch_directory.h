@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fresh directory under /tmp for one test, removed with all it holds when
-// the test ends; tests that make files, sockets or FIFOs keep them apart.
+// A fresh directory under /tmp (on Windows the user's temporary folder) for
+// one test, removed with all it holds when the test ends; tests that make
+// files, sockets or FIFOs keep them apart.
 #pragma once
 
 #include <stdlib.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,8 +18,19 @@ class ScratchDirectory {
  public:
   // `prefix` names the directory after its test ("ombrel-trace" → /tmp/ombrel-trace-XXXXXX).
   explicit ScratchDirectory(std::string_view prefix) {
+#if defined(_WIN32)
+    // No mkdtemp: a random name that create_directory finds free.
+    std::random_device random;
+    std::error_code failed;
+    const std::filesystem::path root = std::filesystem::temp_directory_path(failed);
+    for (int attempt = 0; attempt < 100 && path_.empty() && !failed; ++attempt) {
+      const auto candidate = root / (std::string(prefix) + "-" + std::to_string(random()));
+      if (std::filesystem::create_directory(candidate, failed)) path_ = candidate;
+    }
+#else
     std::string pattern = "/tmp/" + std::string(prefix) + "-XXXXXX";
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+#endif
   }
   ~ScratchDirectory() {
     std::error_code ignored;

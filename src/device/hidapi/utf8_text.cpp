@@ -7,12 +7,12 @@
 namespace ombrel::device {
 namespace {
 
-// Linux stores UTF-32 in wchar_t; a 16-bit wchar_t would need surrogate pairing here.
-static_assert(sizeof(wchar_t) == 4, "wchar_t is expected to hold UTF-32");
-
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr char32_t kSurrogateFirst = 0xD800;
+constexpr char32_t kLowSurrogateFirst = 0xDC00;
 constexpr char32_t kSurrogateLast = 0xDFFF;
+constexpr unsigned kSurrogateBits = 10;
+constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 constexpr char32_t kLastOneByte = 0x7F;
@@ -55,11 +55,10 @@ bool IsContinuationByte(char c) {
 
 }  // namespace
 
-std::string WideToUtf8(std::wstring_view text) {
+std::string Utf32ToUtf8(std::u32string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (const wchar_t wide : text) {
-    auto codePoint = static_cast<char32_t>(static_cast<std::uint32_t>(wide));
+  for (char32_t codePoint : text) {
     if (codePoint > kLastCodePoint ||
         (codePoint >= kSurrogateFirst && codePoint <= kSurrogateLast)) {
       codePoint = kReplacementCharacter;
@@ -67,6 +66,42 @@ std::string WideToUtf8(std::wstring_view text) {
     AppendCodePoint(out, codePoint);
   }
   return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t codePoint = text[i];
+    const bool high = codePoint >= kSurrogateFirst && codePoint < kLowSurrogateFirst;
+    const bool low = codePoint >= kLowSurrogateFirst && codePoint <= kSurrogateLast;
+    const bool lowFollows = i + 1 < text.size() && text[i + 1] >= kLowSurrogateFirst &&
+                            text[i + 1] <= kSurrogateLast;
+    if (high && lowFollows) {
+      codePoint = kFirstSupplementary + ((codePoint - kSurrogateFirst) << kSurrogateBits) +
+                  (text[++i] - kLowSurrogateFirst);
+    } else if (high || low) {
+      codePoint = kReplacementCharacter;
+    }
+    AppendCodePoint(out, codePoint);
+  }
+  return out;
+}
+
+std::string WideToUtf8(std::wstring_view text) {
+  if constexpr (sizeof(wchar_t) == sizeof(char16_t)) {
+    std::u16string units(text.size(), u'\0');
+    std::transform(text.begin(), text.end(), units.begin(),
+                   [](wchar_t unit) { return static_cast<char16_t>(unit); });
+    return Utf16ToUtf8(units);
+  } else {
+    std::u32string units(text.size(), U'\0');
+    // A negative wchar_t becomes a value past Unicode, so it is replaced too.
+    std::transform(text.begin(), text.end(), units.begin(), [](wchar_t unit) {
+      return static_cast<char32_t>(static_cast<std::uint32_t>(unit));
+    });
+    return Utf32ToUtf8(units);
+  }
 }
 
 HidStatus CopyTextToBuffer(std::string_view text, std::span<char> buffer) {

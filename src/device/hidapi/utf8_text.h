@@ -11,9 +11,12 @@
 
 namespace ombrel::device {
 
-// Encodes each wchar_t as one code point, independent of the C locale;
-// values that are no Unicode scalar become U+FFFD.
+// Encodes hidapi's text, independent of the C locale: wchar_t holds UTF-32
+// on Linux and UTF-16 on Windows. Values that are no Unicode scalar, and
+// unpaired surrogates, become U+FFFD.
 std::string WideToUtf8(std::wstring_view text);
+std::string Utf16ToUtf8(std::u16string_view text);
+std::string Utf32ToUtf8(std::u32string_view text);
 
 // Copies `text` with its NUL into `buffer`, cut at a character boundary when
 // it does not fit. An empty buffer gives kHidInvalidBuffer.

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <streambuf>
 
+#include "device/utf8_path.h"
+
 #if defined(__unix__)
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -97,18 +99,20 @@ std::unique_ptr<TraceFile> TraceFile::Open(const std::string& path, std::string*
   return std::make_unique<DescriptorTraceFile>(fd);
 #else
   // Elsewhere the system's defaults hold: a file in the user's own profile.
+  // Binary, so the lines end in "\n" as on Linux, not in "\r\n".
   class StreamTraceFile final : public TraceFile {
    public:
-    explicit StreamTraceFile(const std::string& name)
-        : file_(name, std::ios::out | std::ios::trunc) {}
+    explicit StreamTraceFile(const std::filesystem::path& name)
+        : file_(name, std::ios::out | std::ios::trunc | std::ios::binary) {}
     bool ok() const { return static_cast<bool>(file_); }
     std::ostream& stream() override { return file_; }
 
    private:
     std::ofstream file_;
   };
-  auto file = std::make_unique<StreamTraceFile>(path);
-  if (!file->ok()) {
+  const std::optional<std::filesystem::path> name = PathFromUtf8(path);
+  auto file = name ? std::make_unique<StreamTraceFile>(*name) : nullptr;
+  if (!file || !file->ok()) {
     *error = "cannot write the trace file " + path;
     return nullptr;
   }

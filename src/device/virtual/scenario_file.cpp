@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "device/utf8_path.h"
 #include "device/virtual/scenario.h"
 
 #if defined(__unix__)
@@ -73,13 +74,18 @@ bool ReadScenarioFile(const std::string& fileName, std::string* text, std::strin
 #else
 
 bool ReadScenarioFile(const std::string& fileName, std::string* text, std::string* error) {
+  const std::optional<std::filesystem::path> name = PathFromUtf8(fileName);
+  if (!name) {
+    *error = kCannotRead;
+    return false;
+  }
   std::error_code failure;
-  const bool regular = std::filesystem::is_regular_file(fileName, failure);
+  const bool regular = std::filesystem::is_regular_file(*name, failure);
   if (!regular) {
     *error = failure ? CannotRead(failure.message()) : std::string(kNotRegular);
     return false;
   }
-  std::ifstream file(fileName, std::ios::binary);
+  std::ifstream file(*name, std::ios::binary);
   // One byte past the limit tells a file that is too large from one that fits.
   std::string read(kMaxScenarioFileBytes + 1, '\0');
   file.read(read.data(), static_cast<std::streamsize>(read.size()));

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__unix__)
 #include <sys/stat.h>
+#endif
 
 #include <array>
 #include <filesystem>
@@ -294,18 +296,35 @@ TEST_F(ScenarioFileTest, AFileLargerThanSixteenMebibytesIsRefused) {
 }
 
 TEST_F(ScenarioFileTest, OnlyARegularFileIsRead) {
+#if defined(__unix__)
   const std::string fifo = InDirectory("scenario.fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   ExpectRefused(fifo, "not a regular file");
   ExpectRefused("/dev/zero", "not a regular file");
+#endif
   ExpectRefused(scratch_.path().string(), "not a regular file");
+}
+
+// The name is UTF-8 on every system ("Réveil 🌙.json").
+TEST_F(ScenarioFileTest, AUtf8NameIsTheFileItSays) {
+  const std::filesystem::path file =
+      scratch_.path() / std::filesystem::path(u8"R\u00e9veil \U0001F319.json");
+  std::ofstream(file, std::ios::binary) << DefaultScenarioJson();
+  const std::u8string folder = scratch_.path().u8string();
+  std::string error;
+  EXPECT_TRUE(LoadScenarioFile(std::string(folder.begin(), folder.end()) +
+                                   "/R\xC3\xA9veil \xF0\x9F\x8C\x99.json",
+                               library, &error))
+      << error;
+  EXPECT_EQ(library.DevicePaths().size(), 2u);
 }
 
 TEST_F(ScenarioFileTest, AFileAtTheLimitLoads) {
   const std::string path = InDirectory("padded.json");
   std::string json(DefaultScenarioJson());
   json.resize(kMaxScenarioFileBytes, ' ');
-  std::ofstream(path) << json;
+  // Binary: on Windows a text stream would add a "\r" to each line and pass the limit.
+  std::ofstream(path, std::ios::binary) << json;
   std::string error;
   EXPECT_TRUE(LoadScenarioFile(path, library, &error)) << error;
   EXPECT_EQ(library.DevicePaths().size(), 2u);

@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the Windows build takes from outside: nlohmann_json (header-only) and,
+# when one is at hand, hidapi.
+
+find_package(nlohmann_json 3 QUIET)
+if(NOT nlohmann_json_FOUND AND CMAKE_CROSSCOMPILING)
+  # The build machine's headers would bring its C library along: only the
+  # nlohmann folder is made visible to the cross-compiler.
+  find_path(OMBREL_HOST_NLOHMANN_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT OMBREL_HOST_NLOHMANN_DIR)
+    message(FATAL_ERROR "nlohmann/json.hpp not found (Debian: nlohmann-json3-dev)")
+  endif()
+  set(headers ${CMAKE_BINARY_DIR}/host_headers)
+  file(MAKE_DIRECTORY ${headers})
+  file(CREATE_LINK ${OMBREL_HOST_NLOHMANN_DIR}/nlohmann ${headers}/nlohmann SYMBOLIC)
+  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+  target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${headers})
+elseif(NOT nlohmann_json_FOUND)
+  find_package(nlohmann_json 3 REQUIRED)
+endif()
+
+set(OMBREL_HIDAPI_TARGET "")
+find_package(hidapi CONFIG QUIET)
+if(TARGET hidapi::winapi)
+  set(OMBREL_HIDAPI_TARGET hidapi::winapi)
+elseif(TARGET hidapi::hidapi)
+  set(OMBREL_HIDAPI_TARGET hidapi::hidapi)
+endif()
