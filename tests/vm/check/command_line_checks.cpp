@@ -15,6 +15,7 @@
 
 #include "checks.h"
 #include "device/device_record_fields.h"
+#include "device/measurement_exchange.h"
 #include "device/settings_reports.h"
 
 extern char** environ;
@@ -153,6 +154,8 @@ void CheckCommandLine(CheckContext& context) {
   }
   CheckShow(context);
   CheckDownload(context);
+  // The kernel gave the records ombrelctl asked for to every reader, the check's own too.
+  device::DropWaitingMeasurementReports(*context.library, context.handle);
 }
 
 }  // namespace ombrel::vmcheck
