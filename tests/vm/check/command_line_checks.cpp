@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 // Start-up and a whole transfer under emulation without acceleration.
 constexpr std::chrono::milliseconds kRunWithin{60000};
 // Under emulation a read can miss the tool's 10 ms time-out; the run is tried again.
-constexpr int kAttempts = 3;
+constexpr int kAttempts = 5;
 
 struct CommandRun {
   int exitStatus = -1;  // -1: killed or not started
@@ -95,7 +95,9 @@ void CheckShow(CheckContext& context) {
   const nlohmann::json shown = nlohmann::json::parse(run.out, nullptr, false);
   if (!context.log.Expect(run.exitStatus == 0 && shown.is_object(), "ombrelctl show --json",
                           "exit status " + std::to_string(run.exitStatus) + ", " +
-                              std::to_string(run.out.size()) + " bytes")) {
+                              std::to_string(run.out.size()) + " bytes" +
+                              (shown.contains("unread") ? ", unread " + shown["unread"].dump()
+                                                        : std::string()))) {
     return;
   }
   const device::DeviceRecord expected = ExpectedRecord(context);
