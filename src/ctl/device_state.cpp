@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "ctl/device_words.h"
 #include "device/device_record_fields.h"
@@ -12,6 +13,8 @@ namespace ombrel::ctl {
 namespace {
 
 using device::RecordField;
+
+constexpr int kGroupAttempts = 3;
 
 bool IsUnread(const std::vector<std::string>& unread, RecordField field) {
   for (const StateGroup& group : StateGroups()) {
@@ -59,12 +62,24 @@ const std::vector<StateGroup>& StateGroups() {
 }
 
 std::vector<std::string> ReadWholeState(device::ReportOperations& reports) {
+  // A read can miss its 10 ms time-out on a busy bus; nothing is shown from
+  // a failed read, so the group is simply read again.
+  auto read = [](const std::function<bool()>& group) {
+    for (int attempt = 0; attempt < kGroupAttempts; ++attempt) {
+      if (group()) return true;
+    }
+    return false;
+  };
   std::vector<std::string> unread;
-  if (!(reports.ReadClock() && reports.ReadCentury())) unread.emplace_back("clock");
-  if (!reports.ReadAlarm()) unread.emplace_back("alarm");
-  if (!(reports.ReadSettings() && reports.ReadStatus())) unread.emplace_back("settings");
-  if (!reports.ReadLedTest()) unread.emplace_back("led_test");
-  if (!reports.ReadUsage()) unread.emplace_back("usage");
+  if (!read([&] { return reports.ReadClock() && reports.ReadCentury(); })) {
+    unread.emplace_back("clock");
+  }
+  if (!read([&] { return reports.ReadAlarm(); })) unread.emplace_back("alarm");
+  if (!read([&] { return reports.ReadSettings() && reports.ReadStatus(); })) {
+    unread.emplace_back("settings");
+  }
+  if (!read([&] { return reports.ReadLedTest(); })) unread.emplace_back("led_test");
+  if (!read([&] { return reports.ReadUsage(); })) unread.emplace_back("usage");
   return unread;
 }
 

@@ -12,6 +12,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 // As the dialog's poll: one read, or one status request, every 10 ms.
 constexpr std::chrono::milliseconds kPollPeriod{10};
+constexpr int kStatusAttempts = 10;
 
 std::uint8_t ReportIdOf(MeasurementList list) {
   return list == MeasurementList::SleepInduction ? device::kReportSleepInductionRecord
@@ -53,7 +54,14 @@ std::string_view MeasurementListName(MeasurementList list) {
 
 DownloadResult DownloadMeasurements(OpenOmbrel& ombrel, const DownloadRequest& request) {
   DownloadResult result;
-  if (!ombrel.reports().ReadStatus()) {
+  // The dialog's poll reads the status again at every tick; a read that
+  // misses its 10 ms time-out is tried again in the same way.
+  bool counted = false;
+  for (int attempt = 0; attempt < kStatusAttempts && !counted; ++attempt) {
+    counted = ombrel.reports().ReadStatus();
+    if (!counted) std::this_thread::sleep_for(kPollPeriod);
+  }
+  if (!counted) {
     result.error = "cannot read the measurement counts (status report)";
     return result;
   }

@@ -15,6 +15,7 @@
 
 #include "checks.h"
 #include "device/device_record_fields.h"
+#include "device/measurement_exchange.h"
 #include "device/settings_reports.h"
 
 extern char** environ;
@@ -27,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 // Start-up and a whole transfer under emulation without acceleration.
 constexpr std::chrono::milliseconds kRunWithin{60000};
 // Under emulation a read can miss the tool's 10 ms time-out; the run is tried again.
-constexpr int kAttempts = 3;
+constexpr int kAttempts = 5;
 
 struct CommandRun {
   int exitStatus = -1;  // -1: killed or not started
@@ -94,7 +95,9 @@ void CheckShow(CheckContext& context) {
   const nlohmann::json shown = nlohmann::json::parse(run.out, nullptr, false);
   if (!context.log.Expect(run.exitStatus == 0 && shown.is_object(), "ombrelctl show --json",
                           "exit status " + std::to_string(run.exitStatus) + ", " +
-                              std::to_string(run.out.size()) + " bytes")) {
+                              std::to_string(run.out.size()) + " bytes" +
+                              (shown.contains("unread") ? ", unread " + shown["unread"].dump()
+                                                        : std::string()))) {
     return;
   }
   const device::DeviceRecord expected = ExpectedRecord(context);
@@ -153,6 +156,8 @@ void CheckCommandLine(CheckContext& context) {
   }
   CheckShow(context);
   CheckDownload(context);
+  // The kernel gave the records ombrelctl asked for to every reader, the check's own too.
+  device::DropWaitingMeasurementReports(*context.library, context.handle);
 }
 
 }  // namespace ombrel::vmcheck
