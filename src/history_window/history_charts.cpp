@@ -17,7 +17,9 @@ constexpr double kHeadroom = 1.1;  // the highest point stays below the top edge
 constexpr double kHoursInDay = 24;
 constexpr double kMinutesInHour = 60;
 constexpr int kHourTicks = 7;  // every four hours
-constexpr qreal kMarkerSize = 7;
+constexpr qreal kMarkerSize = 9;
+constexpr long kDailyTicksUpTo = 10;
+constexpr long kLongRangeTicks = 6;
 
 void Clear(QChart& chart) {
   chart.removeAllSeries();
@@ -38,7 +40,8 @@ QDateTimeAxis* AddDateAxis(QChart& chart, const history::DateRange& range) {
   const auto to = oneDay ? history::AddDays(range.to, 1) : range.to;
   axis->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(DayPosition(from))),
                  QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(DayPosition(to))));
-  axis->setTickCount(std::min<long>(range.Days() + 2, 6));
+  // A tick a day for short ranges, six for long ones.
+  axis->setTickCount(oneDay ? 3 : static_cast<int>(range.Days() <= kDailyTicksUpTo ? range.Days() : kLongRangeTicks));
   chart.addAxis(axis, Qt::AlignBottom);
   return axis;
 }
@@ -74,6 +77,7 @@ void FillMinutesChart(QChart& chart, const HistoryReport& report) {
   for (history::Programme programme : history::kProgrammes) {
     auto* line = new QLineSeries;
     line->setName(HistoryTexts::ProgrammeTitle(programme));
+    line->setPointsVisible(true);
     for (const auto& day : history::MinutesPerDay(report.uses, programme, *report.range)) {
       line->append(DayPosition(day.date), day.minutes);
       highest = std::max(highest, day.minutes);
@@ -92,6 +96,7 @@ void FillMinutesChart(QChart& chart, const HistoryReport& report) {
 
   QDateTimeAxis* x = AddDateAxis(chart, *report.range);
   QValueAxis* y = AddValueAxis(chart, HistoryTexts::tr("Minutes"), std::max(1.0, highest * kHeadroom));
+  y->applyNiceNumbers();
   for (QLineSeries* line : lines) Attach(chart, line, x, y);
   Attach(chart, threshold, x, y);
 }

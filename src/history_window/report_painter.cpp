@@ -29,7 +29,7 @@ constexpr qreal kLineSpacing = 1.45;
 constexpr qreal kChartHeightShare = 0.27;  // of the page's height, for each chart
 // The size the charts are laid out at before they are scaled onto the page:
 // a screen-like size keeps their fonts and markers in proportion.
-constexpr QSizeF kChartLayoutSize{1000, 440};
+constexpr QSizeF kChartLayoutSize{800, 340};
 // Session list columns, as shares of the page width.
 constexpr std::array<qreal, kSessionColumns> kSessionColumnShares{0.28, 0.2, 0.14, 0.14, 0.24};
 constexpr qreal kStatisticsLabelShare = 0.5;
