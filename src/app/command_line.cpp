@@ -14,6 +14,12 @@ const QString kControlOption = QStringLiteral("control");
 const QString kOpenOption = QStringLiteral("open");
 const QString kExitWhenReadyOption = QStringLiteral("exit-when-ready");
 const QString kPrintUdevRuleOption = QStringLiteral("print-udev-rule");
+const QString kHistoryOption = QStringLiteral("history");
+const QString kArchiveOption = QStringLiteral("archive");
+const QString kExportHistoryOption = QStringLiteral("export-history");
+const QString kDeviceOption = QStringLiteral("device");
+const QString kFromOption = QStringLiteral("from");
+const QString kToOption = QStringLiteral("to");
 
 const QStringList kTextOnlyArguments{QStringLiteral("-h"),
                                      QStringLiteral("-?"),
@@ -51,6 +57,24 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addOption({kExitWhenReadyOption,
                     QStringLiteral("Print \"ready\" and quit once the main dialog shows with its "
                                    "device list filled (after --connect and --open).")});
+  parser.addOption({kHistoryOption,
+                    QStringLiteral("Open the history window on the measurement archive.")});
+  parser.addOption({kArchiveOption,
+                    QStringLiteral("The measurement archive <file> (default: "
+                                   "$XDG_DATA_HOME/ombrel/archive.sqlite)."),
+                    QStringLiteral("file")});
+  parser.addOption({kExportHistoryOption,
+                    QStringLiteral("Write the archive's uses to <file> as CSV, JSON or a PDF "
+                                   "report (by its extension) and exit; needs no display."),
+                    QStringLiteral("file")});
+  parser.addOption({kDeviceOption,
+                    QStringLiteral("The device of the history window or the export (its serial "
+                                   "or identity)."),
+                    QStringLiteral("id")});
+  parser.addOption({kFromOption, QStringLiteral("First day of the history's range (YYYY-MM-DD)."),
+                    QStringLiteral("date")});
+  parser.addOption({kToOption, QStringLiteral("Last day of the history's range (YYYY-MM-DD)."),
+                    QStringLiteral("date")});
   parser.addOption({kPrintUdevRuleOption,
                     QStringLiteral("Print the udev rule that gives the logged-in user access to "
                                    "the device, and exit.")});
@@ -80,6 +104,12 @@ RawLaunchArguments ReadRaw(const QCommandLineParser& parser) {
   raw.openValues = ToStrings(parser.values(kOpenOption));
   raw.exitWhenReady = parser.isSet(kExitWhenReadyOption);
   raw.printUdevRule = parser.isSet(kPrintUdevRuleOption);
+  raw.history.showWindow = parser.isSet(kHistoryOption);
+  raw.history.archivePath = ValueOf(parser, kArchiveOption);
+  raw.history.exportPath = ValueOf(parser, kExportHistoryOption);
+  raw.history.deviceIdentity = ValueOf(parser, kDeviceOption);
+  raw.history.from = ValueOf(parser, kFromOption);
+  raw.history.to = ValueOf(parser, kToOption);
   raw.positional = ToStrings(parser.positionalArguments());
   return raw;
 }

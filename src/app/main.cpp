@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/core/udev_rule.h"
 #include "app/display_guard.h"
+#include "app/history_run.h"
 #include "app/tool_run.h"
 #include "device/hid_constants.h"
 
@@ -50,6 +51,9 @@ void UseQtEventLoop() {
 int main(int argc, char* argv[]) {
   if (ombrel::app::AsksForTextOnly(RawArguments(argc, argv))) return PrintText(argc, argv);
   UseQtEventLoop();
+  if (ombrel::app::AsksForHistoryExport(RawArguments(argc, argv))) {
+    ombrel::app::UseOffscreenWithoutDisplay();
+  }
   // Fractional scale factors as they are: the window follows the screen's DPI.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -62,5 +66,6 @@ int main(int argc, char* argv[]) {
   const auto outcome = ombrel::app::ParseCommandLine(QCoreApplication::arguments());
   if (!outcome.options) return outcome.exitCode;
   if (outcome.options->printUdevRule) return PrintUdevRule();
+  if (outcome.options->history.Asked()) return ombrel::app::RunHistory(outcome.options->history);
   return ombrel::app::RunTool(*outcome.options, QCoreApplication::applicationName());
 }

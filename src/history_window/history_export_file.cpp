@@ -83,4 +83,32 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
                             kDefaultThresholdMinutes);
 }
 
+bool ExportArchive(const std::string& archivePath, history::ExportFormat format,
+                   const QString& outPath, const std::optional<std::string>& deviceIdentity,
+                   const std::optional<history::DateRange>& range,
+                   const history::CalendarDate& today, QString& error) {
+  if (format == history::ExportFormat::Pdf) {
+    const auto report = ReportFromArchive(archivePath, deviceIdentity, range, today, error);
+    return report && WriteHistoryPdf(outPath, *report, QDateTime::currentDateTime(), error);
+  }
+  archive::MeasurementArchive archive;
+  archive::ArchiveResult result = archive.Open(archivePath, archive::OpenMode::ReadOnly);
+  archive::UsesResult uses;
+  if (result.ok()) {
+    uses = archive.Uses({deviceIdentity, range});
+    result = uses.result;
+  }
+  if (!result.ok()) {
+    error = QString::fromStdString(result.reason);
+    return false;
+  }
+  std::ostringstream text;
+  if (format == history::ExportFormat::Csv) {
+    history::WriteHistoryCsv(text, uses.uses, archive.PatientLabels());
+  } else {
+    history::WriteHistoryJson(text, uses.uses, archive.PatientLabels());
+  }
+  return WriteText(outPath, text.str(), error);
+}
+
 }  // namespace ombrel::history_window

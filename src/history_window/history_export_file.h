@@ -28,4 +28,13 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
                                                const history::CalendarDate& today,
                                                QString& error);
 
+// The export the command line asks for: CSV and JSON hold every use of the
+// archive, or of `deviceIdentity` only, within `range` when given (a range
+// leaves out the uses that have no date); PDF is the report of one device
+// (see ReportFromArchive). The archive is opened read-only.
+bool ExportArchive(const std::string& archivePath, history::ExportFormat format,
+                   const QString& outPath, const std::optional<std::string>& deviceIdentity,
+                   const std::optional<history::DateRange>& range,
+                   const history::CalendarDate& today, QString& error);
+
 }  // namespace ombrel::history_window

@@ -167,12 +167,18 @@ QWidget* HistoryWindow::BuildChoiceRow() {
   range_ = new QComboBox(row);
   range_->setObjectName(QString::fromLatin1(names::kRange));
   for (history::RangeChoice choice : kRangeChoices) range_->addItem(RangeTitle(choice));
-  range_->setCurrentIndex(kDefaultRangeIndex);
   const QDate today = ToQDate(options_.today());
   from_ = NewDateEdit(names::kFrom, today.addDays(1 - kDefaultCustomDays), row);
   to_ = NewDateEdit(names::kTo, today, row);
-  from_->setEnabled(false);
-  to_->setEnabled(false);
+  if (options_.range) {
+    range_->setCurrentIndex(range_->count() - 1);  // "from – to"
+    from_->setDate(ToQDate(options_.range->from));
+    to_->setDate(ToQDate(options_.range->to));
+  } else {
+    range_->setCurrentIndex(kDefaultRangeIndex);
+    from_->setEnabled(false);
+    to_->setEnabled(false);
+  }
   threshold_ = new QSpinBox(row);
   threshold_->setObjectName(QString::fromLatin1(names::kThreshold));
   threshold_->setRange(0, kMaxThresholdMinutes);
@@ -392,8 +398,8 @@ void HistoryWindow::Print() {
 
 HistoryWindow* OpenHistoryWindow(const QString& archivePath,
                                  const std::optional<std::string>& deviceIdentity,
-                                 QWidget* parent) {
-  auto* window = new HistoryWindow({archivePath, deviceIdentity, {}}, parent);
+                                 QWidget* parent, const std::optional<history::DateRange>& range) {
+  auto* window = new HistoryWindow({archivePath, deviceIdentity, range, {}}, parent);
   // A separate top-level window even when a dialog opens it.
   window->setWindowFlag(Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose);

@@ -35,6 +35,7 @@ namespace ombrel::history_window {
 struct HistoryWindowOptions {
   QString archivePath;
   std::optional<std::string> deviceIdentity;  // chosen first when given
+  std::optional<history::DateRange> range;     // shown first as "from – to" when given
   // Today's date, for the "last N days" ranges; the computer's by default.
   std::function<history::CalendarDate()> today;
 };
@@ -123,6 +124,7 @@ class HistoryWindow : public QWidget {
 // given, shown and deleted when closed.
 HistoryWindow* OpenHistoryWindow(const QString& archivePath,
                                  const std::optional<std::string>& deviceIdentity = std::nullopt,
-                                 QWidget* parent = nullptr);
+                                 QWidget* parent = nullptr,
+                                 const std::optional<history::DateRange>& range = std::nullopt);
 
 }  // namespace ombrel::history_window

@@ -112,6 +112,7 @@ LaunchOptionsResult InterpretLaunchArguments(const RawLaunchArguments& raw) {
   }
   options.exitWhenReady = raw.exitWhenReady;
   options.printUdevRule = raw.printUdevRule;
+  if (!InterpretHistoryArguments(raw.history, options.history, result.error)) return result;
   result.options = std::move(options);
   return result;
 }

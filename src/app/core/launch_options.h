@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/history_options.h"
+
 namespace ombrel::app {
 
 // The service dialogs that --open can bring up.
@@ -26,6 +28,7 @@ struct LaunchOptions {
   std::optional<int> connectEntry;           // 1-based entry of the device list
   bool exitWhenReady = false;
   bool printUdevRule = false;
+  HistoryOptions history;
 };
 
 // The arguments as the parser found them, still text.
@@ -39,6 +42,7 @@ struct RawLaunchArguments {
   std::optional<std::string> connectValue;
   bool exitWhenReady = false;
   bool printUdevRule = false;
+  RawHistoryArguments history;
   std::vector<std::string> positional;
 };
 

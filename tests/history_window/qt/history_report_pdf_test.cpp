@@ -31,7 +31,7 @@ class HistoryReportPdfTest : public ArchiveFixture {
     }
   }
 
-  QString PdfPath() const { return qEnvironmentVariableIsSet("KEEP_PDF") ? qEnvironmentVariable("KEEP_PDF") : QString::fromStdString(scratch_.Path("report.pdf")); }
+  QString PdfPath() const { return QString::fromStdString(scratch_.Path("report.pdf")); }
 
   HistoryReport Report(const std::optional<std::string>& device,
                        const std::optional<history::DateRange>& range) {
@@ -154,7 +154,7 @@ TEST(HistoryTranslationTest, FrenchLocaleTranslatesTheWindow) {
             QStringLiteral("Luminothérapie"));
   {
     history_window::HistoryWindow window({QStringLiteral("/nonexistent/archive.sqlite"),
-                                          std::nullopt, [] { return kToday; }});
+                                          std::nullopt, std::nullopt, [] { return kToday; }});
     auto* range = window.findChild<QComboBox*>(history_window::names::kRange);
     ASSERT_NE(range, nullptr);
     EXPECT_EQ(range->itemText(0), QStringLiteral("7 derniers jours"));

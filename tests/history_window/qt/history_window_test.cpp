@@ -35,7 +35,7 @@ class HistoryWindowTest : public ArchiveFixture {
  protected:
   void Open(std::optional<std::string> device = std::nullopt) {
     window_ = std::make_unique<HistoryWindow>(history_window::HistoryWindowOptions{
-        QString::fromStdString(ArchivePath()), std::move(device), [] { return kToday; }});
+        QString::fromStdString(ArchivePath()), std::move(device), std::nullopt, [] { return kToday; }});
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
