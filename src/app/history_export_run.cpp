@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history_export_run.h"
 
+#include <QDate>
 #include <QSaveFile>
 #include <QString>
 #include <algorithm>
@@ -9,6 +10,8 @@
 
 #include "archive/archive_location.h"
 #include "archive/measurement_archive.h"
+#include "history_window/history_export_file.h"
+#include "history_window/history_translation.h"
 
 namespace ombrel::app {
 namespace {
@@ -31,8 +34,8 @@ std::optional<std::string> Render(history::ExportFormat format,
       history::WriteHistoryJson(out, uses, labels);
       return out.str();
     case history::ExportFormat::Pdf:
-      // The PDF report comes with the history window, which draws its charts.
-      error = "PDF reports are not supported yet; use .csv or .json";
+      // Drawn by the history window's report code, before the archive is read here.
+      error = "a PDF report is written by the history window's report code";
       return std::nullopt;
   }
   error = "unknown format";
@@ -45,10 +48,28 @@ bool HoldsDevice(const archive::MeasurementArchive& archive, const std::string& 
                              [&](const auto& device) { return device.identity == identity; });
 }
 
+// The report as the history window prints it: statistics, both charts and the
+// session list, for one device (the only one, or --device).
+int WritePdfReport(const std::optional<std::string>& archivePath,
+                   const HistoryExportRequest& request) {
+  history_window::InstallSystemTranslation();
+  const QDate today = QDate::currentDate();
+  QString error;
+  if (!history_window::ExportArchive(archivePath.value_or(archive::DefaultArchivePath()),
+                                     history::ExportFormat::Pdf,
+                                     QString::fromStdString(request.outPath),
+                                     request.deviceIdentity, request.Range(),
+                                     {today.year(), today.month(), today.day()}, error)) {
+    return Fail(error.toStdString());
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunHistoryExport(const std::optional<std::string>& archivePath,
                      const HistoryExportRequest& request) {
+  if (request.format == history::ExportFormat::Pdf) return WritePdfReport(archivePath, request);
   archive::MeasurementArchive archive;
   const archive::ArchiveResult opened = archive.Open(
       archivePath.value_or(archive::DefaultArchivePath()), archive::OpenMode::ReadOnly);
