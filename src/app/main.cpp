@@ -24,6 +24,12 @@ int PrintUdevRule() {
   return 0;
 }
 
+QStringList RawArguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
 // Runs without a display: help, the udev rule and the history export. An
 // export draws its PDF report's charts with widgets, so it gets an offscreen
 // QApplication; it never shows a window.
@@ -46,11 +52,6 @@ int PrintText(int argc, char* argv[]) {
   return outcome.options->printUdevRule ? PrintUdevRule() : 0;
 }
 
-QStringList RawArguments(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
-  return arguments;
-}
 
 // Qt's own event loop instead of GLib's, unless the environment chose: the
 // tool wakes 100 times a second for its 10 ms timers, and GLib's prepare,
