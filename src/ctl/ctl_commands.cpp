@@ -35,7 +35,8 @@ Plan MakePlan(const CtlArguments& arguments, const CtlEnvironment& environment, 
 json DeviceDocument(const AttachedOmbrel& ombrel) {
   return {{"entry", ombrel.entry},
           {"path", device::DisplayText(ombrel.path)},
-          {"product", ombrel.product}};
+          {"product", ombrel.product},
+          {"serial", device::DisplayText(ombrel.serial)}};
 }
 
 int ListCommand(const CtlArguments& arguments, device::HidLibrary& library, std::ostream& out,

@@ -8,8 +8,9 @@ namespace ombrel::ctl {
 namespace {
 
 constexpr std::string_view kCommonOptions = R"(Common options:
-  --device=N|PATH    the Ombrel at entry N of `ombrelctl list`, or at PATH;
-                     default: the only attached Ombrel
+  --device=N|PATH|SERIAL
+                     the Ombrel at entry N of `ombrelctl list`, at PATH, or
+                     with that serial number; default: the only attached one
   --all              every attached Ombrel, one after the other, each result
                      labelled; the run goes on after a device that fails
   --simulate[=FILE]  virtual Ombrels: the built-in bench, or a scenario file
@@ -34,7 +35,7 @@ The Ombrel from the command line, through the same device layer, report
 operations and codecs as the Ombrel Configurator's dialogs.
 
 Commands:
-  list                       the attached Ombrels: entry, path, product
+  list                       the attached Ombrels: entry, path, product, serial
   show                       the device's whole state, as read at connection
   set ITEM VALUE...          write one setting, read it back, print it
   measurements download      the stored measurements
@@ -52,7 +53,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kCommands
 One line per attached Ombrel: its entry (what --device=N takes), its path
 and its product string.
 )"},
-    {"show", R"(Usage: ombrelctl show [--device=N|PATH | --all] [--json]
+    {"show", R"(Usage: ombrelctl show [--device=N|PATH|SERIAL | --all] [--json]
 
 Reads the device's whole state as the Configurator does at connection:
 clock with its century, alarm (the wake-up time, the dawn shift undone),

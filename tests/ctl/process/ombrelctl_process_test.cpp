@@ -183,8 +183,20 @@ TEST_F(OmbrelctlProcessTest, ListNamesEveryAttachedOmbrel) {
   EXPECT_EQ(listed[4]["entry"], 5);
   EXPECT_EQ(listed[4]["path"], "/dev/hidraw-virtual-5");
   EXPECT_EQ(listed[4]["product"], "Ombrel");
+  EXPECT_EQ(listed[4]["serial"], "VIRT-0005");
   const CtlRun text = Ctl({"--simulate=" + Scenario(Shelf()), "list"});
-  EXPECT_NE(text.out.find("3  /dev/hidraw-virtual-3  Ombrel\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("3  /dev/hidraw-virtual-3  Ombrel  VIRT-0003\n"), std::string::npos)
+      << text.out;
+}
+
+// A serial is matched exactly: it comes from the device, not from a file system.
+TEST_F(OmbrelctlProcessTest, DeviceIsChosenBySerial) {
+  const CtlRun run = Ctl({"--simulate=" + Scenario(Shelf()), "--device=VIRT-0004", "show", "--json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(json::parse(run.out)["device"]["path"], "/dev/hidraw-virtual-4");
+  const CtlRun wrong = Ctl({"--simulate=" + Scenario(Shelf()), "--device=virt-0004", "show"});
+  EXPECT_EQ(wrong.exit, 1);
+  EXPECT_NE(wrong.err.find("no attached Ombrel is virt-0004"), std::string::npos) << wrong.err;
 }
 
 // Each item sends what the dialog's control sends for the same change.
@@ -380,10 +392,12 @@ TEST_F(OmbrelctlProcessTest, AllGoesOnAfterAFailingDeviceAndFailsTheRun) {
   EXPECT_EQ(set.exit, 1);
   for (int entry : {1, 2, 3, 4, 5}) {
     const std::string label = "== " + std::to_string(entry) + "  /dev/hidraw-virtual-" +
-                              std::to_string(entry) + "  Ombrel ==\n";
+                              std::to_string(entry) + "  Ombrel  VIRT-000" +
+                              std::to_string(entry) + " ==\n";
     EXPECT_NE(set.out.find(label), std::string::npos) << set.out;
   }
-  EXPECT_NE(set.err.find("3  /dev/hidraw-virtual-3  Ombrel: cannot open"), std::string::npos)
+  EXPECT_NE(set.err.find("3  /dev/hidraw-virtual-3  Ombrel  VIRT-0003: cannot open"),
+            std::string::npos)
       << set.err;
   DeviceRecord french = FirstRecord();
   french.languageIndex = 0;
