@@ -12,6 +12,8 @@
 #include "ctl/ctl_commands.h"
 #include "ctl/ctl_help.h"
 #include "ctl/exit_codes.h"
+#include "archive/archive_location.h"
+#include "archive/ctl_archive_sink.h"
 #include "device/stack/device_backend.h"
 
 namespace {
@@ -57,5 +59,10 @@ int main(int argc, char** argv) {
   if (!backend) return Usage(error);
   ctl::CtlEnvironment environment;
   environment.stderrIsTerminal = isatty(STDERR_FILENO) == 1;
+  const auto archiveOption = arguments.options.find("archive");
+  archive::CtlArchiveSink archive(archiveOption != arguments.options.end()
+                                      ? archiveOption->second
+                                      : archive::DefaultArchivePath());
+  environment.archive = &archive;
   return ctl::RunCommand(arguments, backend->library(), std::cout, std::cerr, environment);
 }
