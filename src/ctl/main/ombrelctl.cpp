@@ -14,6 +14,7 @@
 #include "ctl/exit_codes.h"
 #include "archive/archive_location.h"
 #include "archive/ctl_archive_sink.h"
+#include "archive/ctl_history_command.h"
 #include "device/stack/device_backend.h"
 
 namespace {
@@ -60,9 +61,14 @@ int main(int argc, char** argv) {
   ctl::CtlEnvironment environment;
   environment.stderrIsTerminal = isatty(STDERR_FILENO) == 1;
   const auto archiveOption = arguments.options.find("archive");
-  archive::CtlArchiveSink archive(archiveOption != arguments.options.end()
+  const std::string archivePath = archiveOption != arguments.options.end()
                                       ? archiveOption->second
-                                      : archive::DefaultArchivePath());
+                                      : archive::DefaultArchivePath();
+  archive::CtlArchiveSink archive(archivePath);
   environment.archive = &archive;
+  environment.history = [&archivePath](const ctl::CtlArguments& given, std::ostream& out,
+                                       std::ostream& err) {
+    return archive::RunCtlHistory(given, archivePath, out, err);
+  };
   return ctl::RunCommand(arguments, backend->library(), std::cout, std::cerr, environment);
 }

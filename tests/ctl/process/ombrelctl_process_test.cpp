@@ -531,9 +531,31 @@ TEST_F(OmbrelctlProcessTest, VersionHelpAndHistory) {
   const CtlRun setHelp = Ctl({"set", "--help"});
   EXPECT_EQ(setHelp.exit, 0);
   EXPECT_NE(setHelp.out.find("sleep-induction MINUTES"), std::string::npos);
-  const CtlRun history = Ctl({"--simulate", "history", "list"});
-  EXPECT_EQ(history.exit, 1);
-  EXPECT_NE(history.err.find("not available yet"), std::string::npos);
+  const CtlRun history = Ctl({"history", "list", "--archive=" + ArchivePath()});
+  EXPECT_EQ(history.exit, 1) << "no archive there yet";
+  EXPECT_NE(history.err.find(ArchivePath()), std::string::npos) << history.err;
+}
+
+TEST_F(OmbrelctlProcessTest, HistoryListsAndExportsWhatWasDownloaded) {
+  ASSERT_EQ(OnFirst({"measurements", "download"}).exit, 0);
+  const CtlRun listed = Ctl({"history", "list", "--json", "--archive=" + ArchivePath()});
+  ASSERT_EQ(listed.exit, 0) << listed.err;
+  const json devices = json::parse(listed.out);
+  ASSERT_EQ(devices.size(), 1u);
+  EXPECT_EQ(devices[0]["uses"], 5);
+
+  const std::string csv = scratch_.Path("history.csv");
+  const CtlRun exported = Ctl({"history", "export", csv, "--archive=" + ArchivePath(),
+                              "--device=" + devices[0]["device"].get<std::string>()});
+  ASSERT_EQ(exported.exit, 0) << exported.err;
+  std::ifstream in(csv);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "device,patient,programme,date,time,duration_seconds,valid\r");
+  EXPECT_EQ(Ctl({"history", "export", scratch_.Path("history.txt"), "--archive=" + ArchivePath()})
+                .exit,
+            2);
 }
 
 }  // namespace
