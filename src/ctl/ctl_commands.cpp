@@ -89,6 +89,7 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
     return ListCommand(arguments, library, out, err);
   }
   if (!arguments.words.empty() && arguments.words[0] == "history") {
+    if (environment.history) return environment.history(arguments, out, err);
     PrintError(err, "history is not available yet: the archive it reads is not part of this build");
     return kExitDeviceError;
   }
