@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The archive's writer thread uses Qt SQL: with a QCoreApplication, Qt ends
-// that thread's data with the program instead of leaving it behind.
+// For test programs whose code runs Qt SQL on a thread of its own (the
+// archive's writer): with a QCoreApplication, Qt ends that thread's data with
+// the program instead of leaving it behind.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
