@@ -37,6 +37,22 @@ function(ombrel_library name)
   endif()
 endfunction()
 
+# The headers nearly every file of a test program includes, parsed once for
+# the program instead of once per file.
+function(ombrel_test_precompiled_headers name)
+  if(NOT OMBREL_PCH)
+    return()
+  endif()
+  set(headers <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <functional> <memory>)
+  if("Qt6::Widgets" IN_LIST ARGN)
+    list(APPEND headers <QtWidgets/QtWidgets>)
+  endif()
+  if("Qt6::Test" IN_LIST ARGN)
+    list(APPEND headers <QtTest/QtTest>)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
 # ombrel_test(NAME DIRS dir... [UNIX_ONLY file...] DEPS target... [QT])
 # One GoogleTest executable of every .cpp in DIRS, registered with CTest.
 function(ombrel_test name)
@@ -55,6 +71,7 @@ function(ombrel_test name)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
+  ombrel_test_precompiled_headers(${name} ${ARG_DEPS})
   if(CMAKE_CROSSCOMPILING)
     # One emulator start per executable, not per case: wine starts slowly.
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
