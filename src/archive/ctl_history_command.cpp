@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "archive/ctl_history_report.h"
 #include "archive/history_export_file.h"
 #include "archive/measurement_archive.h"
 #include "ctl/exit_codes.h"
@@ -62,14 +63,11 @@ int Export(const ctl::CtlArguments& arguments, const std::string& archivePath, s
 }  // namespace
 
 int RunCtlHistory(const ctl::CtlArguments& arguments, const std::string& archivePath,
-                  std::ostream& out, std::ostream& err) {
+                  const std::string& toolPath, std::ostream& out, std::ostream& err) {
   const std::string action = arguments.words.size() > 1 ? arguments.words[1] : "";
   if (action == "list") return List(arguments, archivePath, out, err);
   if (action == "export") return Export(arguments, archivePath, err);
-  if (action == "report") {
-    return Failed(err, ctl::kExitDeviceError,
-                  "the PDF report needs the history window's report code, not in this build yet");
-  }
+  if (action == "report") return RunCtlHistoryReport(arguments, archivePath, toolPath, err);
   return Failed(err, ctl::kExitUsageError, "history takes list, export or report");
 }
 

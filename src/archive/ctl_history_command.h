@@ -10,8 +10,9 @@
 
 namespace ombrel::archive {
 
-// Returns ombrelctl's exit code.
+// Returns ombrelctl's exit code. `toolPath` is how ombrelctl was started
+// (argv[0]): the report is written by the ombrel beside it.
 int RunCtlHistory(const ctl::CtlArguments& arguments, const std::string& archivePath,
-                  std::ostream& out, std::ostream& err);
+                  const std::string& toolPath, std::ostream& out, std::ostream& err);
 
 }  // namespace ombrel::archive

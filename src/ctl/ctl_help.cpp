@@ -119,12 +119,13 @@ closing the dialog does. Exit code 0 when every step was acknowledged.
 )"},
     {"history", R"(Usage: ombrelctl history list [--json] [--archive=FILE]
        ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE]
-       ombrelctl history report
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE]
 
 list      every device in the archive, with its patient label and its uses.
 export    the archive's uses as `ombrel --export-history` writes them; --device
           takes a device as `history list` names it.
-report    the PDF report; not available yet.
+report    the history window's printed report of one device (the only one, or
+          --device), written by the ombrel installed beside ombrelctl.
 )"},
     {"help", R"(Usage: ombrelctl help [COMMAND]
 )"},

@@ -161,9 +161,9 @@ Plan DownloadPlan(const CtlArguments& arguments, const CtlEnvironment& environme
   plan.run = [lists = *lists, settings, csv, &err](OpenOmbrel& ombrel, std::ostream&) {
     DownloadStep step = DownloadAndArchive(ombrel, lists, settings, err);
     DeviceOutcome outcome;
-    const std::string device = device::DisplayText(ombrel.identity().path);
-    const std::vector<MeasurementRow> rows =
-        MeasurementRows(device, ombrel.record().clockCentury, step.result.lists);
+    // The device column holds what the history export holds: the archive's key.
+    const std::vector<MeasurementRow> rows = MeasurementRows(
+        ArchiveIdentity(ombrel, step.result.lists), ombrel.record().clockCentury, step.result.lists);
     outcome.document = {{"lists", ListsDocument(step.result.lists)},
                         {"uses", MeasurementJson(rows)},
                         {"archived", step.archived}};
@@ -231,9 +231,9 @@ Plan ErasePlan(const CtlArguments& arguments, const CtlEnvironment& environment,
                         {"downloaded", downloaded.records.size()},
                         {"archived", !step.archived.empty()},
                         {"erased", eraseError.empty()},
-                        {"uses", MeasurementJson(MeasurementRows(device::DisplayText(ombrel.identity().path),
-                                                                 ombrel.record().clockCentury,
-                                                                 step.result.lists))}};
+                        {"uses", MeasurementJson(MeasurementRows(
+                                     ArchiveIdentity(ombrel, step.result.lists),
+                                     ombrel.record().clockCentury, step.result.lists))}};
     outcome.text = MeasurementTable(step.result.lists) +
                    (eraseError.empty() ? "erased " + name + "\n" : "");
     if (!eraseError.empty()) {

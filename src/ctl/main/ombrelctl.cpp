@@ -66,9 +66,10 @@ int main(int argc, char** argv) {
                                       : archive::DefaultArchivePath();
   archive::CtlArchiveSink archive(archivePath);
   environment.archive = &archive;
-  environment.history = [&archivePath](const ctl::CtlArguments& given, std::ostream& out,
-                                       std::ostream& err) {
-    return archive::RunCtlHistory(given, archivePath, out, err);
+  const std::string toolPath = argc > 0 ? argv[0] : "";
+  environment.history = [&archivePath, &toolPath](const ctl::CtlArguments& given,
+                                                  std::ostream& out, std::ostream& err) {
+    return archive::RunCtlHistory(given, archivePath, toolPath, out, err);
   };
   return ctl::RunCommand(arguments, backend->library(), std::cout, std::cerr, environment);
 }

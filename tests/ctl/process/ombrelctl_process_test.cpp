@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -420,11 +422,11 @@ TEST_F(OmbrelctlProcessTest, DownloadPrintsEveryRecordInTheHistoryColumns) {
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.out,
             "device,patient,programme,date,time,duration_seconds,valid\r\n"
-            "/dev/hidraw-virtual-1,,sleep_induction,2017-03-05,22:50,1800,true\r\n"
-            "/dev/hidraw-virtual-1,,sleep_induction,2017-03-06,23:05,1200,true\r\n"
-            "/dev/hidraw-virtual-1,,sleep_induction,2017-13-07,22:15,3000,false\r\n"
-            "/dev/hidraw-virtual-1,,light_therapy,2017-03-06,07:30,900,true\r\n"
-            "/dev/hidraw-virtual-1,,light_therapy,2017-03-07,07:45,1200,true\r\n");
+            "serial:VIRT-0001,,sleep_induction,2017-03-05,22:50,1800,true\r\n"
+            "serial:VIRT-0001,,sleep_induction,2017-03-06,23:05,1200,true\r\n"
+            "serial:VIRT-0001,,sleep_induction,2017-13-07,22:15,3000,false\r\n"
+            "serial:VIRT-0001,,light_therapy,2017-03-06,07:30,900,true\r\n"
+            "serial:VIRT-0001,,light_therapy,2017-03-07,07:45,1200,true\r\n");
   EXPECT_EQ(run.err, "") << "no progress line when stderr is not a terminal";
   // Command 0x11 asks for each list once.
   EXPECT_EQ(Sent("SetFeatureReport_Control"),
@@ -570,6 +572,35 @@ TEST_F(OmbrelctlProcessTest, HistoryListsAndExportsWhatWasDownloaded) {
   EXPECT_EQ(Ctl({"history", "export", scratch_.Path("history.txt"), "--archive=" + ArchivePath()})
                 .exit,
             2);
+}
+
+// The report is ombrel's, started from beside ombrelctl: the PDF holds the
+// downloaded uses of the device.
+TEST_F(OmbrelctlProcessTest, HistoryReportIsThePdfOfTheWindowsReport) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  }
+  ASSERT_EQ(OnFirst({"measurements", "download"}).exit, 0);
+  const std::string pdf = scratch_.Path("report.pdf");
+  const CtlRun report = Ctl({"history", "report", pdf, "--archive=" + ArchivePath()});
+  ASSERT_EQ(report.exit, 0) << report.err;
+  const std::string text = scratch_.Path("report.txt");
+  ASSERT_EQ(std::system(("pdftotext -enc UTF-8 '" + pdf + "' '" + text + "'").c_str()), 0);
+  std::ifstream in(text);
+  const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* expected : {"VIRT-0001", "2017-03-05", "2017-03-07"}) {
+    EXPECT_NE(printed.find(expected), std::string::npos) << expected << " in\n" << printed;
+  }
+
+  const CtlRun notPdf = Ctl({"history", "report", scratch_.Path("report.txt"),
+                             "--archive=" + ArchivePath()});
+  EXPECT_EQ(notPdf.exit, 2);
+  EXPECT_NE(notPdf.err.find("must end in .pdf"), std::string::npos) << notPdf.err;
+  const CtlRun unknownDevice = Ctl({"history", "report", scratch_.Path("none.pdf"),
+                                    "--archive=" + ArchivePath(), "--device=serial:NOPE"});
+  EXPECT_EQ(unknownDevice.exit, 1);
+  EXPECT_NE(unknownDevice.err.find("serial:NOPE"), std::string::npos) << unknownDevice.err;
+  EXPECT_FALSE(std::filesystem::exists(scratch_.Path("none.pdf")));
 }
 
 }  // namespace
