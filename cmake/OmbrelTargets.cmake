@@ -37,16 +37,14 @@ function(ombrel_library name)
   endif()
 endfunction()
 
-# The headers nearly every file of a test program includes, parsed once for
-# the program instead of once per file.
+# Test programs of the Qt binding parse Qt Widgets in every file: there a
+# precompiled header pays (about a quarter of each file's compile time).
+# Elsewhere building it costs more than it saves.
 function(ombrel_test_precompiled_headers name)
-  if(NOT OMBREL_PCH)
+  if(NOT OMBREL_PCH OR NOT "Qt6::Widgets" IN_LIST ARGN)
     return()
   endif()
-  set(headers <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <functional> <memory>)
-  if("Qt6::Widgets" IN_LIST ARGN)
-    list(APPEND headers <QtWidgets/QtWidgets>)
-  endif()
+  set(headers <gtest/gtest.h> <gmock/gmock.h> <QtWidgets/QtWidgets>)
   if("Qt6::Test" IN_LIST ARGN)
     list(APPEND headers <QtTest/QtTest>)
   endif()
