@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 // Only an executable ombrel in ombrelctl's own folder writes the report: a
 // plain file of that name, or an ombrel elsewhere, is not taken.
 TEST(ReportProgramTest, IsTheExecutableOmbrelBesideTheTool) {
-  tests::ScratchDirectory scratch;
+  tests::ScratchDirectory scratch("ombrel-report-program");
   ASSERT_TRUE(scratch.made());
   const fs::path installed = fs::path(scratch.Path("bin"));
   const fs::path notExecutable = fs::path(scratch.Path("data"));

@@ -7,6 +7,7 @@
 
 #include "ui/qt/dialog_style.h"
 #include "ui/qt/dialog_units.h"
+#include "ui/qt/tick_scheduler.h"
 
 namespace ombrel::ui::qt {
 namespace {
@@ -65,14 +66,23 @@ void QtWindowSystem::RunModal(Window& window, std::function<void(int result)> en
   // A nested event loop: the other windows' timers keep running meanwhile.
   const int result = dialogWindow->exec();
   Forget(modalRuns_, dialogWindow);
+  if (TickScheduler* scheduler = TickScheduler::Existing()) scheduler->ResumeAfterModalRun();
   // A window destroyed during its run ended without its dialog.
   if (guard.isNull() || dialogWindow->IsDetached()) return;
   if (ended) ended(result);
 }
 
+void QtWindowSystem::HoldTicksIfInnermost(const QtDialogWindow* dialogWindow) {
+  // An outer run ends only after the inner ones: its dialogs' ticks go on.
+  if (modalRuns_.empty() || modalRuns_.back() != dialogWindow) return;
+  if (TickScheduler* scheduler = TickScheduler::Existing()) scheduler->HoldUntilModalRunReturns();
+}
+
 void QtWindowSystem::EndModal(Window& window, int result) {
   QtDialogWindow* dialogWindow = Find(window);
-  if (dialogWindow != nullptr && IsRunningModally(dialogWindow)) dialogWindow->done(result);
+  if (dialogWindow == nullptr || !IsRunningModally(dialogWindow)) return;
+  HoldTicksIfInnermost(dialogWindow);
+  dialogWindow->done(result);
 }
 
 void QtWindowSystem::ShowModeless(Window& window) {
@@ -86,7 +96,10 @@ void QtWindowSystem::Destroy(Window& window) {
   QtDialogWindow* dialogWindow = Find(window);
   if (dialogWindow == nullptr) return;
   dialogWindow->Detach();
-  if (IsRunningModally(dialogWindow)) dialogWindow->done(IDCANCEL);
+  if (IsRunningModally(dialogWindow)) {
+    HoldTicksIfInnermost(dialogWindow);
+    dialogWindow->done(IDCANCEL);
+  }
   dialogWindow->hide();
   Forget(windows_, dialogWindow);
   retired_.emplace_back(dialogWindow);

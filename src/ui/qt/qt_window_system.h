@@ -39,6 +39,8 @@ class QtWindowSystem : public WindowSystem {
  private:
   QtDialogWindow* Find(const Window& window) const;
   bool IsRunningModally(const QtDialogWindow* window) const;
+  // Ending the innermost modal run holds the dialogs' ticks until it returns.
+  void HoldTicksIfInnermost(const QtDialogWindow* dialogWindow);
 
   QString applicationName_;
   bool applicationFontSet_ = false;

@@ -112,7 +112,7 @@ TickScheduler::TickClock* TickScheduler::Find(const QtDialogWindow& window, int 
 }
 
 void TickScheduler::CatchUp() {
-  if (catchingUp_) return;
+  if (catchingUp_ || heldForModalEnd_) return;
   catchingUp_ = true;
   const Clock::time_point now = Clock::now();
   MoveOnFarBehind(now);
@@ -133,10 +133,20 @@ void TickScheduler::CatchUp() {
     ++clocks_[next].delivered;
     const QPointer<QtDialogWindow> window = clocks_[next].window;
     window->DeliverTick(clocks_[next].timerId);
+    if (heldForModalEnd_) break;
   }
   std::erase_if(clocks_, [](const TickClock& clock) { return clock.window.isNull(); });
-  SkipTicksMissedWhileBusy(Clock::now());
+  // Held ticks are still owed: they come at once when the run has returned.
+  if (!heldForModalEnd_) SkipTicksMissedWhileBusy(Clock::now());
   catchingUp_ = false;
+  Arm();
+}
+
+void TickScheduler::HoldUntilModalRunReturns() { heldForModalEnd_ = true; }
+
+void TickScheduler::ResumeAfterModalRun() {
+  if (!heldForModalEnd_) return;
+  heldForModalEnd_ = false;
   Arm();
 }
 
@@ -157,7 +167,7 @@ void TickScheduler::MoveOnFarBehind(Clock::time_point now) {
 }
 
 void TickScheduler::Arm() {
-  if (catchingUp_) return;
+  if (catchingUp_ || heldForModalEnd_) return;
   Clock::time_point wake = Clock::time_point::max();
   for (const TickClock& clock : clocks_) {
     if (clock.window.isNull() || clock.window->IsDetached()) continue;

@@ -43,6 +43,12 @@ class TickScheduler : public QObject {
   // nothing when called from inside a tick.
   void CatchUp();
 
+  // The innermost modal run was asked to end: no tick is delivered until its
+  // event loop has returned (ResumeAfterModalRun), as with a periodic timer,
+  // whose next tick comes after that, never while the ended window is up.
+  void HoldUntilModalRunReturns();
+  void ResumeAfterModalRun();
+
   // Marks a call into a dialog: the outermost one catches up first, so the
   // dialog sees its ticks up to now before the event.
   class DialogCall {
@@ -88,6 +94,7 @@ class TickScheduler : public QObject {
   QBasicTimer wake_;
   Clock::time_point armedFor_ = Clock::time_point::max();
   bool catchingUp_ = false;
+  bool heldForModalEnd_ = false;
   int dialogCalls_ = 0;
 };
 

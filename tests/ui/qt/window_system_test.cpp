@@ -70,17 +70,26 @@ TEST(QtWindowSystemTest, NestedModalRunKeepsTheOuterTimerTicking) {
   int outerTicksDuringInner = 0;
   outer.onTimer = [&](int) {
     if (inner.GetSafeWindow() == nullptr) return;
-    if (++outerTicksDuringInner == 3) inner.EndDialog(IDOK);
+    if (++outerTicksDuringInner == 1) {
+      // Then the program stalls (a busy machine): many ticks fall due at
+      // once, and those after the one that ends the inner run come after it.
+      QTimer::singleShot(0, [] { std::this_thread::sleep_for(std::chrono::milliseconds(10 * kTickMs)); });
+    }
+    if (outerTicksDuringInner == 3) inner.EndDialog(IDOK);
   };
   QTimer::singleShot(0, [&] {
     outer.GetSafeWindow()->SetTimer(ids::kMainTimer, kTickMs);
     inner.DoModal();
     outer.EndDialog(IDOK);
   });
-  QTimer::singleShot(kPatienceMs, [&] {
+  // Owned by the test: it must not fire into a later test's dialogs.
+  QTimer patience;
+  patience.setSingleShot(true);
+  QObject::connect(&patience, &QTimer::timeout, [&] {
     inner.EndDialog(IDCANCEL);
     outer.EndDialog(IDCANCEL);
   });
+  patience.start(kPatienceMs);
   outer.DoModal();
   EXPECT_EQ(outerTicksDuringInner, 3);
 }

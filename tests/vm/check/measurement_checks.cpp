@@ -71,6 +71,13 @@ std::string Describe(const std::vector<MeasurementRecord>& records) {
 void CheckList(CheckContext& context, std::uint8_t command, std::uint8_t reportId,
                const std::vector<MeasurementRecord>& stored) {
   const std::string check = "interrupt records " + ReportName(reportId);
+  // This check's handle was open while ombrelctl downloaded: the kernel gave
+  // it a copy of those records too. They are not this command's answer.
+  const ReceivedLists earlier = ReadRecords(context, 0);
+  if (earlier.Total() > 0) {
+    context.log.Note("records left from an earlier download, set aside: " +
+                     std::to_string(earlier.Total()));
+  }
   if (!context.log.Expect(SendCommand(context, command),
                           "measurement command " + std::to_string(command) + " (send)",
                           "feature report " + ReportName(device::kReportMeasurementCommand))) {
