@@ -32,6 +32,8 @@ QString Template(ArchiveProblem problem) {
       return Tr(
           "The archive %1 is of an older version and must be opened once with write "
           "access to be updated.");
+    case ArchiveProblem::Unreachable:
+      return Tr("The archive server %1 cannot be reached.");
     case ArchiveProblem::Failed:
       return Tr("The archive %1 could not be read or written.");
   }

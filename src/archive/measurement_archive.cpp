@@ -45,7 +45,8 @@ device::MeasurementRecord RecordAt(const QSqlQuery& query, int first) {
 }  // namespace
 
 MeasurementArchive::MeasurementArchive(const SqlDialect& dialect)
-    : dialect_(dialect),
+    : chosenDialect_(dialect),
+      dialect_(&dialect),
       connectionName_(QStringLiteral("ombrel-archive-%1").arg(++connectionCount)) {}
 
 MeasurementArchive::~MeasurementArchive() { Close(); }
@@ -59,12 +60,24 @@ void MeasurementArchive::Close() {
 }
 
 ArchiveResult MeasurementArchive::Failure(const QSqlError& error) const {
-  return Problem(dialect_.problemOf(error), Text(path_), error.text());
+  const std::string detail = MaskPassword(error.text().toStdString(), password_);
+  return Problem(dialect_->problemOf(error), Text(path_), Text(detail));
 }
 
 ArchiveResult MeasurementArchive::Open(const std::string& path, OpenMode mode,
                                        const ArchiveOptions& options) {
   Close();
+  password_.reset();
+  dialect_ = &chosenDialect_;
+  const ArchiveResult result =
+      IsServerUrl(path) ? OpenServer(path, mode, options) : OpenFile(path, mode, options);
+  if (!result.ok()) Close();
+  open_ = result.ok();
+  return result;
+}
+
+ArchiveResult MeasurementArchive::OpenFile(const std::string& path, OpenMode mode,
+                                           const ArchiveOptions& options) {
   path_ = path;
   const QString file = Text(path);
   if (path.empty()) return Problem(ArchiveProblem::NoLocation, file);
@@ -76,39 +89,81 @@ ArchiveResult MeasurementArchive::Open(const std::string& path, OpenMode mode,
   if (!readOnly && !QDir().mkpath(folder)) {
     return Problem(ArchiveProblem::CannotOpen, file, FolderNotMadeDetail(folder));
   }
-  database_ = QSqlDatabase::addDatabase(dialect_.driverName, connectionName_);
+  database_ = QSqlDatabase::addDatabase(dialect_->driverName, connectionName_);
   if (!database_.isValid()) {
-    Close();
-    return Problem(ArchiveProblem::Failed, file, MissingDriverDetail(dialect_.driverName));
+    return Problem(ArchiveProblem::Failed, file, MissingDriverDetail(dialect_->driverName));
   }
   database_.setDatabaseName(file);
-  database_.setConnectOptions(dialect_.connectOptions(options.busyMilliseconds, readOnly));
-  ArchiveResult result;
-  if (!database_.open()) result = Failure(database_.lastError());
-  if (result.ok()) result = BringSchemaUpToDate(mode);
-  if (result.ok() && !readOnly) result = ProbeWrite();
-  if (!result.ok()) {
-    Close();
-    return result;
+  database_.setConnectOptions(dialect_->connectOptions(options.busyMilliseconds, readOnly));
+  return Connect(mode, options.serverMilliseconds);
+}
+
+ArchiveResult MeasurementArchive::OpenServer(const std::string& url, OpenMode mode,
+                                             const ArchiveOptions& options) {
+  dialect_ = &PostgresDialect();
+  const ServerAddressResult parsed = ParseServerUrl(url);
+  if (!parsed.address) {
+    path_ = MaskUrlPassword(url);
+    return Problem(ArchiveProblem::NoLocation, Text(path_), Text(parsed.error));
   }
-  open_ = true;
+  const ServerAddress& address = *parsed.address;
+  password_ = address.password;
+  path_ = DisplayUrl(address);
+  database_ = QSqlDatabase::addDatabase(dialect_->driverName, connectionName_);
+  if (!database_.isValid()) {
+    return Problem(ArchiveProblem::Failed, Text(path_), MissingDriverDetail(dialect_->driverName));
+  }
+  database_.setHostName(Text(address.host));
+  if (address.port) database_.setPort(*address.port);
+  if (!address.user.empty()) database_.setUserName(Text(address.user));
+  // Without one in the URL libpq reads PGPASSWORD or ~/.pgpass itself.
+  if (address.password) database_.setPassword(Text(*address.password));
+  database_.setDatabaseName(Text(address.database));
+  QString connectOptions = dialect_->connectOptions(options.serverMilliseconds, false);
+  if (!address.sslMode.empty()) {
+    connectOptions += QStringLiteral(";sslmode=") + Text(address.sslMode);
+  }
+  database_.setConnectOptions(connectOptions);
+  return Connect(mode, options.serverMilliseconds);
+}
+
+ArchiveResult MeasurementArchive::Connect(OpenMode mode, int statementMilliseconds) {
+  if (!database_.open()) return Failure(database_.lastError());
+  QSqlQuery setup(database_);
+  for (const QString& statement : dialect_->sessionSetup(statementMilliseconds)) {
+    if (!setup.exec(statement)) return Failure(setup.lastError());
+  }
+  ArchiveResult result = BringSchemaUpToDate(mode);
+  if (result.ok() && mode == OpenMode::ReadWrite) result = ProbeWrite();
   return result;
+}
+
+// Reads the schema version without a failing statement, which would spoil
+// a server's transaction: 0 for an empty database.
+ArchiveResult MeasurementArchive::ReadVersion(int& version) const {
+  version = 0;
+  const QStringList tables = database_.tables();
+  if (!tables.contains(QStringLiteral("archive_schema"))) {
+    // No version table: an empty database is new, anything else is not ours.
+    if (!tables.isEmpty()) return Problem(ArchiveProblem::NotAnArchive, Text(path_));
+    if (database_.lastError().isValid()) return Failure(database_.lastError());
+    return {};
+  }
+  QSqlQuery query(database_);
+  if (!query.exec(QStringLiteral("SELECT version FROM archive_schema"))) {
+    const ArchiveResult failure = Failure(query.lastError());
+    return failure.problem == ArchiveProblem::Failed
+               ? Problem(ArchiveProblem::NotAnArchive, Text(path_))
+               : failure;
+  }
+  if (!query.next()) return Problem(ArchiveProblem::NotAnArchive, Text(path_));
+  version = query.value(0).toInt();
+  return {};
 }
 
 ArchiveResult MeasurementArchive::BringSchemaUpToDate(OpenMode mode) {
   int version = 0;
-  {
-    QSqlQuery query(database_);
-    if (query.exec(QStringLiteral("SELECT version FROM archive_schema"))) {
-      if (!query.next()) return Problem(ArchiveProblem::NotAnArchive, Text(path_));
-      version = query.value(0).toInt();
-    } else {
-      const ArchiveResult failure = Failure(query.lastError());
-      if (failure.problem != ArchiveProblem::Failed) return failure;
-      // No version table: an empty file is new, anything else is not ours.
-      if (!database_.tables().isEmpty()) return Problem(ArchiveProblem::NotAnArchive, Text(path_));
-    }
-  }
+  if (const ArchiveResult read = ReadVersion(version); !read.ok()) return read;
   if (version > kArchiveSchemaVersion) {
     return Problem(ArchiveProblem::NewerVersion, Text(path_),
                    NewerVersionDetail(version, kArchiveSchemaVersion));
@@ -120,9 +175,12 @@ ArchiveResult MeasurementArchive::BringSchemaUpToDate(OpenMode mode) {
         Text(path_));
   }
   return RunInWriteTransaction([&]() -> ArchiveResult {
+    // Another program may have updated it while this one waited for the lock.
+    if (const ArchiveResult read = ReadVersion(version); !read.ok()) return read;
+    if (version >= kArchiveSchemaVersion) return {};
     QSqlQuery query(database_);
     for (int target = version + 1; target <= kArchiveSchemaVersion; ++target) {
-      for (const QString& statement : MigrationTo(target, dialect_)) {
+      for (const QString& statement : MigrationTo(target, *dialect_)) {
         if (!query.exec(statement)) return Failure(query.lastError());
       }
     }
@@ -146,7 +204,12 @@ ArchiveResult MeasurementArchive::ProbeWrite() {
 ArchiveResult MeasurementArchive::RunInWriteTransaction(
     const std::function<ArchiveResult()>& work) {
   QSqlQuery control(database_);
-  if (!control.exec(dialect_.beginWrite)) return Failure(control.lastError());
+  if (!control.exec(dialect_->beginWrite)) return Failure(control.lastError());
+  if (!dialect_->writeLock.isEmpty() && !control.exec(dialect_->writeLock)) {
+    const ArchiveResult failure = Failure(control.lastError());
+    control.exec(QStringLiteral("ROLLBACK"));
+    return failure;
+  }
   ArchiveResult result = work();
   if (result.ok() && !control.exec(QStringLiteral("COMMIT"))) result = Failure(control.lastError());
   if (!result.ok()) control.exec(QStringLiteral("ROLLBACK"));

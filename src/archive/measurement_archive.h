@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "archive/archive_result.h"
+#include "archive/archive_target.h"
 #include "archive/downloaded_list.h"
 #include "archive/sql_dialect.h"
 #include "history/archived_use.h"
@@ -42,6 +43,8 @@ enum class OpenMode {
 
 struct ArchiveOptions {
   int busyMilliseconds = 2000;  // how long to wait for another program's lock
+  // How long a server may take to accept the connection, and each statement.
+  int serverMilliseconds = 5000;
 };
 
 struct StoreOutcome {
@@ -84,11 +87,13 @@ class MeasurementArchive {
   MeasurementArchive& operator=(const MeasurementArchive&) = delete;
 
   // Opens (ReadWrite: creates) the archive at `path` and brings its schema
-  // to the current version. ReadWrite also checks that the file can be
+  // to the current version. A postgresql:// URL opens that server's
+  // database instead, whatever dialect the archive was made with. ReadWrite also checks that the file can be
   // written now, so a read-only or locked file is reported here, not at the
   // first download.
   ArchiveResult Open(const std::string& path, OpenMode mode, const ArchiveOptions& options = {});
   bool isOpen() const { return open_; }
+  // The file, or the server's URL with its password masked.
   const std::string& path() const { return path_; }
 
   // Stores a downloaded list in one transaction: all of it or nothing.
@@ -105,16 +110,22 @@ class MeasurementArchive {
 
  private:
   ArchiveResult Failure(const QSqlError& error) const;
+  ArchiveResult OpenFile(const std::string& path, OpenMode mode, const ArchiveOptions& options);
+  ArchiveResult OpenServer(const std::string& url, OpenMode mode, const ArchiveOptions& options);
+  ArchiveResult Connect(OpenMode mode, int statementMilliseconds);
+  ArchiveResult ReadVersion(int& version) const;
   ArchiveResult BringSchemaUpToDate(OpenMode mode);
   ArchiveResult ProbeWrite();
   ArchiveResult RunInWriteTransaction(const std::function<ArchiveResult()>& work);
   ArchiveResult StoreInTransaction(const DownloadedList& list, StoreOutcome& outcome);
   void Close();
 
-  const SqlDialect& dialect_;
+  const SqlDialect& chosenDialect_;
+  const SqlDialect* dialect_;  // the chosen one, or PostgreSQL's for a server URL
   QString connectionName_;
   QSqlDatabase database_;
   std::string path_;
+  std::optional<std::string> password_;  // masked in every message
   bool open_ = false;
 };
 
