@@ -14,11 +14,12 @@ constexpr device::MeasurementRecord kMonday{2250, 317, 6, 1800};  // 2017-03-06 
 constexpr device::MeasurementRecord kTuesday{2245, 317, 7, 1200};
 constexpr device::MeasurementRecord kWednesday{2300, 317, 8, 900};
 
-class MeasurementIdentityTest : public ArchiveFileTest {
+class MeasurementIdentityTest : public ArchiveEngineTest {
  protected:
   void SetUp() override {
-    ArchiveFileTest::SetUp();
-    const ArchiveResult opened = archive_.Open(ArchivePath(), OpenMode::ReadWrite);
+    ArchiveEngineTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const ArchiveResult opened = archive_.Open(ArchiveLocation(), OpenMode::ReadWrite);
     ASSERT_TRUE(opened.ok()) << opened.reason;
   }
 
@@ -37,7 +38,7 @@ class MeasurementIdentityTest : public ArchiveFileTest {
   MeasurementArchive archive_;
 };
 
-TEST_F(MeasurementIdentityTest, TheSameListDownloadedAgainAddsNothing) {
+TEST_P(MeasurementIdentityTest, TheSameListDownloadedAgainAddsNothing) {
   const auto list = ListOf(Programme::SleepInduction, {kMonday, kTuesday});
   EXPECT_EQ(Store(list).added, 2);
   const StoreOutcome again = Store(list);
@@ -53,7 +54,7 @@ TEST_F(MeasurementIdentityTest, TheSameListDownloadedAgainAddsNothing) {
   EXPECT_EQ(uses[0].firstDownloadedAt, "2026-12-15T10:00:00Z");
 }
 
-TEST_F(MeasurementIdentityTest, UsesAfterAnEraseAreNewEvenWithTheFieldsOfAnErasedOne) {
+TEST_P(MeasurementIdentityTest, UsesAfterAnEraseAreNewEvenWithTheFieldsOfAnErasedOne) {
   Store(ListOf(Programme::SleepInduction, {kMonday, kTuesday}));
   ASSERT_TRUE(archive_.NoteListErased("SN-0001", Programme::SleepInduction).ok());
   // The first use after the erase stands at position 0 with Monday's fields.
@@ -62,7 +63,7 @@ TEST_F(MeasurementIdentityTest, UsesAfterAnEraseAreNewEvenWithTheFieldsOfAnErase
   EXPECT_EQ(AllUses().size(), 3u);
 }
 
-TEST_F(MeasurementIdentityTest, AnEraseThisToolDidNotSeeShowsAsOtherFieldsAtAKnownPosition) {
+TEST_P(MeasurementIdentityTest, AnEraseThisToolDidNotSeeShowsAsOtherFieldsAtAKnownPosition) {
   Store(ListOf(Programme::SleepInduction, {kMonday, kTuesday}));
   // Erased on another computer, then used once: Wednesday now stands at 0.
   const StoreOutcome afterErase = Store(ListOf(Programme::SleepInduction, {kWednesday}));
@@ -75,7 +76,7 @@ TEST_F(MeasurementIdentityTest, AnEraseThisToolDidNotSeeShowsAsOtherFieldsAtAKno
   EXPECT_EQ(AllUses().size(), 4u);
 }
 
-TEST_F(MeasurementIdentityTest, TwoUsesAreNeverMerged) {
+TEST_P(MeasurementIdentityTest, TwoUsesAreNeverMerged) {
   const device::MeasurementRecord shorterSameMinute{2250, 317, 6, 600};
   // Same day and time, other duration; and the very same fields twice over.
   const StoreOutcome stored =
@@ -89,7 +90,7 @@ TEST_F(MeasurementIdentityTest, TwoUsesAreNeverMerged) {
   EXPECT_EQ(AllUses().size(), 6u);
 }
 
-TEST_F(MeasurementIdentityTest, InvalidDatesAndTimesAreKeptRawAndFlagged) {
+TEST_P(MeasurementIdentityTest, InvalidDatesAndTimesAreKeptRawAndFlagged) {
   const std::vector<device::MeasurementRecord> invalid = {
       {2250, 17, 6, 1800},    // month 0
       {2250, 1317, 6, 1800},  // month 13
@@ -116,7 +117,7 @@ TEST_F(MeasurementIdentityTest, InvalidDatesAndTimesAreKeptRawAndFlagged) {
   EXPECT_EQ(ranged.uses[0].record, kMonday);
 }
 
-TEST_F(MeasurementIdentityTest, ARangeAndADeviceSelectTheirUses) {
+TEST_P(MeasurementIdentityTest, ARangeAndADeviceSelectTheirUses) {
   Store(ListOf(Programme::SleepInduction, {kMonday, kTuesday, kWednesday}));
   Store(ListOf(Programme::SleepInduction, {kTuesday}, "SN-0002"));
   const UsesResult tuesdayOnward =
@@ -126,17 +127,19 @@ TEST_F(MeasurementIdentityTest, ARangeAndADeviceSelectTheirUses) {
   EXPECT_EQ(tuesdayOnward.uses[1].record, kWednesday);
 }
 
-TEST_F(MeasurementIdentityTest, PatientLabelsAreKeptPerDevice) {
+TEST_P(MeasurementIdentityTest, PatientLabelsAreKeptPerDevice) {
   Store(ListOf(Programme::SleepInduction, {kMonday}));
   ASSERT_TRUE(archive_.SetPatientLabel("SN-0001", "Zoë, room 12").ok());
   ASSERT_TRUE(archive_.SetPatientLabel("SN-0003", "no downloads yet").ok());
   ASSERT_TRUE(archive_.SetPatientLabel("SN-0001", "Zoë, room 14").ok());
   MeasurementArchive reopened;
-  ASSERT_TRUE(reopened.Open(ArchivePath(), OpenMode::ReadOnly).ok());
+  ASSERT_TRUE(reopened.Open(ArchiveLocation(), OpenMode::ReadOnly).ok());
   const history::PatientLabels labels = reopened.PatientLabels();
   EXPECT_EQ(labels,
             (history::PatientLabels{{"SN-0001", "Zoë, room 14"}, {"SN-0003", "no downloads yet"}}));
 }
+
+OMBREL_ON_EVERY_ENGINE(MeasurementIdentityTest);
 
 }  // namespace
 }  // namespace ombrel::archive
