@@ -3,7 +3,9 @@
 // thread only queues them: Submit moves the list into a queue under a lock
 // and returns. The worker opens the archive (ReadWrite) before the first
 // job and tries again at each later job while it cannot, so a lock that
-// clears or a disk that empties heals by itself. Outcomes wait in order
+// clears or a disk that empties heals by itself. With a server and a
+// fallback file, what the server cannot take is kept in the file, and the
+// file's lists are pushed to the server each time the writer connects. Outcomes wait in order
 // until the caller takes them (the dialogs poll on their timer).
 #pragma once
 
@@ -24,6 +26,8 @@ namespace ombrel::archive {
 struct WriteOutcome {
   std::uint64_t ticket = 0;
   StoreOutcome store;  // for an erase note, only `result` tells
+  // The server could not be reached: stored in the local fallback file.
+  bool keptLocally = false;
 };
 
 class ArchiveWriter {
@@ -56,7 +60,10 @@ class ArchiveWriter {
 
   std::uint64_t Queue(Job job);
   void Run();
-  WriteOutcome Execute(MeasurementArchive& archive, const Job& job);
+  WriteOutcome Execute(MeasurementArchive& archive, MeasurementArchive& local, const Job& job);
+  WriteOutcome ExecuteOn(MeasurementArchive& archive, const std::string& location, bool primary,
+                         const Job& job);
+  void PushKeptLists(MeasurementArchive& archive);
 
   const std::string path_;
   const ArchiveOptions options_;

@@ -45,6 +45,9 @@ struct ArchiveOptions {
   int busyMilliseconds = 2000;  // how long to wait for another program's lock
   // How long a server may take to accept the connection, and each statement.
   int serverMilliseconds = 5000;
+  // For a writer to a server: the local file that keeps what the server
+  // cannot take now, pushed to it at the next connection. Empty: none.
+  std::string fallbackPath{};
 };
 
 struct StoreOutcome {
@@ -93,6 +96,7 @@ class MeasurementArchive {
   // first download.
   ArchiveResult Open(const std::string& path, OpenMode mode, const ArchiveOptions& options = {});
   bool isOpen() const { return open_; }
+  void Close();
   // The file, or the server's URL with its password masked.
   const std::string& path() const { return path_; }
 
@@ -118,7 +122,6 @@ class MeasurementArchive {
   ArchiveResult ProbeWrite();
   ArchiveResult RunInWriteTransaction(const std::function<ArchiveResult()>& work);
   ArchiveResult StoreInTransaction(const DownloadedList& list, StoreOutcome& outcome);
-  void Close();
 
   const SqlDialect& chosenDialect_;
   const SqlDialect* dialect_;  // the chosen one, or PostgreSQL's for a server URL

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "archive/archive_sync.h"
+#include "archive/archive_writer.h"
 #include "archive/measurement_archive.h"
 #include "archive_fixture.h"
 
@@ -163,6 +165,54 @@ TEST_F(PostgresArchiveTest, TheServerOverTheUnixSocketIsTheSameArchive) {
       OpenMode::ReadOnly);
   ASSERT_TRUE(opened.ok()) << opened.reason;
   EXPECT_EQ(overSocket.Uses().uses.size(), 3u);
+}
+
+TEST_F(PostgresArchiveTest, ListsStoredWhileTheServerIsAwayAreKeptLocallyAndPushedOnceLater) {
+  using namespace std::chrono_literals;
+  tests::ScratchDirectory desk{"ombrel-desk"};
+  ArchiveOptions options;
+  options.fallbackPath = desk.Path("archive.sqlite");
+  options.serverMilliseconds = 2000;
+  {
+    MeasurementArchive first;
+    ASSERT_TRUE(first.Open(url_, OpenMode::ReadWrite).ok());
+  }
+  ASSERT_TRUE(server_.Stop());
+  {
+    ArchiveWriter writer(url_, options);
+    writer.Submit(ListOf(Programme::SleepInduction, ListOfUses(30)));
+    writer.Submit(ListOf(Programme::LightTherapy, ListOfUses(20)));
+    ASSERT_TRUE(writer.WaitUntilIdle(30s));
+    const auto outcomes = writer.TakeOutcomes();
+    ASSERT_EQ(outcomes.size(), 2u);
+    for (const WriteOutcome& outcome : outcomes) {
+      EXPECT_TRUE(outcome.store.result.ok()) << outcome.store.result.reason;
+      EXPECT_TRUE(outcome.keptLocally);
+    }
+    ASSERT_TRUE(writer.OpenResult().has_value());
+    EXPECT_EQ(writer.OpenResult()->problem, ArchiveProblem::Unreachable);
+  }
+  ASSERT_TRUE(server_.Start());
+  {
+    // The next start that reaches the server pushes what was kept.
+    ArchiveWriter writer(url_, options);
+    writer.Submit(ListOf(Programme::SleepInduction, ListOfUses(31)));
+    ASSERT_TRUE(writer.WaitUntilIdle(30s));
+    const auto outcomes = writer.TakeOutcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].keptLocally);
+    EXPECT_EQ(outcomes[0].store.added, 1) << outcomes[0].store.result.reason;
+  }
+  MeasurementArchive server;
+  MeasurementArchive kept;
+  ASSERT_TRUE(server.Open(url_, OpenMode::ReadWrite).ok());
+  ASSERT_TRUE(kept.Open(options.fallbackPath, OpenMode::ReadOnly).ok());
+  // A sync by hand afterwards finds everything there already.
+  const SyncOutcome again = PushArchive(kept, server);
+  EXPECT_TRUE(again.result.ok()) << again.result.reason;
+  EXPECT_EQ(again.added, 0);
+  EXPECT_EQ(again.alreadyKept, 50);
+  EXPECT_EQ(server.Uses().uses.size(), 51u);
 }
 
 TEST(PostgresUnreachable, ANServerThatDoesNotAnswerIsReportedWithinTheTimeOut) {
