@@ -51,7 +51,7 @@ int RunHistoryExport(const std::optional<std::string>& archivePath,
                      const HistoryExportRequest& request) {
   archive::MeasurementArchive archive;
   const archive::ArchiveResult opened = archive.Open(
-      archivePath.value_or(archive::DefaultArchivePath()), archive::OpenMode::ReadOnly);
+      archive::ChooseArchive(archivePath).location, archive::OpenMode::ReadOnly);
   if (!opened.ok()) return Fail(opened.reason);
   if (request.deviceIdentity && !HoldsDevice(archive, *request.deviceIdentity)) {
     return Fail("the archive holds no device \"" + *request.deviceIdentity + "\"");

@@ -51,7 +51,7 @@ SyncOutcome PushArchive(const MeasurementArchive& from, MeasurementArchive& to) 
     return outcome;
   }
   for (const DownloadedList& list : ListsToReplay(read.uses, &outcome.unplaced)) {
-    const StoreOutcome stored = to.Store(list);
+    const StoreOutcome stored = to.StoreKept(list);
     if (!stored.result.ok()) {
       outcome.result = stored.result;
       return outcome;
@@ -71,6 +71,17 @@ SyncOutcome PushArchive(const MeasurementArchive& from, MeasurementArchive& to) 
     }
   }
   return outcome;
+}
+
+SyncOutcome SyncArchive(const std::string& from, const std::string& to,
+                        const ArchiveOptions& options) {
+  SyncOutcome outcome;
+  MeasurementArchive source;
+  MeasurementArchive target;
+  outcome.result = source.Open(from, OpenMode::ReadOnly, options);
+  if (outcome.result.ok()) outcome.result = target.Open(to, OpenMode::ReadWrite, options);
+  if (!outcome.result.ok()) return outcome;
+  return PushArchive(source, target);
 }
 
 }  // namespace ombrel::archive

@@ -31,4 +31,9 @@ struct SyncOutcome {
 // list `to` refuses (each list is one transaction: nothing half stored).
 SyncOutcome PushArchive(const MeasurementArchive& from, MeasurementArchive& to);
 
+// `history sync`: opens the file `from` read-only and `to` (a file or a
+// server URL) for writing, then pushes.
+SyncOutcome SyncArchive(const std::string& from, const std::string& to,
+                        const ArchiveOptions& options = {});
+
 }  // namespace ombrel::archive

@@ -216,20 +216,51 @@ ArchiveResult MeasurementArchive::RunInWriteTransaction(
   return result;
 }
 
-StoreOutcome MeasurementArchive::Store(const DownloadedList& list) {
+StoreOutcome MeasurementArchive::Store(const DownloadedList& list) { return StoreList(list, false); }
+
+StoreOutcome MeasurementArchive::StoreKept(const DownloadedList& list) { return StoreList(list, true); }
+
+std::optional<int> MeasurementArchive::GenerationHolding(const DownloadedList& list,
+                                                         ArchiveResult& result) {
+  QSqlQuery query(database_);
+  query.prepare(QStringLiteral(
+      "SELECT list_generation, position, hour_minute, month_year, day, duration_seconds"
+      " FROM measurements WHERE device_identity = ? AND programme = ? AND position < ?"));
+  query.addBindValue(Text(list.deviceIdentity));
+  query.addBindValue(Text(history::ProgrammeName(list.programme)));
+  query.addBindValue(static_cast<int>(list.records.size()));
+  if (!query.exec()) {
+    result = Failure(query.lastError());
+    return std::nullopt;
+  }
+  std::map<int, bool> holds;  // generation: every record it has matches
+  while (query.next()) {
+    const int generation = query.value(0).toInt();
+    const auto position = static_cast<std::size_t>(query.value(1).toInt());
+    const bool same = RecordAt(query, 2) == list.records[position];
+    const auto [entry, added] = holds.emplace(generation, same);
+    if (!added) entry->second = entry->second && same;
+  }
+  for (auto it = holds.rbegin(); it != holds.rend(); ++it) {
+    if (it->second) return it->first;
+  }
+  return std::nullopt;
+}
+
+StoreOutcome MeasurementArchive::StoreList(const DownloadedList& list, bool anyGeneration) {
   StoreOutcome outcome;
   if (!open_) {
     outcome.result = Problem(ArchiveProblem::CannotOpen, Text(path_));
     return outcome;
   }
   const ArchiveResult result =
-      RunInWriteTransaction([&] { return StoreInTransaction(list, outcome); });
+      RunInWriteTransaction([&] { return StoreInTransaction(list, anyGeneration, outcome); });
   if (!result.ok()) outcome = StoreOutcome{result, 0, 0, 0};
   return outcome;
 }
 
 ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list,
-                                                     StoreOutcome& outcome) {
+                                                     bool anyGeneration, StoreOutcome& outcome) {
   const QString device = Text(list.deviceIdentity);
   const QString programme = Text(history::ProgrammeName(list.programme));
   QSqlQuery query(database_);
@@ -248,6 +279,12 @@ ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list,
   query.addBindValue(programme);
   if (!query.exec() || !query.next()) return Failure(query.lastError());
   int generation = query.value(0).toInt();
+  if (anyGeneration) {
+    ArchiveResult failure;
+    const std::optional<int> holding = GenerationHolding(list, failure);
+    if (!failure.ok()) return failure;
+    if (holding) generation = *holding;
+  }
 
   // What the current generation holds, position by position.
   query.prepare(QStringLiteral(

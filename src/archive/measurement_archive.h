@@ -102,6 +102,10 @@ class MeasurementArchive {
 
   // Stores a downloaded list in one transaction: all of it or nothing.
   StoreOutcome Store(const DownloadedList& list);
+  // Stores a list another archive kept: into the latest generation that
+  // holds it already (a list pushed again adds nothing, even one of an
+  // older generation), else as Store does.
+  StoreOutcome StoreKept(const DownloadedList& list);
   // The device's list was erased: uses stored from now on are new, even at
   // a position and with fields the archive holds.
   ArchiveResult NoteListErased(const std::string& deviceIdentity, history::Programme programme);
@@ -121,7 +125,12 @@ class MeasurementArchive {
   ArchiveResult BringSchemaUpToDate(OpenMode mode);
   ArchiveResult ProbeWrite();
   ArchiveResult RunInWriteTransaction(const std::function<ArchiveResult()>& work);
-  ArchiveResult StoreInTransaction(const DownloadedList& list, StoreOutcome& outcome);
+  StoreOutcome StoreList(const DownloadedList& list, bool anyGeneration);
+  ArchiveResult StoreInTransaction(const DownloadedList& list, bool anyGeneration,
+                                   StoreOutcome& outcome);
+  // The latest generation holding every record of `list` it has at their
+  // positions, and one at least; none when no generation does.
+  std::optional<int> GenerationHolding(const DownloadedList& list, ArchiveResult& result);
 
   const SqlDialect& chosenDialect_;
   const SqlDialect* dialect_;  // the chosen one, or PostgreSQL's for a server URL
