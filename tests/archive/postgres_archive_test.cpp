@@ -132,6 +132,38 @@ TEST_F(PostgresArchiveTest, AnEraseManyDesksFindAtOnceStartsOneNewGenerationOnly
   EXPECT_EQ(read.uses.back().listGeneration, 1);
 }
 
+TEST_F(PostgresArchiveTest, ADeskWithTheDocumentedLeastRightsStoresAndReads) {
+  {
+    MeasurementArchive owner;  // the first start, with the owner's rights
+    ASSERT_TRUE(owner.Open(url_, OpenMode::ReadWrite).ok());
+  }
+  const std::string database = PostgresServer::DatabaseOf(url_);
+  const std::string role = "desk_" + database;
+  for (const std::string& sql :
+       {"CREATE ROLE " + role + " LOGIN PASSWORD '" + PostgresServer::kPassword + "'",
+        "REVOKE ALL ON DATABASE " + database + " FROM PUBLIC",
+        "GRANT CONNECT ON DATABASE " + database + " TO " + role}) {
+    ASSERT_TRUE(server_.Admin(sql)) << sql << ": " << server_.lastAdminError();
+  }
+  for (const std::string& sql :
+       {std::string("REVOKE CREATE ON SCHEMA public FROM PUBLIC"), "GRANT USAGE ON SCHEMA public TO " + role,
+        "GRANT SELECT ON archive_schema TO " + role,
+        "GRANT SELECT, INSERT ON measurements TO " + role,
+        "GRANT SELECT, INSERT, UPDATE ON devices, list_generations TO " + role,
+        "GRANT UPDATE ON archive_schema TO " + role}) {
+    ASSERT_TRUE(server_.Admin(sql, database)) << sql << ": " << server_.lastAdminError();
+  }
+  std::string deskUrl = url_;
+  deskUrl.replace(deskUrl.find("://") + 3, deskUrl.find('@') - deskUrl.find("://") - 3, role);
+  MeasurementArchive desk;
+  const ArchiveResult opened = desk.Open(deskUrl, OpenMode::ReadWrite);
+  ASSERT_TRUE(opened.ok()) << opened.reason;
+  EXPECT_TRUE(desk.Store(ListOf(Programme::SleepInduction, ListOfUses(3))).AllKept(3));
+  EXPECT_TRUE(desk.NoteListErased("SN-0001", Programme::SleepInduction).ok());
+  EXPECT_TRUE(desk.SetPatientLabel("SN-0001", "Bed 2").ok());
+  EXPECT_EQ(desk.Uses().uses.size(), 3u);
+}
+
 TEST_F(PostgresArchiveTest, AWrongPasswordIsRefusedClearlyAndNeverShown) {
   const std::string secret = "n0t-the-R1ght%2Fone";
   std::string url = url_;

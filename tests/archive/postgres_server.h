@@ -41,6 +41,8 @@ class PostgresServer {
   int port() const { return port_; }
   std::string socketDirectory() const { return scratch_.Path("socket"); }
 
+  static std::string DatabaseOf(const std::string& url) { return url.substr(url.rfind('/') + 1); }
+
   // A new empty database; its URL over the loopback port, without the
   // password (PGPASSWORD carries it, as at a desk).
   std::string NewDatabaseUrl() {
@@ -50,8 +52,8 @@ class PostgresServer {
            name;
   }
 
-  // Runs `sql` in the `postgres` database as the test's superuser.
-  bool Admin(const std::string& sql) {
+  // Runs `sql` in `database` as the test's superuser.
+  bool Admin(const std::string& sql, const std::string& database = "postgres") {
     const QString name = QStringLiteral("test-postgres-admin");
     bool done = false;
     {
@@ -59,7 +61,7 @@ class PostgresServer {
       db.setHostName(QString::fromStdString(socketDirectory()));
       db.setPort(port_);
       db.setUserName(QString::fromLatin1(kUser));
-      db.setDatabaseName(QStringLiteral("postgres"));
+      db.setDatabaseName(QString::fromStdString(database));
       if (db.open()) {
         QSqlQuery query(db);
         done = query.exec(QString::fromStdString(sql));
