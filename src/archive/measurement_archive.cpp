@@ -138,32 +138,30 @@ ArchiveResult MeasurementArchive::Connect(OpenMode mode, int statementMillisecon
   return result;
 }
 
-// Reads the schema version without a failing statement, which would spoil
-// a server's transaction: 0 for an empty database.
-ArchiveResult MeasurementArchive::ReadVersion(int& version) const {
+// Reads the schema version: 0 for an empty database. Within a transaction
+// it asks for the table first, as a failing statement would spoil a server's
+// transaction.
+ArchiveResult MeasurementArchive::ReadVersion(int& version, bool inTransaction) const {
   version = 0;
-  const QStringList tables = database_.tables();
-  if (!tables.contains(QStringLiteral("archive_schema"))) {
-    // No version table: an empty database is new, anything else is not ours.
-    if (!tables.isEmpty()) return Problem(ArchiveProblem::NotAnArchive, Text(path_));
-    if (database_.lastError().isValid()) return Failure(database_.lastError());
+  if (inTransaction && !database_.tables().contains(QStringLiteral("archive_schema"))) {
     return {};
   }
   QSqlQuery query(database_);
-  if (!query.exec(QStringLiteral("SELECT version FROM archive_schema"))) {
-    const ArchiveResult failure = Failure(query.lastError());
-    return failure.problem == ArchiveProblem::Failed
-               ? Problem(ArchiveProblem::NotAnArchive, Text(path_))
-               : failure;
+  if (query.exec(QStringLiteral("SELECT version FROM archive_schema"))) {
+    if (!query.next()) return Problem(ArchiveProblem::NotAnArchive, Text(path_));
+    version = query.value(0).toInt();
+    return {};
   }
-  if (!query.next()) return Problem(ArchiveProblem::NotAnArchive, Text(path_));
-  version = query.value(0).toInt();
+  const ArchiveResult failure = Failure(query.lastError());
+  if (failure.problem != ArchiveProblem::Failed) return failure;
+  // No version table: an empty database is new, anything else is not ours.
+  if (!database_.tables().isEmpty()) return Problem(ArchiveProblem::NotAnArchive, Text(path_));
   return {};
 }
 
 ArchiveResult MeasurementArchive::BringSchemaUpToDate(OpenMode mode) {
   int version = 0;
-  if (const ArchiveResult read = ReadVersion(version); !read.ok()) return read;
+  if (const ArchiveResult read = ReadVersion(version, false); !read.ok()) return read;
   if (version > kArchiveSchemaVersion) {
     return Problem(ArchiveProblem::NewerVersion, Text(path_),
                    NewerVersionDetail(version, kArchiveSchemaVersion));
@@ -176,7 +174,7 @@ ArchiveResult MeasurementArchive::BringSchemaUpToDate(OpenMode mode) {
   }
   return RunInWriteTransaction([&]() -> ArchiveResult {
     // Another program may have updated it while this one waited for the lock.
-    if (const ArchiveResult read = ReadVersion(version); !read.ok()) return read;
+    if (const ArchiveResult read = ReadVersion(version, true); !read.ok()) return read;
     if (version >= kArchiveSchemaVersion) return {};
     QSqlQuery query(database_);
     for (int target = version + 1; target <= kArchiveSchemaVersion; ++target) {

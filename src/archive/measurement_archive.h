@@ -121,7 +121,7 @@ class MeasurementArchive {
   ArchiveResult OpenFile(const std::string& path, OpenMode mode, const ArchiveOptions& options);
   ArchiveResult OpenServer(const std::string& url, OpenMode mode, const ArchiveOptions& options);
   ArchiveResult Connect(OpenMode mode, int statementMilliseconds);
-  ArchiveResult ReadVersion(int& version) const;
+  ArchiveResult ReadVersion(int& version, bool inTransaction) const;
   ArchiveResult BringSchemaUpToDate(OpenMode mode);
   ArchiveResult ProbeWrite();
   ArchiveResult RunInWriteTransaction(const std::function<ArchiveResult()>& work);
