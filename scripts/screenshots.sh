@@ -11,3 +11,18 @@ output="$(pwd)/docs/screenshots"
 # From resources/, where the hardware test finds "Images/<name>.bmp".
 (cd resources && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "../build/release/src/ombrel-screenshots" "$output")
 ls docs/screenshots
+
+# The history window and the first page of its PDF report, over an archive
+# filled from the virtual Ombrels through ombrelctl.
+cmake --build --preset release --target ombrel ombrelctl ombrel-history-screenshot
+archive_dir=$(mktemp -d)
+trap 'rm -rf "$archive_dir"' EXIT
+for device in 1 2; do
+  build/release/ombrelctl --simulate --device=$device --archive="$archive_dir/archive.sqlite" \
+    measurements download >/dev/null
+done
+QT_QPA_PLATFORM=offscreen build/release/src/ombrel-history-screenshot \
+  "$archive_dir/archive.sqlite" docs/screenshots/history_window.png
+build/release/ombrel --archive="$archive_dir/archive.sqlite" \
+  --export-history="$archive_dir/report.pdf" --device=serial:VIRT-0001
+pdftoppm -png -r 70 -f 1 -l 1 -singlefile "$archive_dir/report.pdf" docs/screenshots/history_report

@@ -14,6 +14,7 @@ const QString kControlOption = QStringLiteral("control");
 const QString kOpenOption = QStringLiteral("open");
 const QString kExitWhenReadyOption = QStringLiteral("exit-when-ready");
 const QString kPrintUdevRuleOption = QStringLiteral("print-udev-rule");
+const QString kHistoryOption = QStringLiteral("history");
 const QString kArchiveOption = QStringLiteral("archive");
 const QString kExportHistoryOption = QStringLiteral("export-history");
 const QString kDeviceOption = QStringLiteral("device");
@@ -59,12 +60,14 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addOption({kPrintUdevRuleOption,
                     QStringLiteral("Print the udev rule that gives the logged-in user access to "
                                    "the device, and exit.")});
+  parser.addOption({kHistoryOption,
+                    QStringLiteral("Open the history window on the measurement archive.")});
   parser.addOption({kArchiveOption,
                     QStringLiteral("The measurement archive to use instead of "
                                    "$XDG_DATA_HOME/ombrel/archive.sqlite."),
                     QStringLiteral("file")});
   parser.addOption({kExportHistoryOption,
-                    QStringLiteral("Write the archived measurements to <file> (.csv or .json) "
+                    QStringLiteral("Write the archived measurements to <file> (.csv, .json or .pdf) "
                                    "and exit, without a window or a display."),
                     QStringLiteral("file")});
   parser.addOption({kDeviceOption, QStringLiteral("With --export-history: only the device <id>."),
@@ -101,6 +104,7 @@ RawLaunchArguments ReadRaw(const QCommandLineParser& parser) {
   raw.openValues = ToStrings(parser.values(kOpenOption));
   raw.exitWhenReady = parser.isSet(kExitWhenReadyOption);
   raw.printUdevRule = parser.isSet(kPrintUdevRuleOption);
+  raw.showHistory = parser.isSet(kHistoryOption);
   raw.archivePath = ValueOf(parser, kArchiveOption);
   raw.historyExport = {ValueOf(parser, kExportHistoryOption), ValueOf(parser, kDeviceOption),
                        ValueOf(parser, kFromOption), ValueOf(parser, kToOption)};
@@ -139,17 +143,24 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments) {
   return {std::move(result.options), 0};
 }
 
-bool AsksForTextOnly(const QStringList& arguments) {
+bool AsksForHistoryExport(const QStringList& arguments) {
   for (const QString& argument : arguments.mid(1)) {
     if (argument == QStringLiteral("--")) return false;
-    if (kTextOnlyArguments.contains(argument)) return true;
-    // An export writes a file and ends: no window, so no display either.
     if (argument == QStringLiteral("--export-history") ||
         argument.startsWith(QStringLiteral("--export-history="))) {
       return true;
     }
   }
   return false;
+}
+
+bool AsksForTextOnly(const QStringList& arguments) {
+  for (const QString& argument : arguments.mid(1)) {
+    if (argument == QStringLiteral("--")) return false;
+    if (kTextOnlyArguments.contains(argument)) return true;
+  }
+  // An export writes a file and ends: no window, so no display either.
+  return AsksForHistoryExport(arguments);
 }
 
 }  // namespace ombrel::app

@@ -23,6 +23,8 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments);
 // --print-udev-rule, --export-history), which needs no display and so no
 // QApplication.
 bool AsksForTextOnly(const QStringList& arguments);
+// Whether the arguments ask for --export-history.
+bool AsksForHistoryExport(const QStringList& arguments);
 
 // The version --version prints: the project's, set by the build.
 inline constexpr char kToolVersion[] = OMBREL_VERSION;

@@ -10,6 +10,7 @@
 #include "app/core/udev_rule.h"
 #include "app/display_guard.h"
 #include "app/history_export_run.h"
+#include "app/history_window_run.h"
 #include "app/tool_run.h"
 #include "device/hid_constants.h"
 
@@ -23,10 +24,25 @@ int PrintUdevRule() {
   return 0;
 }
 
-// Runs without a QApplication: help, the udev rule and the history export
-// need no display.
+QStringList RawArguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+// Runs without a display: help, the udev rule and the history export. An
+// export draws its PDF report's charts with widgets, so it gets an offscreen
+// QApplication; it never shows a window.
 int PrintText(int argc, char* argv[]) {
-  QCoreApplication textOnly(argc, argv);
+  const bool exports = ombrel::app::AsksForHistoryExport(RawArguments(argc, argv));
+  if (exports) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::optional<QCoreApplication> textOnly;
+  std::optional<QApplication> offscreen;
+  if (exports) {
+    offscreen.emplace(argc, argv);
+  } else {
+    textOnly.emplace(argc, argv);
+  }
   const auto outcome = ombrel::app::ParseCommandLine(QCoreApplication::arguments());
   if (!outcome.options) return outcome.exitCode;
   if (outcome.options->historyExport) {
@@ -36,11 +52,6 @@ int PrintText(int argc, char* argv[]) {
   return outcome.options->printUdevRule ? PrintUdevRule() : 0;
 }
 
-QStringList RawArguments(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
-  return arguments;
-}
 
 // Qt's own event loop instead of GLib's, unless the environment chose: the
 // tool wakes 100 times a second for its 10 ms timers, and GLib's prepare,
@@ -68,5 +79,6 @@ int main(int argc, char* argv[]) {
   const auto outcome = ombrel::app::ParseCommandLine(QCoreApplication::arguments());
   if (!outcome.options) return outcome.exitCode;
   if (outcome.options->printUdevRule) return PrintUdevRule();
+  if (outcome.options->showHistory) return ombrel::app::RunHistoryWindow(outcome.options->archivePath);
   return ombrel::app::RunTool(*outcome.options, QCoreApplication::applicationName());
 }

@@ -7,6 +7,10 @@
 #include <memory>
 
 #include "app/control_server.h"
+#include "app/history_hook.h"
+#include "archive/archive_location.h"
+#include "archive/archive_writer.h"
+#include "archive/patient_archive_writer.h"
 #include "app/core/control_executor.h"
 #include "app/device_stack.h"
 #include "app/qt_control_host.h"
@@ -45,12 +49,19 @@ int RunTool(const LaunchOptions& options, const QString& applicationName) {
   std::unique_ptr<DeviceStack> devices = DeviceStack::Create(options, &error);
   if (!devices) return StartFailure(error);
 
+  // Stores the patient dialog's lists on its own thread; a path that cannot
+  // be used is reported by the dialog, never here.
+  archive::ArchiveWriter archiveWriter(options.archivePath.value_or(archive::DefaultArchivePath()));
+  archive::PatientArchiveWriter patientArchive(archiveWriter);
+
   ui::qt::QtWindowSystem windows;
   windows.SetApplicationName(applicationName.toStdString());
-  // Declared after the window system and the devices, so the dialogs are
-  // gone before what they use.
+  // Declared after the window system, the devices and the archive, so the
+  // dialogs are gone before what they use.
   CHID_OmbrelApp app(windows);
   app.testDialog.installedDataDirectory = InstalledDataDirectory();
+  app.patientDialog.archive = &patientArchive;
+  app.patientDialog.openHistory = [&options] { OpenHistoryWindow(options.archivePath); };
   QtControlHost host(windows);
   ControlExecutor executor(app, devices->virtualLibrary(), host);
   std::unique_ptr<ControlServer> server;

@@ -51,6 +51,8 @@ std::vector<AttachedOmbrel> ListAttachedOmbrels(device::HidLibrary& library) {
     ombrel.path = LibraryString(library, index, device::kHidPathString, device::kPathBufferSize);
     ombrel.product = device::DisplayText(
         LibraryString(library, index, device::kHidProductString, device::kProductBufferSize));
+    ombrel.serial =
+        LibraryString(library, index, device::kHidSerialString, device::kSerialBufferSize);
     attached.push_back(std::move(ombrel));
   }
   return attached;
@@ -65,14 +67,15 @@ OmbrelChoice ChooseOmbrels(const std::vector<AttachedOmbrel>& attached,
   if (!device) {
     if (attached.size() == 1) return {attached, "", kExitSuccess};
     return {{},
-            "several Ombrels are attached; choose one with --device=N|PATH or take every one "
+            "several Ombrels are attached; choose one with --device=N|PATH|SERIAL or take every one "
             "with --all:" +
                 ListOf(attached),
             kExitUsageError};
   }
   const std::optional<int> entry = EntryNumber(*device);
   for (const AttachedOmbrel& ombrel : attached) {
-    if ((entry && ombrel.entry == *entry) || device::SameDevicePath(ombrel.path, *device)) {
+    if ((entry && ombrel.entry == *entry) || device::SameDevicePath(ombrel.path, *device) ||
+        (!ombrel.serial.empty() && ombrel.serial == *device)) {
       return {{ombrel}, "", kExitSuccess};
     }
   }
@@ -81,8 +84,10 @@ OmbrelChoice ChooseOmbrels(const std::vector<AttachedOmbrel>& attached,
 }
 
 std::string DeviceLine(const AttachedOmbrel& ombrel) {
-  return std::to_string(ombrel.entry) + "  " + device::DisplayText(ombrel.path) + "  " +
-         ombrel.product;
+  std::string line =
+      std::to_string(ombrel.entry) + "  " + device::DisplayText(ombrel.path) + "  " + ombrel.product;
+  if (!ombrel.serial.empty()) line += "  " + device::DisplayText(ombrel.serial);
+  return line;
 }
 
 }  // namespace ombrel::ctl

@@ -17,6 +17,7 @@ struct AttachedOmbrel {
   std::uint32_t index = 0;   // the library's index
   std::string path;          // as the library gives it
   std::string product;       // made harmless for display
+  std::string serial;        // as the library gives it; empty when the device has none
 };
 
 std::vector<AttachedOmbrel> ListAttachedOmbrels(device::HidLibrary& library);
@@ -28,13 +29,14 @@ struct OmbrelChoice {
 };
 
 // --all takes every one; --device=N the entry N, else the device whose path
-// is the value (letter case ignored). Without either, the only attached
+// is the value (letter case ignored) or whose serial it is (exactly). Without either, the only attached
 // Ombrel; several are an error that lists them, none the "no Ombrel
 // attached" message with the udev rule's commands.
 OmbrelChoice ChooseOmbrels(const std::vector<AttachedOmbrel>& attached,
                            const std::optional<std::string>& device, bool all);
 
-// "1  /dev/hidraw3  Ombrel": one line per device, for lists and errors.
+// "1  /dev/hidraw3  Ombrel  SN-0001": one line per device, for lists and
+// errors; the serial only when there is one.
 std::string DeviceLine(const AttachedOmbrel& ombrel);
 
 }  // namespace ombrel::ctl

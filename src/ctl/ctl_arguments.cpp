@@ -8,8 +8,8 @@
 namespace ombrel::ctl {
 namespace {
 
-constexpr std::array<std::string_view, 9> kValueOptions{
-    "dawn", "red", "green", "blue", "min", "max", "list", "format", "step-timeout"};
+constexpr std::array<std::string_view, 10> kValueOptions{
+    "dawn", "red", "green", "blue", "min", "max", "list", "format", "step-timeout", "archive"};
 constexpr std::array<std::string_view, 5> kSwitches{"on", "off", "no-archive", "yes", "force"};
 
 struct Option {

@@ -35,7 +35,8 @@ Plan MakePlan(const CtlArguments& arguments, const CtlEnvironment& environment, 
 json DeviceDocument(const AttachedOmbrel& ombrel) {
   return {{"entry", ombrel.entry},
           {"path", device::DisplayText(ombrel.path)},
-          {"product", ombrel.product}};
+          {"product", ombrel.product},
+          {"serial", device::DisplayText(ombrel.serial)}};
 }
 
 int ListCommand(const CtlArguments& arguments, device::HidLibrary& library, std::ostream& out,
@@ -88,6 +89,7 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
     return ListCommand(arguments, library, out, err);
   }
   if (!arguments.words.empty() && arguments.words[0] == "history") {
+    if (environment.history) return environment.history(arguments, out, err);
     PrintError(err, "history is not available yet: the archive it reads is not part of this build");
     return kExitDeviceError;
   }

@@ -3,6 +3,8 @@
 // any device is touched, then run on each chosen Ombrel.
 #pragma once
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -18,6 +20,8 @@ struct CtlEnvironment {
   main_window::LocalClock clock = main_window::SystemLocalTime;  // what "now" is
   bool stderrIsTerminal = false;  // progress lines only then
   MeasurementArchiveSink* archive = nullptr;  // none: lists are not archived
+  // Runs `history ...` on the archive; none: the archive is not in this build.
+  std::function<int(const CtlArguments&, std::ostream& out, std::ostream& err)> history;
 };
 
 // Checks the command's words and options without touching a device; an

@@ -8,8 +8,9 @@ namespace ombrel::ctl {
 namespace {
 
 constexpr std::string_view kCommonOptions = R"(Common options:
-  --device=N|PATH    the Ombrel at entry N of `ombrelctl list`, or at PATH;
-                     default: the only attached Ombrel
+  --device=N|PATH|SERIAL
+                     the Ombrel at entry N of `ombrelctl list`, at PATH, or
+                     with that serial number; default: the only attached one
   --all              every attached Ombrel, one after the other, each result
                      labelled; the run goes on after a device that fails
   --simulate[=FILE]  virtual Ombrels: the built-in bench, or a scenario file
@@ -34,7 +35,7 @@ The Ombrel from the command line, through the same device layer, report
 operations and codecs as the Ombrel Configurator's dialogs.
 
 Commands:
-  list                       the attached Ombrels: entry, path, product
+  list                       the attached Ombrels: entry, path, product, serial
   show                       the device's whole state, as read at connection
   set ITEM VALUE...          write one setting, read it back, print it
   measurements download      the stored measurements
@@ -42,7 +43,7 @@ Commands:
   usage reset --yes          clear the usage times
   battery reset --yes        clear the battery counters
   selftest                   run the hardware self-test
-  history list|export|report the archive (not available yet)
+  history list|export|report the archive
 
 )";
 
@@ -52,7 +53,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kCommands
 One line per attached Ombrel: its entry (what --device=N takes), its path
 and its product string.
 )"},
-    {"show", R"(Usage: ombrelctl show [--device=N|PATH | --all] [--json]
+    {"show", R"(Usage: ombrelctl show [--device=N|PATH|SERIAL | --all] [--json]
 
 Reads the device's whole state as the Configurator does at connection:
 clock with its century, alarm (the wake-up time, the dawn shift undone),
@@ -82,18 +83,19 @@ Exit code 3 when the value read back differs from the value written.
 )"},
     {"measurements", R"(Usage: ombrelctl measurements download [--list=sleep|light|both]
                                       [--format=table|csv|json] [--no-archive]
-       ombrelctl measurements erase sleep|light --yes [--force] [--no-archive]
+                                      [--archive=FILE]
+       ombrelctl measurements erase sleep|light --yes [--force] [--archive=FILE]
 
 download  asks the device for its lists (feature report 0x11) and collects
           the records it sends (interrupt reports 0x0F and 0x10), with a
           progress line on stderr when stderr is a terminal. CSV has the
           columns device,patient,programme,date,time,duration_seconds,valid.
 erase     first downloads that list in the same run and erases it only when
-          it came complete; --force erases anyway.
+          it came complete and was archived; --force erases anyway.
 
-Not available yet: archiving into the history window's archive. Without
---no-archive the lists are downloaded and printed, and a note on stderr says
-they were not archived.
+Every complete list goes into the archive of the patient dialog and the
+history window ($XDG_DATA_HOME/ombrel/archive.sqlite, or --archive=FILE);
+a list downloaded again adds nothing. --no-archive skips the archive.
 )"},
     {"usage", R"(Usage: ombrelctl usage reset --yes
 
@@ -115,9 +117,14 @@ and prints each step as the device acknowledges it. A step not acknowledged
 within --step-timeout (default 10 seconds) aborts the test with 0xEF, as
 closing the dialog does. Exit code 0 when every step was acknowledged.
 )"},
-    {"history", R"(Usage: ombrelctl history list|export|report
+    {"history", R"(Usage: ombrelctl history list [--json] [--archive=FILE]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE]
+       ombrelctl history report
 
-Not available yet: the archive these read is not part of this build.
+list      every device in the archive, with its patient label and its uses.
+export    the archive's uses as `ombrel --export-history` writes them; --device
+          takes a device as `history list` names it.
+report    the PDF report; not available yet.
 )"},
     {"help", R"(Usage: ombrelctl help [COMMAND]
 )"},

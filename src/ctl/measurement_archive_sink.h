@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where `measurements download` hands each completely downloaded list to be
-// archived. The history window's archive plugs in here; until it does, the
-// command runs without one and says the lists were not archived.
+// archived: the archive of the patient dialog and the history window.
 #pragma once
 
 #include <string>
@@ -17,7 +16,7 @@ enum class MeasurementList { SleepInduction, LightTherapy };
 std::string_view MeasurementListName(MeasurementList list);
 
 struct CompleteList {
-  std::string deviceIdentity;  // the device path until the library gives serial numbers
+  std::string deviceIdentity;  // device::IdentifyDevice's key, as the patient dialog keeps it
   MeasurementList list = MeasurementList::SleepInduction;
   int clockCentury = 0;  // the device clock's: full year / 100 - 20
   // The whole list, in the order the device sent it.
@@ -29,6 +28,9 @@ class MeasurementArchiveSink {
   virtual ~MeasurementArchiveSink() = default;
   // Stores one complete list; false with `error` set when it was not stored.
   virtual bool StoreList(const CompleteList& list, std::string* error) = 0;
+  // The device's list was erased: later records are new uses.
+  virtual bool NoteErased(const std::string& deviceIdentity, MeasurementList list,
+                          std::string* error) = 0;
 };
 
 }  // namespace ombrel::ctl

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ctl/measurement_plans.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "ctl/measurement_download.h"
 #include "ctl/measurement_output.h"
+#include "device/device_identity.h"
 #include "device/device_strings.h"
+#include "device/hid_library.h"
 
 namespace ombrel::ctl {
 namespace {
@@ -14,8 +19,36 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view kNotArchivedNote =
-    "the lists were not archived: the history archive is not available yet (--no-archive "
-    "silences this note)";
+    "the lists were not archived: no archive is available (--no-archive silences this note)";
+
+constexpr std::uint16_t kOmbrelVendorId = 0x10C4;
+constexpr std::uint16_t kOmbrelProductId = 0xAA02;
+constexpr std::size_t kIdentityRecords = 4;
+
+// The device's key in the archive, as the patient dialog finds it: the serial,
+// else the product, IDs and the first records of the lists downloaded.
+std::string ArchiveIdentity(OpenOmbrel& ombrel, const std::vector<ListDownload>& lists) {
+  std::array<char, device::kSerialBufferSize> serial{};
+  std::array<char, device::kSerialBufferSize> product{};
+  std::string serialText;
+  std::string productText;
+  if (ombrel.library().GetString(ombrel.handle(), device::kHidSerialString, serial) ==
+      device::kHidSuccess) {
+    serialText = device::BufferText(serial);
+  }
+  if (ombrel.library().GetString(ombrel.handle(), device::kHidProductString, product) ==
+      device::kHidSuccess) {
+    productText = device::BufferText(product);
+  }
+  std::vector<device::MeasurementRecord> first;
+  for (const ListDownload& list : lists) {
+    for (const auto& record : list.records) {
+      if (first.size() < kIdentityRecords) first.push_back(record);
+    }
+  }
+  return device::IdentifyDevice(serialText, productText, kOmbrelVendorId, kOmbrelProductId, first)
+      .key;
+}
 
 std::optional<std::vector<MeasurementList>> ListsOf(std::string_view value) {
   if (value == "sleep") return std::vector{MeasurementList::SleepInduction};
@@ -40,12 +73,13 @@ std::function<void(const DownloadProgress&)> ProgressLine(std::ostream& err) {
 
 // Hands every complete list to the archive; false with `error` at the first
 // it could not store. Without an archive nothing is stored and `noted` is set.
-bool ArchiveLists(const OpenOmbrel& ombrel, const device::DeviceRecord& record,
+bool ArchiveLists(OpenOmbrel& ombrel, const device::DeviceRecord& record,
                   const std::vector<ListDownload>& lists, MeasurementArchiveSink* archive,
                   std::string* error, json& archived) {
+  const std::string identity = ArchiveIdentity(ombrel, lists);
   for (const ListDownload& list : lists) {
     if (!list.complete() || archive == nullptr) continue;
-    CompleteList complete{ombrel.identity().path, list.list, record.clockCentury, list.records};
+    CompleteList complete{identity, list.list, record.clockCentury, list.records};
     if (!archive->StoreList(complete, error)) return false;
     archived.push_back(MeasurementListName(list.list));
   }
@@ -99,7 +133,7 @@ json ListsDocument(const std::vector<ListDownload>& lists) {
 
 Plan DownloadPlan(const CtlArguments& arguments, const CtlEnvironment& environment,
                   std::ostream& err) {
-  if (auto error = OnlyOptions(arguments, "measurements download", {"list", "format", "no-archive"});
+  if (auto error = OnlyOptions(arguments, "measurements download", {"list", "format", "no-archive", "archive"});
       !error.empty()) {
     return Refuse(error);
   }
@@ -152,7 +186,7 @@ Plan DownloadPlan(const CtlArguments& arguments, const CtlEnvironment& environme
 
 Plan ErasePlan(const CtlArguments& arguments, const CtlEnvironment& environment,
                std::ostream& err) {
-  if (auto error = OnlyOptions(arguments, "measurements erase", {"yes", "force", "no-archive"});
+  if (auto error = OnlyOptions(arguments, "measurements erase", {"yes", "force", "no-archive", "archive"});
       !error.empty()) {
     return Refuse(error);
   }
@@ -178,12 +212,20 @@ Plan ErasePlan(const CtlArguments& arguments, const CtlEnvironment& environment,
     std::string problem = step.result.error;
     if (problem.empty() && !step.archiveError.empty()) problem = "cannot archive: " + step.archiveError;
     const std::string name(MeasurementListName(list));
+    if (problem.empty() && !downloaded.complete()) problem = "its download did not complete";
+    if (problem.empty() && step.archived.empty()) problem = "it was not archived";
     if (!problem.empty() && !force) {
       return Failed(kExitDeviceError, "the " + name + " list was not erased: " + problem +
                                           " (--force erases anyway)");
     }
     DeviceOutcome outcome;
     const std::string eraseError = EraseMeasurements(ombrel, list);
+    // Later records at the same positions are new uses.
+    std::string noteError;
+    if (eraseError.empty() && settings.archive && settings.sink != nullptr &&
+        !settings.sink->NoteErased(ArchiveIdentity(ombrel, step.result.lists), list, &noteError)) {
+      err << kToolName << ": the archive did not note the erase: " << noteError << "\n";
+    }
     outcome.document = {{"programme", name},
                         {"announced", downloaded.announced},
                         {"downloaded", downloaded.records.size()},

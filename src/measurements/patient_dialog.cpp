@@ -22,6 +22,7 @@ constexpr ui::MessageEntry<CHID_PatDlg> kMessageMap[] = {
     {Notify::Clicked, ids::kEraseSleepInductionButton, &CHID_PatDlg::EraseSleepInductionRecords},
     {Notify::Clicked, ids::kEraseLightTherapyButton, &CHID_PatDlg::EraseLightTherapyRecords},
     {Notify::Clicked, ids::kEllipsisButton, &CHID_PatDlg::OnEllipsisClicked},
+    {Notify::Clicked, ids::kHistoryButton, &CHID_PatDlg::OnHistoryClicked},
 };
 
 // Appends the lines from `listed` up to `received`, numbered from 1.
@@ -49,6 +50,13 @@ bool CHID_PatDlg::OnInitDialog() {
   // A transfer left over from an earlier opening would wait for records the
   // device may already have sent; the first poll asks for the lists afresh.
   transferInProgress = false;
+  // The archive's confirmations are per opening: the device may be another.
+  sleepInductionArchived = {};
+  lightTherapyArchived = {};
+  pendingArchiveLists.clear();
+  archiveProblemShown = false;
+  archiveIdentity.clear();
+  clockCenturyAtOpening = mainDialog->deviceRecord.clockCentury;
   window().SetTimer(ids::kPatientTimer, ids::kTimerPeriodMs);
   // A disconnection ends the dialog through this handle.
   mainDialog->patientDialogWindow = GetSafeWindow();
@@ -60,7 +68,9 @@ void CHID_PatDlg::OnNotify(ui::Notify code, ui::ControlId id) {
 }
 
 void CHID_PatDlg::OnTimer(int timerId) {
-  if (timerId == ids::kPatientTimer) PollMeasurements();
+  if (timerId != ids::kPatientTimer) return;
+  TakeArchiveOutcomes();
+  PollMeasurements();
 }
 
 void CHID_PatDlg::OnDestroy() {
@@ -69,12 +79,15 @@ void CHID_PatDlg::OnDestroy() {
 }
 
 void CHID_PatDlg::AppendMeasurementLines() {
+  const int sleepInductionListedBefore = sleepInductionListed;
+  const int lightTherapyListedBefore = lightTherapyListed;
   window().SetText(ids::kSleepInductionReceivedCount, std::to_string(sleepInductionReceived));
   window().SetText(ids::kLightTherapyReceivedCount, std::to_string(lightTherapyReceived));
   AppendLines(window(), ids::kSleepInductionRecordList, sleepInductionRecords,
               sleepInductionReceived, sleepInductionListed);
   AppendLines(window(), ids::kLightTherapyRecordList, lightTherapyRecords, lightTherapyReceived,
               lightTherapyListed);
+  SubmitCompletedLists(sleepInductionListedBefore, lightTherapyListedBefore);
 }
 
 bool CHID_PatDlg::TakeMeasurementRecord(std::uint8_t reportId,
@@ -92,11 +105,17 @@ bool CHID_PatDlg::TakeMeasurementRecord(std::uint8_t reportId,
 
 // The list box empties once the device reports the smaller count.
 void CHID_PatDlg::EraseSleepInductionRecords() {
-  mainDialog->SendMeasurementCommand(device::kEraseSleepInductionRecords);
+  if (!MayErase(history::Programme::SleepInduction)) return;
+  if (mainDialog->SendMeasurementCommand(device::kEraseSleepInductionRecords)) {
+    NoteErased(history::Programme::SleepInduction);
+  }
 }
 
 void CHID_PatDlg::EraseLightTherapyRecords() {
-  mainDialog->SendMeasurementCommand(device::kEraseLightTherapyRecords);
+  if (!MayErase(history::Programme::LightTherapy)) return;
+  if (mainDialog->SendMeasurementCommand(device::kEraseLightTherapyRecords)) {
+    NoteErased(history::Programme::LightTherapy);
+  }
 }
 
 }  // namespace ombrel

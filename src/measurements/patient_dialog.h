@@ -4,9 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "device/measurement_reports.h"
+#include "history/programme.h"
+#include "measurements/patient_archive.h"
 #include "ui/dialog.h"
 
 namespace ombrel {
@@ -31,6 +36,26 @@ class CHID_PatDlg : public ui::Dialog {
   void AppendMeasurementLines();
   // Handler of the hidden button "...": does nothing.
   void OnEllipsisClicked() {}
+  // Handler of the history button: runs openHistory when set.
+  void OnHistoryClicked();
+
+  // ---- Archiving: measurements/patient_dialog_archive.cpp ----
+  // Queues each completely received list whose lines were just appended.
+  void SubmitCompletedLists(int sleepInductionListedBefore, int lightTherapyListedBefore);
+  // Takes the archive's outcomes; says once per opening that it is unavailable.
+  void TakeArchiveOutcomes();
+  // The records of the list as the device announces them that the archive
+  // has not confirmed; all of them without an archive.
+  int UnsavedRecordCount(history::Programme programme) const;
+  // Asks before an erase that would lose records; true when it may go.
+  bool MayErase(history::Programme programme);
+  // Tells the archive that the list was erased, so later records are new.
+  void NoteErased(history::Programme programme);
+
+  // Set by the application: where the lists go (null: no archive), and what
+  // the history button opens.
+  measurements::PatientArchive* archive = nullptr;
+  std::function<void()> openHistory;
 
   // Keeps one record that arrived in an interrupt report, in the list its
   // report ID names; other IDs are ignored. Returns whether it was kept.
@@ -46,6 +71,21 @@ class CHID_PatDlg : public ui::Dialog {
   int lightTherapyReceived = 0;
   int sleepInductionListed = 0;
   int lightTherapyListed = 0;
+
+  // Archiving state, reset at each opening.
+  struct ArchivedListState {
+    int confirmed = 0;  // records of the list the archive holds for sure
+  };
+  ArchivedListState sleepInductionArchived;
+  ArchivedListState lightTherapyArchived;
+  struct PendingList {
+    history::Programme programme = history::Programme::SleepInduction;
+    int records = 0;
+  };
+  std::map<std::uint64_t, PendingList> pendingArchiveLists;
+  bool archiveProblemShown = false;
+  std::string archiveIdentity;  // the device's, found at its first archived list
+  int clockCenturyAtOpening = 0;
 
   // Exchanged with the texts 1134 and 1135 at opening; nothing else uses them.
   int sleepInductionCountExchanged = 0;

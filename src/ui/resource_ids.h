@@ -115,6 +115,7 @@ inline constexpr int kLightTherapyReceivedCount = 1137;
 inline constexpr int kDataButton = 1138;
 inline constexpr int kEraseSleepInductionButton = 1139;
 inline constexpr int kEraseLightTherapyButton = 1140;
+inline constexpr int kHistoryButton = 1141;
 
 // Timers.
 inline constexpr int kMainTimer = 0;

@@ -125,6 +125,9 @@ class Window {
   // with the exclamation icon and an OK button. Returns once the user has
   // answered it.
   virtual void MessageBox(std::string_view text) = 0;
+  // A question owned by this window, as MessageBox but with the question
+  // icon and Yes and No buttons (No the default). True for Yes.
+  virtual bool AskYesNo(std::string_view text) = 0;
 
   // The window's menu bar; all by command ID.
   virtual bool HasMenu() const = 0;

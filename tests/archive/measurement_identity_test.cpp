@@ -54,6 +54,25 @@ TEST_P(MeasurementIdentityTest, TheSameListDownloadedAgainAddsNothing) {
   EXPECT_EQ(uses[0].firstDownloadedAt, "2026-12-15T10:00:00Z");
 }
 
+// A list that comes back shorter with the same leading uses (the device lost
+// its last records) is no erase: nothing is new and nothing moves to a new
+// generation. Read back, each use keeps the century that dates it.
+TEST_P(MeasurementIdentityTest, AShorterListWithTheSameLeadingUsesAddsNothing) {
+  DownloadedList full = ListOf(Programme::SleepInduction, {kMonday, kTuesday, kWednesday});
+  full.clockCentury = 1;  // 21xx
+  EXPECT_EQ(Store(full).added, 3);
+  DownloadedList shorter = full;
+  shorter.records.pop_back();
+  const StoreOutcome again = Store(shorter);
+  EXPECT_EQ(again.added, 0);
+  EXPECT_EQ(again.listGeneration, 0);
+  const auto uses = AllUses();
+  ASSERT_EQ(uses.size(), 3u);
+  EXPECT_EQ(uses[0].clockCentury, 1);
+  ASSERT_TRUE(uses[0].Start().has_value());
+  EXPECT_EQ(uses[0].Start()->date.year, 2117);
+}
+
 TEST_P(MeasurementIdentityTest, UsesAfterAnEraseAreNewEvenWithTheFieldsOfAnErasedOne) {
   Store(ListOf(Programme::SleepInduction, {kMonday, kTuesday}));
   ASSERT_TRUE(archive_.NoteListErased("SN-0001", Programme::SleepInduction).ok());

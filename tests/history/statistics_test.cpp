@@ -115,6 +115,23 @@ std::vector<StatisticsCase> Cases() {
        std::nullopt,
        1,
        {0, 0, 0}},
+      // A range that ends the day before it starts holds no day: figures of
+      // zero, never a division by it.
+      {"EmptyRange",
+       {UseOn(2017, 3, 1, 22, 0, 1800), Invalid()},
+       {{2017, 3, 2}, {2017, 3, 1}},
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       std::nullopt,
+       std::nullopt,
+       1,
+       {}},
   };
 }
 

@@ -106,13 +106,13 @@ class InstalledFiles(unittest.TestCase):
             checked = subprocess.run(["appstreamcli", *command], capture_output=True, text=True)
             self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
 
-    def test_the_man_page_is_clean_roff_and_covers_every_option(self):
-        page = staged(f"{PREFIX}/share/man/man1/ombrel.1")
+    def assert_man_page_covers_the_help(self, page, tool):
+        """The page is clean roff and names every option the tool's --help lists."""
         checked = subprocess.run(["groff", "-man", "-ww", "-z", str(page)],
                                  capture_output=True, text=True)
         self.assertEqual((checked.returncode, checked.stderr), (0, ""))
         text = page.read_text(encoding="utf-8").replace("\\-", "-")
-        help_text = subprocess.run([str(OPTIONS.tool), "--help"], capture_output=True,
+        help_text = subprocess.run([str(tool), "--help"], capture_output=True,
                                    text=True, check=True).stdout
         options = set(re.findall(r"--[a-z][a-z-]+", help_text))
         self.assertGreater(len(options), 5, help_text)
@@ -120,21 +120,15 @@ class InstalledFiles(unittest.TestCase):
             with self.subTest(option=option):
                 self.assertIn(option, text)
 
+    def test_the_man_page_is_clean_roff_and_covers_every_option(self):
+        self.assert_man_page_covers_the_help(staged(f"{PREFIX}/share/man/man1/ombrel.1"),
+                                             OPTIONS.tool)
+
     def test_ombrelctl_comes_with_its_man_page_and_completion(self):
         binary = staged(f"{PREFIX}/bin/ombrelctl")
         self.assertTrue(os.access(binary, os.X_OK))
-        page = staged(f"{PREFIX}/share/man/man1/ombrelctl.1")
-        checked = subprocess.run(["groff", "-man", "-ww", "-z", str(page)],
-                                 capture_output=True, text=True)
-        self.assertEqual((checked.returncode, checked.stderr), (0, ""))
-        text = page.read_text(encoding="utf-8").replace("\\-", "-")
-        help_text = subprocess.run([str(OPTIONS.ctl), "--help"], capture_output=True,
-                                   text=True, check=True).stdout
-        options = set(re.findall(r"--[a-z][a-z-]+", help_text))
-        self.assertGreater(len(options), 5, help_text)
-        for option in sorted(options):
-            with self.subTest(option=option):
-                self.assertIn(option, text)
+        self.assert_man_page_covers_the_help(staged(f"{PREFIX}/share/man/man1/ombrelctl.1"),
+                                             OPTIONS.ctl)
         completion = staged(f"{PREFIX}/share/bash-completion/completions/ombrelctl")
         self.assert_same_file(completion,
                               OPTIONS.source / "resources" / "completion" / "ombrelctl.bash")

@@ -316,6 +316,10 @@ void MemoryWindow::MessageBox(std::string_view text) {
   system_.RecordMessageBox(std::string(text), templateId_);
 }
 
+bool MemoryWindow::AskYesNo(std::string_view text) {
+  return system_.RecordQuestion(std::string(text), templateId_);
+}
+
 void MemoryWindow::CheckMenuRadioItem(int firstCommand, int lastCommand, int checkedCommand) {
   if (menu_) menu_->CheckRadioItem(firstCommand, lastCommand, checkedCommand);
 }

@@ -109,6 +109,14 @@ std::vector<int> MemoryWindowSystem::ShownTemplateIds() const {
   return ids;
 }
 
+bool MemoryWindowSystem::RecordQuestion(std::string text, int ownerTemplateId) {
+  questions_.push_back({std::move(text), ownerTemplateId});
+  if (answers_.empty()) return true;
+  const bool yes = answers_.front();
+  answers_.pop_front();
+  return yes;
+}
+
 void MemoryWindowSystem::RecordMessageBox(std::string text, int ownerTemplateId) {
   messageBoxes_.push_back({std::move(text), ownerTemplateId});
 }

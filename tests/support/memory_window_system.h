@@ -10,6 +10,7 @@
 // must therefore outlive the dialogs that use it.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -69,6 +70,9 @@ class MemoryWindowSystem final : public ui::WindowSystem {
   std::vector<int> ShownTemplateIds() const;
   const std::vector<ShownMessageBox>& messageBoxes() const { return messageBoxes_; }
   void ClearMessageBoxes() { messageBoxes_.clear(); }
+  // The questions asked, and the answers they get in turn (Yes once none is left).
+  const std::vector<ShownMessageBox>& questions() const { return questions_; }
+  void QueueAnswer(bool yes) { answers_.push_back(yes); }
 
   // ---- Used by MemoryWindow ----
   // One message being delivered to a dialog; modal runs ended meanwhile
@@ -84,6 +88,7 @@ class MemoryWindowSystem final : public ui::WindowSystem {
     MemoryWindowSystem& system_;
   };
   void RecordMessageBox(std::string text, int ownerTemplateId);
+  bool RecordQuestion(std::string text, int ownerTemplateId);
   ui::ImageHandle LoadBitmap(const std::string& path, int width, int height) const;
 
  private:
@@ -98,6 +103,8 @@ class MemoryWindowSystem final : public ui::WindowSystem {
   std::map<int, ui::MenuTemplate> menuTemplates_;
   std::filesystem::path workingDirectory_;
   std::vector<ShownMessageBox> messageBoxes_;
+  std::vector<ShownMessageBox> questions_;
+  std::deque<bool> answers_;
   std::vector<std::pair<MemoryWindow*, int>> pendingModalEnds_;
   int messageDepth_ = 0;
 };

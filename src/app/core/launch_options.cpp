@@ -112,6 +112,7 @@ LaunchOptionsResult InterpretLaunchArguments(const RawLaunchArguments& raw) {
   }
   options.exitWhenReady = raw.exitWhenReady;
   options.printUdevRule = raw.printUdevRule;
+  options.showHistory = raw.showHistory;
   if (raw.archivePath && raw.archivePath->empty()) {
     result.error = "--archive needs a file name";
     return result;

@@ -28,6 +28,7 @@ struct LaunchOptions {
   std::optional<int> connectEntry;           // 1-based entry of the device list
   bool exitWhenReady = false;
   bool printUdevRule = false;
+  bool showHistory = false;                           // the history window instead of the tool
   std::optional<std::string> archivePath;             // none: the default place
   std::optional<HistoryExportRequest> historyExport;  // runs alone, without a display
 };
@@ -43,6 +44,7 @@ struct RawLaunchArguments {
   std::optional<std::string> connectValue;
   bool exitWhenReady = false;
   bool printUdevRule = false;
+  bool showHistory = false;
   std::optional<std::string> archivePath;
   RawHistoryExportArguments historyExport;
   std::vector<std::string> positional;

@@ -12,6 +12,9 @@
 #include "ctl/ctl_commands.h"
 #include "ctl/ctl_help.h"
 #include "ctl/exit_codes.h"
+#include "archive/archive_location.h"
+#include "archive/ctl_archive_sink.h"
+#include "archive/ctl_history_command.h"
 #include "device/stack/device_backend.h"
 
 namespace {
@@ -57,5 +60,15 @@ int main(int argc, char** argv) {
   if (!backend) return Usage(error);
   ctl::CtlEnvironment environment;
   environment.stderrIsTerminal = isatty(STDERR_FILENO) == 1;
+  const auto archiveOption = arguments.options.find("archive");
+  const std::string archivePath = archiveOption != arguments.options.end()
+                                      ? archiveOption->second
+                                      : archive::DefaultArchivePath();
+  archive::CtlArchiveSink archive(archivePath);
+  environment.archive = &archive;
+  environment.history = [&archivePath](const ctl::CtlArguments& given, std::ostream& out,
+                                       std::ostream& err) {
+    return archive::RunCtlHistory(given, archivePath, out, err);
+  };
   return ctl::RunCommand(arguments, backend->library(), std::cout, std::cerr, environment);
 }

@@ -288,6 +288,14 @@ void QtDialogWindow::MessageBox(std::string_view text) {
   box.exec();
 }
 
+bool QtDialogWindow::AskYesNo(std::string_view text) {
+  QMessageBox box(QMessageBox::Question, applicationName_,
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 bool QtDialogWindow::HasMenu() const { return menuBar_ != nullptr; }
 
 void QtDialogWindow::CheckMenuRadioItem(int firstCommand, int lastCommand, int checkedCommand) {

@@ -2,6 +2,7 @@
 // `ombrel --export-history` as a script runs it: no display at all.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -82,6 +83,24 @@ TEST_F(HistoryExportProcessTest, SelectsADeviceAndARangeAsJson) {
   EXPECT_EQ(document["uses"][0]["date"], "2017-03-06");
 }
 
+TEST_F(HistoryExportProcessTest, WritesThePdfReportOfOneDeviceWithoutADisplay) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  }
+  OmbrelProcess ombrel({"--archive=" + ArchivePath(), "--export-history=" + Out("one.pdf"),
+                        "--device=SN-0001"},
+                       kNoDisplay);
+  ASSERT_EQ(ombrel.WaitForExit(), 0) << ombrel.Stderr();
+  const std::string text = Out("one.txt");
+  ASSERT_EQ(std::system(("pdftotext -enc UTF-8 '" + Out("one.pdf") + "' '" + text + "'").c_str()),
+            0);
+  const std::string report = Read(text);
+  for (const char* expected : {"SN-0001", "Dupont, Zoë", "2017-03-06", "2016-12-31"}) {
+    EXPECT_NE(report.find(expected), std::string::npos) << expected << " in\n" << report;
+  }
+  EXPECT_EQ(report.find("SN-0002"), std::string::npos) << report;
+}
+
 struct RefusedExport {
   const char* name;
   std::vector<std::string> arguments;  // ARCHIVE and OUT stand for the test's files
@@ -118,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--archive=ARCHIVE.missing", "--export-history=OUT.csv"},
                       1,
                       "cannot be opened"},
-        RefusedExport{"PdfNotYet", {"--archive=ARCHIVE", "--export-history=OUT.pdf"}, 1, "PDF"},
+        // A report is about one patient: with two devices archived, --device chooses.
+        RefusedExport{"PdfOfTwoDevices",
+                      {"--archive=ARCHIVE", "--export-history=OUT.pdf"},
+                      1,
+                      "several devices"},
         RefusedExport{"UnknownDevice",
                       {"--archive=ARCHIVE", "--export-history=OUT.csv", "--device=SN-9"},
                       1,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/process/ombrel_process.h"
+#include "archive/measurement_archive.h"
 #include "device/device_record.h"
 #include "device/device_record_fields.h"
 #include "device/hid_constants.h"
@@ -128,7 +129,17 @@ class OmbrelctlProcessTest : public ::testing::Test {
     std::vector<std::string> arguments{"--simulate=" + Scenario(scenario), "--device=1",
                                        "--hid-trace=" + Trace()};
     arguments.insert(arguments.end(), command.begin(), command.end());
+    // Measurements go to the test's own archive, never the user's.
+    if (command.front() == "measurements") arguments.push_back("--archive=" + ArchivePath());
     return Ctl(arguments);
+  }
+
+  std::string ArchivePath() const { return scratch_.Path("archive.sqlite"); }
+  // Every use the test's archive holds.
+  std::vector<history::ArchivedUse> ArchivedUses() const {
+    archive::MeasurementArchive reader;
+    EXPECT_TRUE(reader.Open(ArchivePath(), archive::OpenMode::ReadOnly).ok());
+    return reader.Uses().uses;
   }
 
   std::string Trace() const { return scratch_.Path("trace.jsonl"); }
@@ -183,8 +194,20 @@ TEST_F(OmbrelctlProcessTest, ListNamesEveryAttachedOmbrel) {
   EXPECT_EQ(listed[4]["entry"], 5);
   EXPECT_EQ(listed[4]["path"], "/dev/hidraw-virtual-5");
   EXPECT_EQ(listed[4]["product"], "Ombrel");
+  EXPECT_EQ(listed[4]["serial"], "VIRT-0005");
   const CtlRun text = Ctl({"--simulate=" + Scenario(Shelf()), "list"});
-  EXPECT_NE(text.out.find("3  /dev/hidraw-virtual-3  Ombrel\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("3  /dev/hidraw-virtual-3  Ombrel  VIRT-0003\n"), std::string::npos)
+      << text.out;
+}
+
+// A serial is matched exactly: it comes from the device, not from a file system.
+TEST_F(OmbrelctlProcessTest, DeviceIsChosenBySerial) {
+  const CtlRun run = Ctl({"--simulate=" + Scenario(Shelf()), "--device=VIRT-0004", "show", "--json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(json::parse(run.out)["device"]["path"], "/dev/hidraw-virtual-4");
+  const CtlRun wrong = Ctl({"--simulate=" + Scenario(Shelf()), "--device=virt-0004", "show"});
+  EXPECT_EQ(wrong.exit, 1);
+  EXPECT_NE(wrong.err.find("no attached Ombrel is virt-0004"), std::string::npos) << wrong.err;
 }
 
 // Each item sends what the dialog's control sends for the same change.
@@ -380,10 +403,12 @@ TEST_F(OmbrelctlProcessTest, AllGoesOnAfterAFailingDeviceAndFailsTheRun) {
   EXPECT_EQ(set.exit, 1);
   for (int entry : {1, 2, 3, 4, 5}) {
     const std::string label = "== " + std::to_string(entry) + "  /dev/hidraw-virtual-" +
-                              std::to_string(entry) + "  Ombrel ==\n";
+                              std::to_string(entry) + "  Ombrel  VIRT-000" +
+                              std::to_string(entry) + " ==\n";
     EXPECT_NE(set.out.find(label), std::string::npos) << set.out;
   }
-  EXPECT_NE(set.err.find("3  /dev/hidraw-virtual-3  Ombrel: cannot open"), std::string::npos)
+  EXPECT_NE(set.err.find("3  /dev/hidraw-virtual-3  Ombrel  VIRT-0003: cannot open"),
+            std::string::npos)
       << set.err;
   DeviceRecord french = FirstRecord();
   french.languageIndex = 0;
@@ -415,17 +440,35 @@ TEST_F(OmbrelctlProcessTest, DownloadAsJsonAndOfOneList) {
   EXPECT_EQ(result["uses"][1]["raw"]["hourMinute"], 745);
   EXPECT_EQ(result["lists"][0]["complete"], true);
   EXPECT_EQ(Sent("SetFeatureReport_Control"), (std::vector<Bytes>{{0x11, 2, 0, 0, 0, 0, 0, 0}}));
-  // Without --no-archive the run says the lists were not archived.
-  EXPECT_NE(run.err.find("not archived"), std::string::npos) << run.err;
+  EXPECT_EQ(result["archived"], json::array({"light_therapy"}));
 }
 
-// Erasing needs the list downloaded whole in the same run, unless forced.
-TEST_F(OmbrelctlProcessTest, EraseOnlyAfterACompleteDownload) {
+TEST_F(OmbrelctlProcessTest, DownloadArchivesEveryRecordOnceAndNoArchiveSkips) {
+  ASSERT_EQ(OnFirst({"measurements", "download", "--no-archive"}).exit, 0);
+  EXPECT_FALSE(std::filesystem::exists(ArchivePath()));
+  for (int run = 0; run < 2; ++run) {
+    const CtlRun downloaded = OnFirst({"measurements", "download", "--json"});
+    ASSERT_EQ(downloaded.exit, 0) << downloaded.err;
+    EXPECT_EQ(json::parse(downloaded.out)["archived"],
+              json::array({"sleep_induction", "light_therapy"}));
+    EXPECT_EQ(ArchivedUses().size(), 5u) << "download " << run + 1;
+  }
+}
+
+// Erasing needs the list downloaded whole and archived in the same run, unless forced.
+TEST_F(OmbrelctlProcessTest, EraseOnlyAfterACompleteArchivedDownload) {
   const Bytes eraseSleep{0x11, 3, 0, 0, 0, 0, 0, 0};
-  const CtlRun done = OnFirst({"measurements", "erase", "sleep", "--yes", "--no-archive", "--json"});
+  const CtlRun done = OnFirst({"measurements", "erase", "sleep", "--yes", "--json"});
   ASSERT_EQ(done.exit, 0) << done.err;
   EXPECT_EQ(json::parse(done.out)["downloaded"], 3);
+  EXPECT_EQ(json::parse(done.out)["archived"], true);
   EXPECT_EQ(Sent("SetFeatureReport_Control").back(), eraseSleep);
+  EXPECT_EQ(ArchivedUses().size(), 3u);
+
+  const CtlRun notArchived = OnFirst({"measurements", "erase", "sleep", "--yes", "--no-archive"});
+  EXPECT_EQ(notArchived.exit, 1);
+  EXPECT_NE(notArchived.err.find("not archived"), std::string::npos) << notArchived.err;
+  for (const Bytes& report : Sent("SetFeatureReport_Control")) EXPECT_NE(report, eraseSleep);
 
   const json shortDevice = {{"devices", {Device({{"lostInterruptReports", 1}})}}};
   const CtlRun refused = OnFirst({"measurements", "erase", "sleep", "--yes", "--no-archive"},
@@ -502,9 +545,31 @@ TEST_F(OmbrelctlProcessTest, VersionHelpAndHistory) {
   const CtlRun setHelp = Ctl({"set", "--help"});
   EXPECT_EQ(setHelp.exit, 0);
   EXPECT_NE(setHelp.out.find("sleep-induction MINUTES"), std::string::npos);
-  const CtlRun history = Ctl({"--simulate", "history", "list"});
-  EXPECT_EQ(history.exit, 1);
-  EXPECT_NE(history.err.find("not available yet"), std::string::npos);
+  const CtlRun history = Ctl({"history", "list", "--archive=" + ArchivePath()});
+  EXPECT_EQ(history.exit, 1) << "no archive there yet";
+  EXPECT_NE(history.err.find(ArchivePath()), std::string::npos) << history.err;
+}
+
+TEST_F(OmbrelctlProcessTest, HistoryListsAndExportsWhatWasDownloaded) {
+  ASSERT_EQ(OnFirst({"measurements", "download"}).exit, 0);
+  const CtlRun listed = Ctl({"history", "list", "--json", "--archive=" + ArchivePath()});
+  ASSERT_EQ(listed.exit, 0) << listed.err;
+  const json devices = json::parse(listed.out);
+  ASSERT_EQ(devices.size(), 1u);
+  EXPECT_EQ(devices[0]["uses"], 5);
+
+  const std::string csv = scratch_.Path("history.csv");
+  const CtlRun exported = Ctl({"history", "export", csv, "--archive=" + ArchivePath(),
+                              "--device=" + devices[0]["device"].get<std::string>()});
+  ASSERT_EQ(exported.exit, 0) << exported.err;
+  std::ifstream in(csv);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "device,patient,programme,date,time,duration_seconds,valid\r");
+  EXPECT_EQ(Ctl({"history", "export", scratch_.Path("history.txt"), "--archive=" + ArchivePath()})
+                .exit,
+            2);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ class OmbrelSession:
         self._directory = Path(tempfile.mkdtemp(prefix="ombrel-e2e-"))
         self.trace = HidTrace(self._directory / "trace.jsonl")
         self._log_path = self._directory / "ombrel.log"
+        # The session's own archive: never the user's.
+        self.archive_path = self._directory / "archive.sqlite"
         self._process = None
         self.control = None
 
@@ -56,7 +58,8 @@ class OmbrelSession:
             # From the resources folder: the hardware test loads Images/ from there.
             self._process = subprocess.Popen(
                 [str(self._settings.tool), f"--simulate={self._scenario}",
-                 f"--hid-trace={self.trace.path}", f"--control={socket_path}"],
+                 f"--hid-trace={self.trace.path}", f"--control={socket_path}",
+                 f"--archive={self.archive_path}"],
                 cwd=self._settings.resources, env=environment, stdin=subprocess.DEVNULL,
                 stdout=log, stderr=subprocess.STDOUT)
         self.control = ControlChannel(socket_path, START_TIMEOUT, self.running)

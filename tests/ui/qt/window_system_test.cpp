@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -170,6 +171,35 @@ TEST(QtWindowSystemTest, MessageBoxWarnsUnderTheApplicationsName) {
   EXPECT_EQ(icon, QMessageBox::Warning);
   EXPECT_EQ(parent, window);
   EXPECT_EQ(buttons, QMessageBox::Ok);
+}
+
+// The answer comes from the button pressed; Enter alone must not erase.
+TEST(QtWindowSystemTest, AskYesNoAnswersTheButtonPressedAndDefaultsToNo) {
+  QtWindowSystem system;
+  system.SetApplicationName("ombrel");
+  RecordingDialog test(system, kTestDialogId);
+  ASSERT_TRUE(test.Create());
+  QtDialogWindow* window = system.FindWindow(kTestDialogId);
+  for (const auto pressed : {QMessageBox::Yes, QMessageBox::No}) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QAbstractButton* defaultButton = nullptr;
+    QAbstractButton* noButton = nullptr;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      icon = box->icon();
+      buttons = box->standardButtons();
+      defaultButton = box->defaultButton();
+      noButton = box->button(QMessageBox::No);
+      box->button(pressed)->click();
+    });
+    const bool yes = window->AskYesNo("Erase the list on the device anyway?");
+    EXPECT_EQ(yes, pressed == QMessageBox::Yes);
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(defaultButton, noButton);
+  }
 }
 
 class BitmapFrameTest : public QtWindowTest {

@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>HistoryTexts</name>
+    <message>
+        <source>Sleep induction</source>
+        <translation>Induction du sommeil</translation>
+    </message>
+    <message>
+        <source>Light therapy</source>
+        <translation>Luminothérapie</translation>
+    </message>
+    <message>
+        <source>Days with use</source>
+        <translation>Jours d’utilisation</translation>
+    </message>
+    <message>
+        <source>Days at or above %1 min</source>
+        <translation>Jours à %1 min ou plus</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Mean minutes per day used</source>
+        <translation>Minutes par jour d’utilisation (moyenne)</translation>
+    </message>
+    <message>
+        <source>Median minutes per day used</source>
+        <translation>Minutes par jour d’utilisation (médiane)</translation>
+    </message>
+    <message>
+        <source>Longest stretch without use (days)</source>
+        <translation>Plus longue période sans utilisation (jours)</translation>
+    </message>
+    <message>
+        <source>First use</source>
+        <translation>Première utilisation</translation>
+    </message>
+    <message>
+        <source>Last use</source>
+        <translation>Dernière utilisation</translation>
+    </message>
+    <message>
+        <source>Invalid records left out</source>
+        <translation>Enregistrements invalides écartés</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 days)</source>
+        <translation>%1 % (%2 jours)</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>No range: no dated use, or the range ends before it starts</source>
+        <translation>Aucune période : aucune utilisation datée, ou la période finit avant de commencer</translation>
+    </message>
+    <message>
+        <source>%1 to %2 (%3 days)</source>
+        <translation>du %1 au %2 (%3 jours)</translation>
+    </message>
+    <message>
+        <source>invalid date or time</source>
+        <translation>date ou heure invalide</translation>
+    </message>
+    <message>
+        <source>Minutes of use per day</source>
+        <translation>Minutes d’utilisation par jour</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Start time of each use</source>
+        <translation>Heure de début de chaque utilisation</translation>
+    </message>
+    <message>
+        <source>Hour of day</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Usage report</source>
+        <translation>Rapport d’utilisation</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>%1 min per day</source>
+        <translation>%1 min par jour</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Établi le</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Sessions (%1)</source>
+        <translation>Séances (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the report could not be drawn.</source>
+        <translation>Impossible d’écrire %1 : le rapport n’a pas pu être dessiné.</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation>90 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 365 days</source>
+        <translation>365 derniers jours</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>From – to</source>
+        <translation>Du … au …</translation>
+    </message>
+    <message>
+        <source>Usage history</source>
+        <translation>Historique d’utilisation</translation>
+    </message>
+    <message>
+        <source>Patient label</source>
+        <translation>Nom du patient</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Appareil :</translation>
+    </message>
+    <message>
+        <source>Patient:</source>
+        <translation>Patient :</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Période :</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Seuil :</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Export JSON…</source>
+        <translation>Exporter en JSON…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export history</source>
+        <translation>Exporter l’historique</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Le rapport n’a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>The archive holds no device %1. It holds: %2.</source>
+        <translation>L’archive ne contient pas d’appareil %1. Elle contient : %2.</translation>
+    </message>
+    <message>
+        <source>The archive holds no device yet.</source>
+        <translation>L’archive ne contient encore aucun appareil.</translation>
+    </message>
+    <message>
+        <source>The archive holds several devices; choose one with --device=ID: %1.</source>
+        <translation>L’archive contient plusieurs appareils ; choisissez-en un avec --device=ID : %1.</translation>
+    </message>
+    <message>
+        <source>%1 invalid records left out of the charts and statistics.</source>
+        <translation>%1 enregistrements invalides écartés des graphiques et des statistiques.</translation>
+    </message>
+</context>
+<context>
+    <name>ombrel::archive</name>
+    <message>
+        <source>There is no place for the archive: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>L’archive n’a pas d’emplacement : ni XDG_DATA_HOME ni HOME n’est défini.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be opened.</source>
+        <translation>L’archive %1 ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is read-only.</source>
+        <translation>L’archive %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is locked by another program.</source>
+        <translation>L’archive %1 est verrouillée par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the archive %1 is full.</source>
+        <translation>Le disque qui contient l’archive %1 est plein.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a measurement archive, or it is damaged.</source>
+        <translation>Le fichier %1 n’est pas une archive de mesures, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>The archive %1 was written by a newer version of this program.</source>
+        <translation>L’archive %1 a été écrite par une version plus récente de ce programme.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is of an older version and must be opened once with write access to be updated.</source>
+        <translation>L’archive %1 est d’une version antérieure et doit être ouverte une fois en écriture pour être mise à jour.</translation>
+    </message>
+    <message>
+        <source>The archive %1 could not be read or written.</source>
+        <translation>L’archive %1 n’a pas pu être lue ou écrite.</translation>
+    </message>
+    <message>
+        <source>(schema %1; this version reads up to %2)</source>
+        <translation>(schéma %1 ; cette version lit jusqu’au %2)</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The database driver %1 is not installed.</source>
+        <translation>Le pilote de base de données %1 n’est pas installé.</translation>
+    </message>
+</context>
+</TS>

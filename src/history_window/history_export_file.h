@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A report written to a file in the format its name asks for, from the
+// window or from the command line without a window.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "history/history_export.h"
+#include "history_window/history_report.h"
+
+namespace ombrel::history_window {
+
+// CSV and JSON hold the sessions the report lists; PDF is the printed
+// report. False with `error` set when the file cannot be written.
+bool WriteHistoryFile(history::ExportFormat format, const QString& path,
+                      const HistoryReport& report, const QDateTime& madeAt, QString& error);
+
+// The report of one device of the archive at `archivePath`, opened read-only.
+// Without `deviceIdentity` the archive must hold exactly one device. Without
+// `range`, every use. None with `error` set when the archive cannot be read
+// or the device is not in it.
+std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
+                                               const std::optional<std::string>& deviceIdentity,
+                                               const std::optional<history::DateRange>& range,
+                                               const history::CalendarDate& today,
+                                               QString& error);
+
+// The export the command line asks for: CSV and JSON hold every use of the
+// archive, or of `deviceIdentity` only, within `range` when given (a range
+// leaves out the uses that have no date); PDF is the report of one device
+// (see ReportFromArchive). The archive is opened read-only.
+bool ExportArchive(const std::string& archivePath, history::ExportFormat format,
+                   const QString& outPath, const std::optional<std::string>& deviceIdentity,
+                   const std::optional<history::DateRange>& range,
+                   const history::CalendarDate& today, QString& error);
+
+}  // namespace ombrel::history_window

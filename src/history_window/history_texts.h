@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text the history window, the PDF report and the printout show, in one
+// translation context ("HistoryTexts"), with English source texts. Dates are
+// ISO 8601 with four-digit years whatever the language.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <optional>
+
+#include "history/archived_use.h"
+#include "history/statistics.h"
+
+namespace ombrel::history_window {
+
+// The statistics table's rows, top to bottom; one column per programme.
+enum class StatisticsRow {
+  DaysWithUse,
+  DaysAtThreshold,
+  Sessions,
+  MeanMinutes,
+  MedianMinutes,
+  LongestGap,
+  FirstUse,
+  LastUse,
+  InvalidLeftOut,
+};
+inline constexpr int kStatisticsRows = 9;
+
+// The session table's columns, left to right.
+enum class SessionColumn { Programme, Date, Time, Duration, Status };
+inline constexpr int kSessionColumns = 5;
+
+class HistoryTexts {
+  Q_DECLARE_TR_FUNCTIONS(HistoryTexts)
+
+ public:
+  static QString ProgrammeTitle(history::Programme programme);
+  static QString RowTitle(StatisticsRow row, double thresholdMinutes);
+  static QString Cell(StatisticsRow row, const history::ProgrammeStatistics& statistics);
+  static QString ColumnTitle(SessionColumn column);
+  // "2024-03-01 – 2024-03-30 (30 days)", or why there is none.
+  static QString RangeText(const std::optional<history::DateRange>& range);
+  static QString StartText(const history::UseStart& start);  // "2024-03-05 22:10"
+  static QString DurationText(int seconds);                   // "12:05", minutes and seconds
+  static QString InvalidMark();
+  static QString InvalidNote(int count);  // how many records the figures leave out
+  static QString IsoDate(const history::CalendarDate& date);
+  static QString Minutes(double minutes);  // one decimal, the locale's mark
+};
+
+}  // namespace ombrel::history_window

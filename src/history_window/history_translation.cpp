@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history_window/history_translation.h"
+
+#include <QCoreApplication>
+
+namespace ombrel::history_window {
+
+std::unique_ptr<QTranslator> LoadTranslation(const QLocale& locale) {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(locale, QStringLiteral("ombrel"), QStringLiteral("_"),
+                        QStringLiteral(":/i18n"))) {
+    return nullptr;
+  }
+  return translator;
+}
+
+void InstallSystemTranslation() {
+  static std::unique_ptr<QTranslator> installed;
+  if (installed) return;
+  installed = LoadTranslation(QLocale::system());
+  if (installed) QCoreApplication::installTranslator(installed.get());
+}
+
+}  // namespace ombrel::history_window

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The history window: one device's archived uses over a range, as two
+// charts, a statistics table and a session table, with CSV, JSON and PDF
+// exports and printing. It reads the archive on the user-interface thread
+// once per choice of device or range (the archive is small and local); a
+// threshold change only computes again. An archive that cannot be read
+// leaves the window open with the reason shown in it.
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "archive/measurement_archive.h"
+#include "history/history_export.h"
+#include "history_window/history_report.h"
+
+class QChart;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QSpinBox;
+class QStandardItemModel;
+class QTableView;
+class QTableWidget;
+
+namespace ombrel::history_window {
+
+struct HistoryWindowOptions {
+  QString archivePath;
+  std::optional<std::string> deviceIdentity;  // chosen first when given
+  std::optional<history::DateRange> range;     // shown first as "from – to" when given
+  // Today's date, for the "last N days" ranges; the computer's by default.
+  std::function<history::CalendarDate()> today;
+};
+
+// Objects the tests and the screenshots find by name.
+namespace names {
+inline constexpr char kDevice[] = "device";
+inline constexpr char kPatientLabel[] = "patientLabel";
+inline constexpr char kRange[] = "range";
+inline constexpr char kFrom[] = "from";
+inline constexpr char kTo[] = "to";
+inline constexpr char kThreshold[] = "threshold";
+inline constexpr char kMessage[] = "message";
+inline constexpr char kRangeText[] = "rangeText";
+inline constexpr char kStatistics[] = "statistics";
+inline constexpr char kSessions[] = "sessions";
+inline constexpr char kMinutesChart[] = "minutesChart";
+inline constexpr char kSessionTimesChart[] = "sessionTimesChart";
+inline constexpr char kExportCsv[] = "exportCsv";
+inline constexpr char kExportJson[] = "exportJson";
+inline constexpr char kExportPdf[] = "exportPdf";
+inline constexpr char kPrint[] = "print";
+}  // namespace names
+
+// The range list's entries, in order.
+inline constexpr history::RangeChoice kRangeChoices[] = {
+    history::RangeChoice::Last7Days,   history::RangeChoice::Last30Days,
+    history::RangeChoice::Last90Days,  history::RangeChoice::Last365Days,
+    history::RangeChoice::All,         history::RangeChoice::Custom};
+
+class HistoryWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HistoryWindow(HistoryWindowOptions options, QWidget* parent = nullptr);
+  ~HistoryWindow() override;
+
+  const HistoryReport& report() const { return report_; }
+
+  // Writes what the window shows (the sessions listed) to `path`; false with
+  // the reason shown in the window when it cannot.
+  bool ExportTo(history::ExportFormat format, const QString& path);
+
+ private:
+  void BuildControls();
+  QWidget* BuildChoiceRow();
+  QWidget* BuildButtonRow();
+  void OpenArchive();
+  void FillDevices();
+  void ChooseDevice();
+  void SaveLabel();
+  void ReadUses();
+  void Recompute();
+  void ShowStatistics();
+  void ShowSessions();
+  void ShowMessage(const QString& text);
+  void AskExport(history::ExportFormat format);
+  void Print();
+  std::string CurrentDevice() const;
+  RangeRequest CurrentRange() const;
+
+  HistoryWindowOptions options_;
+  archive::MeasurementArchive archive_;
+  bool labelWritable_ = false;
+  std::vector<history::ArchivedUse> uses_;  // of the chosen device
+  HistoryReport report_;
+
+  QComboBox* device_ = nullptr;
+  QLineEdit* patientLabel_ = nullptr;
+  QComboBox* range_ = nullptr;
+  QDateEdit* from_ = nullptr;
+  QDateEdit* to_ = nullptr;
+  QSpinBox* threshold_ = nullptr;
+  QLabel* message_ = nullptr;
+  QLabel* rangeText_ = nullptr;
+  QTableWidget* statistics_ = nullptr;
+  QStandardItemModel* sessionModel_ = nullptr;
+  QSortFilterProxyModel* sessionOrder_ = nullptr;
+  QTableView* sessions_ = nullptr;
+  QChart* minutesChart_ = nullptr;
+  QChart* sessionTimesChart_ = nullptr;
+};
+
+// The entry point for other windows and the command line: a new history
+// window on the archive at `archivePath`, with `deviceIdentity` chosen when
+// given, shown and deleted when closed.
+HistoryWindow* OpenHistoryWindow(const QString& archivePath,
+                                 const std::optional<std::string>& deviceIdentity = std::nullopt,
+                                 QWidget* parent = nullptr,
+                                 const std::optional<history::DateRange>& range = std::nullopt);
+
+}  // namespace ombrel::history_window

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The patient dialog's archiving: every listed record goes to the archive,
+// and an erase that would lose records is asked first.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "device/device_identity.h"
+#include "device/device_strings.h"
+#include "device/hid_constants.h"
+#include "device/hid_library.h"
+#include "main_window/main_dialog.h"
+#include "measurements/patient_dialog.h"
+#include "ui/dialog_template.h"
+
+namespace ombrel {
+namespace {
+
+constexpr std::uint16_t kOmbrelVendorId = 0x10C4;
+constexpr std::uint16_t kOmbrelProductId = 0xAA02;
+// Records hashed into the identity of a device without a serial.
+constexpr std::size_t kIdentityRecords = 4;
+
+std::string Filled(std::string text, const std::string& field, const std::string& value) {
+  const auto at = text.find(field);
+  if (at != std::string::npos) text.replace(at, field.size(), value);
+  return text;
+}
+
+std::string OpenDeviceString(CHID_OmbrelDlg& main, std::uint8_t type) {
+  std::array<char, device::kSerialBufferSize> buffer{};
+  if (main.library.GetString(main.deviceHandle, type, buffer) != device::kHidSuccess) return {};
+  return device::BufferText(buffer);
+}
+
+}  // namespace
+
+void CHID_PatDlg::OnHistoryClicked() {
+  if (openHistory) openHistory();
+}
+
+void CHID_PatDlg::SubmitCompletedLists(int sleepInductionListedBefore,
+                                       int lightTherapyListedBefore) {
+  const device::DeviceRecord& record = mainDialog->deviceRecord;
+  const struct {
+    history::Programme programme;
+    const std::vector<device::MeasurementRecord>& records;
+    int received;
+    int listed;
+    int listedBefore;
+    int deviceCount;
+  } lists[] = {
+      {history::Programme::SleepInduction, sleepInductionRecords, sleepInductionReceived,
+       sleepInductionListed, sleepInductionListedBefore, record.sleepInductionRecordCount},
+      {history::Programme::LightTherapy, lightTherapyRecords, lightTherapyReceived,
+       lightTherapyListed, lightTherapyListedBefore, record.lightTherapyRecordCount},
+  };
+  for (const auto& list : lists) {
+    const bool complete = list.received == list.deviceCount && list.listed == list.received &&
+                          static_cast<std::size_t>(list.received) <= list.records.size();
+    if (!complete || list.listed == list.listedBefore) continue;
+    if (archive == nullptr) {
+      if (!archiveProblemShown) {
+        archiveProblemShown = true;
+        window().MessageBox(Filled(ui::LoadResourceString(ui::kArchiveUnavailableStringId),
+                                   "{reason}", ui::LoadResourceString(ui::kNoArchiveStringId)));
+      }
+      continue;
+    }
+    if (archiveIdentity.empty()) {
+      std::vector<device::MeasurementRecord> first;
+      for (const auto& source : lists) {
+        const auto count = std::min(source.records.size(), static_cast<std::size_t>(source.received));
+        for (std::size_t i = 0; i < count && first.size() < kIdentityRecords; ++i) {
+          first.push_back(source.records[i]);
+        }
+      }
+      archiveIdentity = device::IdentifyDevice(OpenDeviceString(*mainDialog, device::kHidSerialString),
+                                        OpenDeviceString(*mainDialog, device::kHidProductString),
+                                        kOmbrelVendorId, kOmbrelProductId, first)
+                     .key;
+    }
+    std::vector<device::MeasurementRecord> records(
+        list.records.begin(), list.records.begin() + static_cast<std::ptrdiff_t>(list.received));
+    const auto ticket =
+        archive->SubmitList(archiveIdentity, list.programme, clockCenturyAtOpening, std::move(records));
+    pendingArchiveLists[ticket] = {list.programme, list.received};
+  }
+}
+
+void CHID_PatDlg::TakeArchiveOutcomes() {
+  if (archive == nullptr) return;
+  for (const auto& outcome : archive->TakeOutcomes()) {
+    const auto pending = pendingArchiveLists.find(outcome.ticket);
+    if (pending != pendingArchiveLists.end()) {
+      if (outcome.allKept) {
+        auto& state = pending->second.programme == history::Programme::SleepInduction
+                          ? sleepInductionArchived
+                          : lightTherapyArchived;
+        state.confirmed = pending->second.records;
+      }
+      pendingArchiveLists.erase(pending);
+    }
+    if (!outcome.problem.empty() && !archiveProblemShown) {
+      archiveProblemShown = true;
+      window().MessageBox(Filled(ui::LoadResourceString(ui::kArchiveUnavailableStringId),
+                                 "{reason}", outcome.problem));
+    }
+  }
+}
+
+int CHID_PatDlg::UnsavedRecordCount(history::Programme programme) const {
+  const device::DeviceRecord& record = mainDialog->deviceRecord;
+  const bool sleep = programme == history::Programme::SleepInduction;
+  const int announced = sleep ? record.sleepInductionRecordCount : record.lightTherapyRecordCount;
+  const int confirmed = sleep ? sleepInductionArchived.confirmed : lightTherapyArchived.confirmed;
+  return std::max(0, announced - confirmed);
+}
+
+bool CHID_PatDlg::MayErase(history::Programme programme) {
+  // A write that finished since the last tick counts already.
+  TakeArchiveOutcomes();
+  const int unsaved = UnsavedRecordCount(programme);
+  if (unsaved == 0) return true;
+  return window().AskYesNo(Filled(ui::LoadResourceString(ui::kUnsavedRecordsStringId), "{count}",
+                                  std::to_string(unsaved)));
+}
+
+void CHID_PatDlg::NoteErased(history::Programme programme) {
+  auto& state = programme == history::Programme::SleepInduction ? sleepInductionArchived
+                                                                 : lightTherapyArchived;
+  state.confirmed = 0;
+  if (archive == nullptr) return;
+  // A list in flight holds the records from before the erase.
+  std::erase_if(pendingArchiveLists,
+                [programme](const auto& entry) { return entry.second.programme == programme; });
+  if (archive == nullptr || archiveIdentity.empty()) return;
+  archive->SubmitErase(archiveIdentity, programme);
+}
+
+}  // namespace ombrel

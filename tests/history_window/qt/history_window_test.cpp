@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The history window on the Qt binding, offscreen, driven through its widgets
+// with keys and clicks over a real archive file.
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QRegularExpression>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "archive_fixture.h"
+#include "history_window/history_charts.h"
+#include "history_window/history_texts.h"
+#include "history_window/history_window.h"
+
+namespace ombrel::tests {
+namespace {
+
+using history_window::HistoryWindow;
+using history_window::StatisticsRow;
+namespace names = history_window::names;
+
+class HistoryWindowTest : public ArchiveFixture {
+ protected:
+  void Open(std::optional<std::string> device = std::nullopt) {
+    window_ = std::make_unique<HistoryWindow>(history_window::HistoryWindowOptions{
+        QString::fromStdString(ArchivePath()), std::move(device), std::nullopt, [] { return kToday; }});
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  template <typename Widget>
+  Widget* Find(const char* name) {
+    auto* widget = window_->findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  // Moves a list's choice with the keyboard, as a user does with the list closed.
+  void ChooseWithKeys(const char* name, Qt::Key key, int presses = 1) {
+    auto* box = Find<QComboBox>(name);
+    box->setFocus();
+    for (int i = 0; i < presses; ++i) QTest::keyClick(box, key);
+  }
+
+  void TypeDate(const char* name, const QString& isoDate) {
+    auto* edit = Find<QDateEdit>(name);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, isoDate);
+    QTest::keyClick(edit, Qt::Key_Enter);
+  }
+
+  // Custom range 1 to 10 March 2024 on device A.
+  void ChooseMarch() {
+    ChooseWithKeys(names::kRange, Qt::Key_End);  // "From – to", the last entry
+    TypeDate(names::kFrom, QStringLiteral("2024-03-01"));
+    TypeDate(names::kTo, QStringLiteral("2024-03-10"));
+  }
+
+  QString Cell(StatisticsRow row, int programme) {
+    const QTableWidgetItem* item =
+        Find<QTableWidget>(names::kStatistics)->item(static_cast<int>(row), programme);
+    return item == nullptr ? QString() : item->text();
+  }
+
+  QString SessionCell(int row, history_window::SessionColumn column) {
+    const auto* table = Find<QTableView>(names::kSessions);
+    return table->model()->index(row, static_cast<int>(column)).data().toString();
+  }
+
+  QAbstractSeries* Series(const char* chartName, const QString& seriesName) {
+    for (QAbstractSeries* series : Find<QChartView>(chartName)->chart()->series()) {
+      if (series->name() == seriesName) return series;
+    }
+    ADD_FAILURE() << "no series " << seriesName.toStdString();
+    return nullptr;
+  }
+
+  std::unique_ptr<HistoryWindow> window_;
+};
+
+qreal Day(int day) { return history_window::DayPosition({2024, 3, day}); }
+
+TEST_F(HistoryWindowTest, StatisticsOfACustomRangeMatchTheHandCount) {
+  FillTwoDevices();
+  Open();
+  ASSERT_EQ(Find<QComboBox>(names::kDevice)->currentText(), QString(kDeviceA));
+  EXPECT_EQ(Find<QLineEdit>(names::kPatientLabel)->text(), QString(kLabelA));
+  ChooseMarch();
+  EXPECT_EQ(Find<QLabel>(names::kRangeText)->text(),
+            "2024-03-01 to 2024-03-10 (10 days) — 1 invalid records left out of the charts and "
+            "statistics.");
+
+  struct Expected {
+    StatisticsRow row;
+    const char* sleepInduction;
+    const char* lightTherapy;
+  };
+  // Sleep: 15, 8 and 20 minutes on the 1st, 4th and 9th; light: 30 and 15 on the 2nd and 3rd.
+  const Expected table[] = {
+      {StatisticsRow::DaysWithUse, "3 of 10", "2 of 10"},
+      {StatisticsRow::DaysAtThreshold, "20.0 % (2 days)", "20.0 % (2 days)"},
+      {StatisticsRow::Sessions, "4", "2"},
+      {StatisticsRow::MeanMinutes, "14.3", "22.5"},
+      {StatisticsRow::MedianMinutes, "15.0", "22.5"},
+      {StatisticsRow::LongestGap, "4", "7"},
+      {StatisticsRow::FirstUse, "2024-03-01 22:10", "2024-03-02 07:00"},
+      {StatisticsRow::LastUse, "2024-03-09 22:30", "2024-03-03 07:15"},
+      {StatisticsRow::InvalidLeftOut, "1", "0"},
+  };
+  for (const Expected& expected : table) {
+    SCOPED_TRACE(static_cast<int>(expected.row));
+    EXPECT_EQ(Cell(expected.row, 0), expected.sleepInduction);
+    EXPECT_EQ(Cell(expected.row, 1), expected.lightTherapy);
+  }
+
+  // A threshold of 16 minutes leaves one day of each programme above it.
+  auto* threshold = Find<QSpinBox>(names::kThreshold);
+  threshold->setFocus();
+  QTest::keyClick(threshold, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(threshold, QStringLiteral("16"));
+  QTest::keyClick(threshold, Qt::Key_Enter);
+  EXPECT_EQ(Cell(StatisticsRow::DaysAtThreshold, 0), "10.0 % (1 days)");
+  EXPECT_EQ(Cell(StatisticsRow::DaysAtThreshold, 1), "10.0 % (1 days)");
+  auto* line = qobject_cast<QLineSeries*>(
+      Series(names::kMinutesChart, history_window::HistoryTexts::tr("Threshold")));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->points(), (QList<QPointF>{{Day(1), 16}, {Day(10), 16}}));
+}
+
+TEST_F(HistoryWindowTest, ChartsHoldTheMinutesOfEachDayAndEveryStart) {
+  FillTwoDevices();
+  Open();
+  ChooseMarch();
+  auto* sleep = qobject_cast<QLineSeries*>(Series(names::kMinutesChart, "Sleep induction"));
+  ASSERT_NE(sleep, nullptr);
+  QList<QPointF> expectedMinutes;
+  const double minutes[] = {15, 0, 0, 8, 0, 0, 0, 0, 20, 0};
+  for (int day = 1; day <= 10; ++day) expectedMinutes.push_back({Day(day), minutes[day - 1]});
+  EXPECT_EQ(sleep->points(), expectedMinutes);
+
+  auto* starts = qobject_cast<QScatterSeries*>(Series(names::kSessionTimesChart, "Light therapy"));
+  ASSERT_NE(starts, nullptr);
+  EXPECT_EQ(starts->points(), (QList<QPointF>{{Day(2), 7.0}, {Day(3), 7.25}}));
+  auto* sleepStarts =
+      qobject_cast<QScatterSeries*>(Series(names::kSessionTimesChart, "Sleep induction"));
+  ASSERT_NE(sleepStarts, nullptr);
+  EXPECT_EQ(sleepStarts->count(), 4);  // the record of month 13 has no place
+}
+
+TEST_F(HistoryWindowTest, ChoosingTheOtherDeviceAndTheLastSevenDays) {
+  FillTwoDevices();
+  Open();
+  ChooseWithKeys(names::kRange, Qt::Key_Home);  // "Last 7 days": 4 to 10 March
+  EXPECT_EQ(Cell(StatisticsRow::DaysWithUse, 0), "2 of 7");
+  EXPECT_EQ(Cell(StatisticsRow::Sessions, 0), "2");
+
+  ChooseWithKeys(names::kDevice, Qt::Key_Down);
+  ASSERT_EQ(Find<QComboBox>(names::kDevice)->currentText(), QString(kDeviceB));
+  EXPECT_EQ(Find<QLineEdit>(names::kPatientLabel)->text(), QString());
+  EXPECT_EQ(Cell(StatisticsRow::DaysWithUse, 0), "1 of 7");
+  EXPECT_EQ(Cell(StatisticsRow::FirstUse, 0), "2024-03-05 22:00");
+  EXPECT_EQ(Cell(StatisticsRow::Sessions, 1), "0");
+  EXPECT_EQ(Cell(StatisticsRow::InvalidLeftOut, 0), "0");
+}
+
+TEST_F(HistoryWindowTest, DeviceGivenByTheOpenerIsChosenFirst) {
+  FillTwoDevices();
+  Open(kDeviceB);
+  EXPECT_EQ(Find<QComboBox>(names::kDevice)->currentText(), QString(kDeviceB));
+}
+
+TEST_F(HistoryWindowTest, SessionTableShowsFullYearsMarksInvalidRecordsAndSorts) {
+  FillTwoDevices();
+  Open();
+  ChooseMarch();
+  auto* table = Find<QTableView>(names::kSessions);
+  using Column = history_window::SessionColumn;
+  ASSERT_EQ(table->model()->rowCount(), 7);  // six in March, the invalid one; not December
+  const QRegularExpression fullDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+  int invalid = 0;
+  for (int row = 0; row < 7; ++row) {
+    EXPECT_TRUE(fullDate.match(SessionCell(row, Column::Date)).hasMatch())
+        << SessionCell(row, Column::Date).toStdString();
+    if (!SessionCell(row, Column::Status).isEmpty()) {
+      ++invalid;
+      EXPECT_EQ(SessionCell(row, Column::Date), "2024-13-05");
+      EXPECT_EQ(SessionCell(row, Column::Status), "invalid date or time");
+    }
+  }
+  EXPECT_EQ(invalid, 1);
+  EXPECT_EQ(SessionCell(0, Column::Date), "2024-03-01");
+  EXPECT_EQ(SessionCell(0, Column::Time), "22:10");
+
+  // A click on the duration's title sorts by the seconds, not the text ("5:00" after "30:00").
+  QHeaderView* header = table->horizontalHeader();
+  const int x = header->sectionViewportPosition(static_cast<int>(Column::Duration)) + 5;
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+  const Qt::SortOrder first = header->sortIndicatorOrder();
+  const QString shortest = first == Qt::AscendingOrder ? "5:00" : "30:00";
+  EXPECT_EQ(SessionCell(0, Column::Duration), shortest);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+  EXPECT_EQ(SessionCell(0, Column::Duration), first == Qt::AscendingOrder ? "30:00" : "5:00");
+}
+
+TEST_F(HistoryWindowTest, EditedPatientLabelIsKeptInTheArchive) {
+  FillTwoDevices();
+  Open();
+  auto* label = Find<QLineEdit>(names::kPatientLabel);
+  label->setFocus();
+  QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(label, QStringLiteral("Room 12, Mme Dupr"));
+  // keyClicks takes ASCII only; the accent comes as a key press with its text.
+  QTest::sendKeyEvent(QTest::Click, label, Qt::Key_unknown, QStringLiteral("é"), Qt::NoModifier);
+  QTest::keyClick(label, Qt::Key_Return);
+  window_.reset();
+
+  archive::MeasurementArchive archive;
+  ASSERT_TRUE(archive.Open(ArchivePath(), archive::OpenMode::ReadOnly).ok());
+  EXPECT_EQ(archive.PatientLabels()[kDeviceA], "Room 12, Mme Dupré");
+  EXPECT_EQ(archive.PatientLabels()[kDeviceB], "");
+}
+
+TEST_F(HistoryWindowTest, ArchiveThatCannotBeReadIsSaidInTheWindow) {
+  struct Case {
+    const char* name;
+    const char* content;  // none: no file at all
+    const char* reasonPart;
+  };
+  const Case cases[] = {
+      {"not a database", "this is not SQLite\n", "is not a measurement archive"},
+      {"missing file", nullptr, "cannot be opened"},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    QFile::remove(QString::fromStdString(ArchivePath()));
+    if (one.content != nullptr) {
+      QFile file(QString::fromStdString(ArchivePath()));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(one.content);
+    }
+    Open();
+    auto* message = Find<QLabel>(names::kMessage);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_TRUE(message->text().contains(QString::fromLatin1(one.reasonPart)))
+        << message->text().toStdString();
+    EXPECT_EQ(Find<QComboBox>(names::kDevice)->count(), 0);
+    EXPECT_EQ(Find<QTableView>(names::kSessions)->model()->rowCount(), 0);
+    window_.reset();
+    EXPECT_EQ(QFile::exists(QString::fromStdString(ArchivePath())), one.content != nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace ombrel::tests

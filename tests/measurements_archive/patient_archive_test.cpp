@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The patient dialog with a real archive file: what it downloads is kept
+// once, and an erase asks exactly when records would be lost.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "archive/archive_writer.h"
+#include "archive/measurement_archive.h"
+#include "archive/patient_archive_writer.h"
+#include "device/measurement_reports.h"
+#include "measurements/patient_dialog.h"
+#include "support/app_fixture.h"
+#include "support/scratch_directory.h"
+
+namespace ombrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+// The n-th measurement (from 1), one minute and one second after the one before.
+device::MeasurementRecord Measurement(int n, int firstMinute = 0) {
+  return {static_cast<std::uint16_t>(2200 + firstMinute + n - 1), 317,
+          static_cast<std::uint8_t>(5 + n - 1), static_cast<std::uint16_t>(1800 + n - 1)};
+}
+
+std::vector<device::MeasurementRecord> Measurements(int count, int firstMinute = 0) {
+  std::vector<device::MeasurementRecord> list;
+  for (int n = 1; n <= count; ++n) list.push_back(Measurement(n, firstMinute));
+  return list;
+}
+
+device::VirtualDeviceConfig OmbrelWithMeasurements(int sleepInduction, int lightTherapy,
+                                                   int recordIntervalMs = 0) {
+  device::VirtualDeviceConfig config = SaneOmbrel();
+  config.behaviour.recordIntervalMs = recordIntervalMs;
+  config.state.sleepInductionRecords = Measurements(sleepInduction);
+  config.state.lightTherapyRecords = Measurements(lightTherapy);
+  return config;
+}
+
+class PatientArchiveTest : public AppFixture {
+ protected:
+  // Archives into `path`; none: the dialog has no archive at all.
+  void UseArchive(std::optional<std::string> path) {
+    if (!path) return;
+    writer = std::make_unique<archive::ArchiveWriter>(*path);
+    adapter = std::make_unique<archive::PatientArchiveWriter>(*writer);
+    app.patientDialog.archive = adapter.get();
+  }
+  std::string ArchivePath() const { return (scratch.path() / "archive.sqlite").string(); }
+  // A path under a plain file: the archive's folder cannot be made.
+  std::string UnusablePath() const {
+    const auto file = scratch.path() / "not-a-folder";
+    std::ofstream(file) << "x";
+    return (file / "archive.sqlite").string();
+  }
+
+  void OpenPatient() {
+    ASSERT_NE(Open(ids::kCmdPatient, app.patientDialog), nullptr);
+    recorder.Clear();
+  }
+  void ClosePatient() { app.patientDialog.EndDialog(ui::IDCANCEL); }
+  MemoryWindow& Patient() { return *windows.WindowOf(app.patientDialog); }
+  // Ticks until the writer has stored what the dialog queued, and the
+  // dialog has taken the outcomes.
+  void TickAndSettle() {
+    Tick();
+    if (writer) {
+      ASSERT_TRUE(writer->WaitUntilIdle(std::chrono::seconds(10)));
+    }
+    Tick();
+  }
+  std::vector<int> Commands() {
+    std::vector<int> commands;
+    for (const auto& report : recorder.SentWithId(device::kReportMeasurementCommand)) {
+      commands.push_back(report.at(1));
+    }
+    return commands;
+  }
+  std::vector<history::ArchivedUse> ArchivedUses() {
+    if (writer) {
+      EXPECT_TRUE(writer->WaitUntilIdle(std::chrono::seconds(10)));
+    }
+    archive::MeasurementArchive reader;
+    EXPECT_TRUE(reader.Open(ArchivePath(), archive::OpenMode::ReadOnly).ok());
+    auto uses = reader.Uses();
+    EXPECT_TRUE(uses.result.ok()) << uses.result.reason;
+    return uses.uses;
+  }
+  int UsesOf(history::Programme programme) {
+    int count = 0;
+    for (const auto& use : ArchivedUses()) count += use.programme == programme ? 1 : 0;
+    return count;
+  }
+
+  tests::ScratchDirectory scratch{"ombrel-patient-archive"};
+  std::unique_ptr<archive::ArchiveWriter> writer;
+  std::unique_ptr<archive::PatientArchiveWriter> adapter;
+};
+
+TEST_F(PatientArchiveTest, EveryListedRecordIsArchivedOnceAndAfterAnEraseNewOnesAreNew) {
+  UseArchive(ArchivePath());
+  StartConnected(OmbrelWithMeasurements(3, 2));
+  OpenPatient();
+  TickAndSettle();
+  ASSERT_THAT(Patient().Items(ids::kSleepInductionRecordList), SizeIs(3));
+  EXPECT_EQ(UsesOf(history::Programme::SleepInduction), 3);
+  EXPECT_EQ(UsesOf(history::Programme::LightTherapy), 2);
+
+  // Opening again lists and archives everything again: nothing is added.
+  ClosePatient();
+  OpenPatient();
+  TickAndSettle();
+  ASSERT_THAT(Patient().Items(ids::kLightTherapyRecordList), SizeIs(2));
+  EXPECT_THAT(ArchivedUses(), SizeIs(5));
+
+  // After the erase, the same fields at the same positions are other uses.
+  ASSERT_TRUE(Patient().Click(ids::kEraseLightTherapyButton));
+  EXPECT_THAT(windows.questions(), IsEmpty());
+  TickAndSettle();
+  Firmware().SetMeasurements(Measurements(3), Measurements(2));
+  TickAndSettle();
+  ASSERT_THAT(Patient().Items(ids::kLightTherapyRecordList), SizeIs(2));
+  EXPECT_EQ(UsesOf(history::Programme::LightTherapy), 4);
+  EXPECT_EQ(UsesOf(history::Programme::SleepInduction), 3);
+  EXPECT_THAT(MessageTexts(), IsEmpty());
+}
+
+struct EraseCase {
+  const char* name;
+  bool usableArchive;
+  int recordIntervalMs;  // large: the transfer is still running
+  std::optional<bool> answer;  // none: no question expected
+  const char* unsavedCount;
+  bool commandSent;
+};
+
+class PatientEraseTest : public PatientArchiveTest,
+                         public ::testing::WithParamInterface<EraseCase> {};
+
+TEST_P(PatientEraseTest, AsksExactlyWhenRecordsWouldBeLost) {
+  const EraseCase& c = GetParam();
+  UseArchive(c.usableArchive ? ArchivePath() : UnusablePath());
+  StartConnected(OmbrelWithMeasurements(0, 3, c.recordIntervalMs));
+  OpenPatient();
+  TickAndSettle();
+  recorder.Clear();
+  if (c.answer) windows.QueueAnswer(*c.answer);
+
+  ASSERT_TRUE(Patient().Click(ids::kEraseLightTherapyButton));
+  if (c.answer) {
+    ASSERT_THAT(windows.questions(), SizeIs(1));
+    EXPECT_THAT(windows.questions()[0].text, HasSubstr(std::string(c.unsavedCount) + " records"));
+    EXPECT_EQ(windows.questions()[0].ownerTemplateId, ui::kPatientDialogId);
+  } else {
+    EXPECT_THAT(windows.questions(), IsEmpty());
+  }
+  if (c.commandSent) {
+    EXPECT_THAT(Commands(), ElementsAre(device::kEraseLightTherapyRecords));
+  } else {
+    EXPECT_THAT(Commands(), IsEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatientEraseTest,
+    ::testing::Values(EraseCase{"ArchivedList", true, 0, std::nullopt, "", true},
+                      EraseCase{"TransferRunningAnswerNo", true, 1000000, false, "3", false},
+                      EraseCase{"TransferRunningAnswerYes", true, 1000000, true, "3", true},
+                      EraseCase{"UnavailableArchiveAnswerNo", false, 0, false, "3", false},
+                      EraseCase{"UnavailableArchiveAnswerYes", false, 0, true, "3", true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(PatientArchiveTest, WithoutAnArchiveTheEraseAsksForEveryRecord) {
+  StartConnected(OmbrelWithMeasurements(2, 0));
+  OpenPatient();
+  TickAndSettle();
+  recorder.Clear();
+  windows.QueueAnswer(false);
+  ASSERT_TRUE(Patient().Click(ids::kEraseSleepInductionButton));
+  ASSERT_THAT(windows.questions(), SizeIs(1));
+  EXPECT_THAT(windows.questions()[0].text, HasSubstr("2 records"));
+  EXPECT_THAT(Commands(), IsEmpty());
+}
+
+TEST_F(PatientArchiveTest, AnUnavailableArchiveIsSaidOncePerOpeningWithItsReason) {
+  UseArchive(UnusablePath());
+  StartConnected(OmbrelWithMeasurements(2, 1));
+  OpenPatient();
+  TickAndSettle();
+  // A second download that fails too says nothing more.
+  Firmware().SetMeasurements(Measurements(3), Measurements(1));
+  TickAndSettle();
+  ASSERT_THAT(Patient().Items(ids::kSleepInductionRecordList), SizeIs(3));
+  ASSERT_THAT(MessageTexts(), SizeIs(1));
+  EXPECT_THAT(MessageTexts()[0], HasSubstr("archive is unavailable"));
+  EXPECT_THAT(MessageTexts()[0], HasSubstr("not-a-folder"));
+  EXPECT_EQ(windows.messageBoxes()[0].ownerTemplateId, ui::kPatientDialogId);
+
+  ClosePatient();
+  OpenPatient();
+  TickAndSettle();
+  EXPECT_THAT(MessageTexts(), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace ombrel::testing
