@@ -71,4 +71,10 @@ QString MissingDriverDetail(const QString& driver) {
   return Tr("The database driver %1 is not installed.").arg(driver);
 }
 
+QString KeptLocallyNotice(const QString& server, const QString& file) {
+  return Tr("The archive server %1 cannot be reached: the records are kept in %2 and go to the "
+            "server at its next connection (or with ombrelctl history sync).")
+      .arg(server, file);
+}
+
 }  // namespace ombrel::archive

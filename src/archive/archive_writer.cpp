@@ -2,6 +2,7 @@
 #include "archive/archive_writer.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "archive/archive_sync.h"
 #include "archive/archive_target.h"
@@ -10,7 +11,10 @@
 namespace ombrel::archive {
 
 ArchiveWriter::ArchiveWriter(std::string path, ArchiveOptions options)
-    : path_(std::move(path)), options_(options), worker_([this] { Run(); }) {}
+    : path_(std::move(path)),
+      options_(std::move(options)),
+      busy_(PushesAtStart()),
+      worker_([this] { Run(); }) {}
 
 ArchiveWriter::~ArchiveWriter() {
   {
@@ -67,16 +71,16 @@ WriteOutcome ArchiveWriter::ExecuteOn(MeasurementArchive& archive, const std::st
                                      bool primary, const Job& job) {
   WriteOutcome outcome{job.ticket, {}, false};
   if (!archive.isOpen()) {
-    const ArchiveResult opened = archive.Open(location, OpenMode::ReadWrite, options_);
+    ArchiveResult opened;
     if (primary) {
-      std::lock_guard lock(mutex_);
-      openResult_ = opened;
+      OpenPrimary(archive, opened);
+    } else {
+      opened = archive.Open(location, OpenMode::ReadWrite, options_);
     }
     if (!opened.ok()) {
       outcome.store.result = opened;
       return outcome;
     }
-    if (primary) PushKeptLists(archive);
   }
   if (job.list) {
     outcome.store = archive.Store(*job.list);
@@ -101,6 +105,22 @@ WriteOutcome ArchiveWriter::Execute(MeasurementArchive& archive, MeasurementArch
   return kept;
 }
 
+bool ArchiveWriter::OpenPrimary(MeasurementArchive& archive, ArchiveResult& opened) {
+  opened = archive.Open(path_, OpenMode::ReadWrite, options_);
+  {
+    std::lock_guard lock(mutex_);
+    openResult_ = opened;
+  }
+  if (opened.ok()) PushKeptLists(archive);
+  return opened.ok();
+}
+
+bool ArchiveWriter::PushesAtStart() const {
+  std::error_code ignored;
+  return !options_.fallbackPath.empty() && IsServerUrl(path_) &&
+         std::filesystem::exists(options_.fallbackPath, ignored);
+}
+
 void ArchiveWriter::PushKeptLists(MeasurementArchive& archive) {
   if (options_.fallbackPath.empty() || !IsServerUrl(path_)) return;
   MeasurementArchive kept;
@@ -113,6 +133,18 @@ void ArchiveWriter::Run() {
   MeasurementArchive archive;
   MeasurementArchive local;
   std::unique_lock lock(mutex_);
+  if (busy_) {  // set at construction when the kept lists go at start
+    lock.unlock();
+    try {
+      ArchiveResult opened;
+      OpenPrimary(archive, opened);  // what cannot go now goes at the first job's connection
+    } catch (const std::exception&) {
+      // Out of memory, most likely: the first job connects again.
+    }
+    lock.lock();
+    busy_ = false;
+    if (jobs_.empty()) idle_.notify_all();
+  }
   while (true) {
     wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
     if (jobs_.empty()) break;  // stopping, with everything stored

@@ -247,6 +247,29 @@ TEST_F(PostgresArchiveTest, ListsStoredWhileTheServerIsAwayAreKeptLocallyAndPush
   EXPECT_EQ(server.Uses().uses.size(), 51u);
 }
 
+// The next start that reaches the server pushes what the file kept, before
+// any download of its own (a desk may only read the history that day).
+TEST_F(PostgresArchiveTest, AWriterThatStartsAndReachesTheServerPushesTheKeptListsAtOnce) {
+  using namespace std::chrono_literals;
+  tests::ScratchDirectory desk{"ombrel-desk"};
+  ArchiveOptions options;
+  options.fallbackPath = desk.Path("archive.sqlite");
+  {
+    MeasurementArchive kept;
+    ASSERT_TRUE(kept.Open(options.fallbackPath, OpenMode::ReadWrite).ok());
+    ASSERT_TRUE(kept.Store(ListOf(Programme::SleepInduction, ListOfUses(12))).AllKept(12));
+  }
+  for (int start = 0; start < 2; ++start) {
+    ArchiveWriter writer(url_, options);
+    ASSERT_TRUE(writer.WaitUntilIdle(30s));
+    ASSERT_TRUE(writer.OpenResult().has_value()) << "start " << start + 1;
+    EXPECT_TRUE(writer.OpenResult()->ok()) << writer.OpenResult()->reason;
+    MeasurementArchive server;
+    ASSERT_TRUE(server.Open(url_, OpenMode::ReadOnly).ok());
+    EXPECT_EQ(server.Uses().uses.size(), 12u) << "start " << start + 1;
+  }
+}
+
 TEST(PostgresUnreachable, ANServerThatDoesNotAnswerIsReportedWithinTheTimeOut) {
   // A loopback port nothing listens on refuses at once; the time-out bounds the rest.
   MeasurementArchive archive;
