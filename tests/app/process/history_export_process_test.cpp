@@ -80,8 +80,8 @@ TEST_F(HistoryExportProcessTest, AServerArchiveExportsAsTheFileDoes) {
   ASSERT_FALSE(url.empty()) << server.lastAdminError();
   const archive::SyncOutcome moved = archive::SyncArchive(ArchivePath(), url);
   ASSERT_TRUE(moved.result.ok()) << moved.result.reason;
-  for (const auto& [archive, out] : {std::pair{ArchivePath(), Out("file.csv")},
-                                     std::pair{url, Out("server.csv")}}) {
+  for (const auto& [archive, out] :
+       {std::pair{ArchivePath(), Out("file.csv")}, std::pair{url, Out("server.csv")}}) {
     OmbrelProcess ombrel({"--archive=" + archive, "--export-history=" + out}, kNoDisplay);
     ASSERT_EQ(ombrel.WaitForExit(), 0) << ombrel.Stderr();
   }
