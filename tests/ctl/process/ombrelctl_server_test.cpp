@@ -4,12 +4,14 @@
 // wrong password, moving a local archive in.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/process/ombrel_process.h"
@@ -139,6 +141,47 @@ TEST_F(OmbrelctlServerTest, AServerAwayKeepsTheDownloadLocallyAndSyncPushesItOnc
     ASSERT_EQ(synced.exit, 0) << synced.err;
     EXPECT_EQ(json::parse(synced.out)["added"], added);
     EXPECT_EQ(UsesIn(url_), kSleepUses + kLightUses);
+  }
+}
+
+// The server goes away between two devices of one run: the connection the
+// first one used is dead when the second one's lists come.
+TEST_F(OmbrelctlServerTest, AServerLostDuringARunKeepsTheRestLocallyAndSyncPushesItOnce) {
+  using namespace std::chrono_literals;
+  const std::string scenario = scratch_.Path("two-desks.json");
+  json devices = json::array();
+  for (const auto& [serial, interval] : {std::pair{"DESK-1", 0}, std::pair{"DESK-2", 60}}) {
+    devices.push_back({{"product", "Ombrel"},
+                       {"serial", serial},
+                       {"clockRunning", false},
+                       {"recordIntervalMs", interval},
+                       {"sleepInductionRecords", Records(kSleepUses, 22)},
+                       {"lightTherapyRecords", Records(kLightUses, 7)}});
+  }
+  std::ofstream(scenario) << json{{"devices", devices}}.dump();
+  OmbrelProcess run({"--simulate=" + scenario, "--all", "--quiet", "measurements", "download",
+                     "--archive=" + url_},
+                    DeskEnvironment());
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  bool firstStored = false;
+  while (!firstStored && std::chrono::steady_clock::now() < deadline && run.Running()) {
+    archive::MeasurementArchive reader;
+    firstStored = reader.Open(url_, archive::OpenMode::ReadOnly).ok() &&
+                  reader.Uses().uses.size() == kSleepUses + kLightUses;
+    if (!firstStored) std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_TRUE(firstStored) << "the first device's lists never reached the server";
+  ASSERT_TRUE(server_.Stop());
+  const CtlRun lost = Finish(run);
+  EXPECT_EQ(lost.exit, 0) << lost.err;
+  EXPECT_NE(lost.err.find("cannot be reached"), std::string::npos) << lost.err;
+  EXPECT_EQ(UsesIn(DeskFile()), kSleepUses + kLightUses) << "the second device's lists";
+
+  ASSERT_TRUE(server_.Start());
+  for (int sync = 0; sync < 2; ++sync) {
+    const CtlRun synced = Ctl({"history", "sync", "--quiet", "--archive=" + url_});
+    ASSERT_EQ(synced.exit, 0) << synced.err;
+    EXPECT_EQ(UsesIn(url_), 2 * (kSleepUses + kLightUses)) << "sync " << sync + 1;
   }
 }
 
