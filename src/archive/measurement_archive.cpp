@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 #include <atomic>
 #include <map>
@@ -155,8 +156,15 @@ ArchiveResult MeasurementArchive::ReadVersion(int& version, bool inTransaction) 
   const ArchiveResult failure = Failure(query.lastError());
   if (failure.problem != ArchiveProblem::Failed) return failure;
   // No version table: an empty database is new, anything else is not ours.
-  if (!database_.tables().isEmpty()) return Problem(ArchiveProblem::NotAnArchive, Text(path_));
-  return {};
+  const QStringList tables = database_.tables();
+  if (tables.isEmpty()) return {};
+  // Another desk committed the schema between the two looks: read it now.
+  if (tables.contains(QStringLiteral("archive_schema")) &&
+      query.exec(QStringLiteral("SELECT version FROM archive_schema")) && query.next()) {
+    version = query.value(0).toInt();
+    return {};
+  }
+  return Problem(ArchiveProblem::NotAnArchive, Text(path_));
 }
 
 ArchiveResult MeasurementArchive::BringSchemaUpToDate(OpenMode mode) {
