@@ -19,15 +19,17 @@ _ombrelctl() {
       "set alarm") options+=" --on --off --dawn=on --dawn=off" ;;
       "set led") options+=" --red= --green= --blue=" ;;
       "set intensity") options+=" --min= --max=" ;;
-      "measurements download") options+=" --list= --format= --no-archive" ;;
-      "measurements erase") options+=" --yes --force --no-archive" ;;
+      "measurements download") options+=" --list= --format= --no-archive --archive=" ;;
+      "measurements erase") options+=" --yes --force --no-archive --archive=" ;;
+      "history sync") options+=" --from= --archive=" ;;
+      "history list" | "history export") options+=" --archive=" ;;
       "usage reset" | "battery reset") options+=" --yes" ;;
     esac
     [[ ${words[0]} == selftest ]] && options+=" --step-timeout="
     case "$current" in
       --list=*) COMPREPLY=($(compgen -P --list= -W "sleep light both" -- "${current#--list=}")); return ;;
       --format=*) COMPREPLY=($(compgen -P --format= -W "table csv json" -- "${current#--format=}")); return ;;
-      --simulate=* | --hid-trace=*) COMPREPLY=($(compgen -P "${current%%=*}=" -f -- "${current#*=}")); return ;;
+      --simulate=* | --hid-trace=* | --from=*) COMPREPLY=($(compgen -P "${current%%=*}=" -f -- "${current#*=}")); return ;;
     esac
     COMPREPLY=($(compgen -W "$options" -- "$current"))
     [[ ${COMPREPLY[0]} == *= ]] && compopt -o nospace
@@ -41,7 +43,7 @@ _ombrelctl() {
         set) COMPREPLY=($(compgen -W "clock alarm language sleep-induction melody light-therapy led intensity" -- "$current")) ;;
         measurements) COMPREPLY=($(compgen -W "download erase" -- "$current")) ;;
         usage | battery) COMPREPLY=($(compgen -W "reset" -- "$current")) ;;
-        history) COMPREPLY=($(compgen -W "list export report" -- "$current")) ;;
+        history) COMPREPLY=($(compgen -W "list export report sync" -- "$current")) ;;
       esac
       ;;
     2)

@@ -181,6 +181,10 @@
         <translation>Historique d’utilisation</translation>
     </message>
     <message>
+        <source>Read from the server at %1.</source>
+        <translation>Lu sur le serveur à %1.</translation>
+    </message>
+    <message>
         <source>Patient label</source>
         <translation>Nom du patient</translation>
     </message>
@@ -314,6 +318,14 @@
     <message>
         <source>The database driver %1 is not installed.</source>
         <translation>Le pilote de base de données %1 n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>The archive server %1 cannot be reached.</source>
+        <translation>Le serveur d’archive %1 est injoignable.</translation>
+    </message>
+    <message>
+        <source>The archive server %1 cannot be reached: the records are kept in %2 and go to the server at its next connection (or with ombrelctl history sync).</source>
+        <translation>Le serveur d’archive %1 est injoignable : les enregistrements sont gardés dans %2 et iront au serveur à sa prochaine connexion (ou avec ombrelctl history sync).</translation>
     </message>
 </context>
 </TS>

@@ -64,7 +64,8 @@ void AddOptions(QCommandLineParser& parser) {
                     QStringLiteral("Open the history window on the measurement archive.")});
   parser.addOption({kArchiveOption,
                     QStringLiteral("The measurement archive to use instead of "
-                                   "$XDG_DATA_HOME/ombrel/archive.sqlite."),
+                                   "$XDG_DATA_HOME/ombrel/archive.sqlite: a file, or a "
+                                   "postgresql:// URL."),
                     QStringLiteral("file")});
   parser.addOption({kExportHistoryOption,
                     QStringLiteral("Write the archived measurements to <file> (.csv, .json or .pdf) "

@@ -37,7 +37,8 @@ int WritePdfReport(const std::string& archivePath, const HistoryExportRequest& r
 
 int RunHistoryExport(const std::optional<std::string>& archivePath,
                      const HistoryExportRequest& request) {
-  const std::string path = archivePath.value_or(archive::DefaultArchivePath());
+  // A server or a file, as --archive says; the default file without it.
+  const std::string path = archive::ChooseArchive(archivePath).location;
   if (request.format == history::ExportFormat::Pdf) return WritePdfReport(path, request);
   const std::string error = archive::WriteHistoryExportFile(
       path, {request.format, request.outPath, request.deviceIdentity, request.Range()});

@@ -15,7 +15,7 @@ void OpenHistoryWindow(const std::optional<std::string>& archivePath) {
   // The patient dialog is modal: a window of its own would get no input, so
   // the history window belongs to the dialog that opened it (and closes with it).
   history_window::OpenHistoryWindow(
-      QString::fromStdString(archivePath.value_or(archive::DefaultArchivePath())), std::nullopt,
+      QString::fromStdString(archive::ChooseArchive(archivePath).location), std::nullopt,
       QApplication::activeModalWidget());
 }
 

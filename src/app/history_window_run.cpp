@@ -13,10 +13,12 @@ namespace ombrel::app {
 
 int RunHistoryWindow(const std::optional<std::string>& archivePath) {
   history_window::InstallSystemTranslation();
-  const std::string path = archivePath.value_or(archive::DefaultArchivePath());
+  const std::string path = archive::ChooseArchive(archivePath).location;
   if (path.empty()) {
-    std::fputs("ombrel: --history: no archive: give --archive=FILE, or set XDG_DATA_HOME or HOME\n",
-               stderr);
+    std::fputs(
+        "ombrel: --history: no archive: give --archive=FILE|postgresql://URL, or set XDG_DATA_HOME "
+        "or HOME\n",
+        stderr);
     return 1;
   }
   // The window reports an archive it cannot read itself, and deletes itself on close.

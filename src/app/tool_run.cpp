@@ -50,8 +50,12 @@ int RunTool(const LaunchOptions& options, const QString& applicationName) {
   if (!devices) return StartFailure(error);
 
   // Stores the patient dialog's lists on its own thread; a path that cannot
-  // be used is reported by the dialog, never here.
-  archive::ArchiveWriter archiveWriter(options.archivePath.value_or(archive::DefaultArchivePath()));
+  // be used is reported by the dialog, never here. A server keeps the
+  // default file for what it cannot take now, and gets it back at connection.
+  const archive::ArchiveChoice archiveChoice = archive::ChooseArchive(options.archivePath);
+  archive::ArchiveOptions archiveOptions;
+  archiveOptions.fallbackPath = archiveChoice.fallbackPath;
+  archive::ArchiveWriter archiveWriter(archiveChoice.location, archiveOptions);
   archive::PatientArchiveWriter patientArchive(archiveWriter);
 
   ui::qt::QtWindowSystem windows;

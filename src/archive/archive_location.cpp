@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "archive/archive_target.h"
+
 namespace ombrel::archive {
 namespace {
 
@@ -27,6 +29,13 @@ std::string DefaultArchivePath(const EnvironmentLookup& environment) {
   const auto home = environment("HOME");
   if (!IsAbsolute(home)) return {};
   return *home + kDataHomeUnderHome + kArchiveInDataHome;
+}
+
+ArchiveChoice ChooseArchive(const std::optional<std::string>& given,
+                            const EnvironmentLookup& environment) {
+  if (!given) return {DefaultArchivePath(environment), {}};
+  if (!IsServerUrl(*given)) return {*given, {}};
+  return {*given, DefaultArchivePath(environment)};
 }
 
 }  // namespace ombrel::archive

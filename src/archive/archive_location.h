@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the archive lives when no file is given: the XDG data directory.
+// Where the archive lives: the file or server `--archive` names, else a
+// file in the XDG data directory.
 #pragma once
 
 #include <functional>
@@ -17,5 +18,16 @@ std::optional<std::string> SystemEnvironment(const char* name);
 // archive.sqlite when XDG_DATA_HOME is unset, empty or relative (as the XDG
 // base directory rules say); empty when HOME is missing too.
 std::string DefaultArchivePath(const EnvironmentLookup& environment = SystemEnvironment);
+
+// What `--archive` (none: not given) makes ombrel and ombrelctl open.
+struct ArchiveChoice {
+  std::string location;  // a file, or a postgresql:// URL
+  // For a server: the local file that keeps what the server cannot take
+  // now (the default file); empty for a file.
+  std::string fallbackPath;
+};
+
+ArchiveChoice ChooseArchive(const std::optional<std::string>& given,
+                            const EnvironmentLookup& environment = SystemEnvironment);
 
 }  // namespace ombrel::archive

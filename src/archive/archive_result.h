@@ -17,6 +17,7 @@ enum class ArchiveProblem {
   NotAnArchive,          // not a database, damaged, or some other program's database
   NewerVersion,          // written by a later version of this tool
   OlderVersionReadOnly,  // needs an update that a read-only open cannot make
+  Unreachable,           // the archive's server does not answer or was lost mid-way
   Failed,                // any other refusal of the database
 };
 

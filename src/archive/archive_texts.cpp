@@ -32,6 +32,8 @@ QString Template(ArchiveProblem problem) {
       return Tr(
           "The archive %1 is of an older version and must be opened once with write "
           "access to be updated.");
+    case ArchiveProblem::Unreachable:
+      return Tr("The archive server %1 cannot be reached.");
     case ArchiveProblem::Failed:
       return Tr("The archive %1 could not be read or written.");
   }
@@ -67,6 +69,12 @@ QString FolderNotMadeDetail(const QString& folder) {
 
 QString MissingDriverDetail(const QString& driver) {
   return Tr("The database driver %1 is not installed.").arg(driver);
+}
+
+QString KeptLocallyNotice(const QString& server, const QString& file) {
+  return Tr("The archive server %1 cannot be reached: the records are kept in %2 and go to the "
+            "server at its next connection (or with ombrelctl history sync).")
+      .arg(server, file);
 }
 
 }  // namespace ombrel::archive

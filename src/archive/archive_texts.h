@@ -26,4 +26,7 @@ QString MissingFileDetail();
 QString FolderNotMadeDetail(const QString& folder);
 QString MissingDriverDetail(const QString& driver);
 
+// Said once per run when lists go to the local file because the server is away.
+QString KeptLocallyNotice(const QString& server, const QString& file);
+
 }  // namespace ombrel::archive

@@ -2,13 +2,19 @@
 #include "archive/archive_writer.h"
 
 #include <exception>
+#include <filesystem>
 
+#include "archive/archive_sync.h"
+#include "archive/archive_target.h"
 #include "archive/archive_texts.h"
 
 namespace ombrel::archive {
 
 ArchiveWriter::ArchiveWriter(std::string path, ArchiveOptions options)
-    : path_(std::move(path)), options_(options), worker_([this] { Run(); }) {}
+    : path_(std::move(path)),
+      options_(std::move(options)),
+      busy_(PushesAtStart()),
+      worker_([this] { Run(); }) {}
 
 ArchiveWriter::~ArchiveWriter() {
   {
@@ -61,27 +67,84 @@ bool ArchiveWriter::WaitUntilIdle(std::chrono::milliseconds timeout) {
   return idle_.wait_for(lock, timeout, [this] { return jobs_.empty() && !busy_; });
 }
 
-WriteOutcome ArchiveWriter::Execute(MeasurementArchive& archive, const Job& job) {
-  WriteOutcome outcome{job.ticket, {}};
+WriteOutcome ArchiveWriter::ExecuteOn(MeasurementArchive& archive, const std::string& location,
+                                     bool primary, const Job& job) {
+  WriteOutcome outcome{job.ticket, {}, false};
   if (!archive.isOpen()) {
-    const ArchiveResult opened = archive.Open(path_, OpenMode::ReadWrite, options_);
+    ArchiveResult opened;
+    if (primary) {
+      OpenPrimary(archive, opened);
+    } else {
+      opened = archive.Open(location, OpenMode::ReadWrite, options_);
+    }
+    if (!opened.ok()) {
+      outcome.store.result = opened;
+      return outcome;
+    }
+  }
+  if (job.list) {
+    outcome.store = archive.Store(*job.list);
+  } else {
+    outcome.store.result = archive.NoteListErased(job.erasedDevice, job.erasedProgramme);
+  }
+  // A connection lost mid-way is opened anew at the next job.
+  if (outcome.store.result.problem == ArchiveProblem::Unreachable) archive.Close();
+  return outcome;
+}
+
+WriteOutcome ArchiveWriter::Execute(MeasurementArchive& archive, MeasurementArchive& local,
+                                    const Job& job) {
+  WriteOutcome outcome = ExecuteOn(archive, path_, true, job);
+  if (outcome.store.result.problem != ArchiveProblem::Unreachable ||
+      options_.fallbackPath.empty()) {
+    return outcome;
+  }
+  WriteOutcome kept = ExecuteOn(local, options_.fallbackPath, false, job);
+  if (!kept.store.result.ok()) return outcome;
+  kept.keptLocally = true;
+  return kept;
+}
+
+bool ArchiveWriter::OpenPrimary(MeasurementArchive& archive, ArchiveResult& opened) {
+  opened = archive.Open(path_, OpenMode::ReadWrite, options_);
+  {
     std::lock_guard lock(mutex_);
     openResult_ = opened;
   }
-  if (!archive.isOpen()) {
-    std::lock_guard lock(mutex_);
-    outcome.store.result = *openResult_;
-    return outcome;
-  }
-  if (job.list) return {job.ticket, archive.Store(*job.list)};
-  outcome.store.result = archive.NoteListErased(job.erasedDevice, job.erasedProgramme);
-  return outcome;
+  if (opened.ok()) PushKeptLists(archive);
+  return opened.ok();
+}
+
+bool ArchiveWriter::PushesAtStart() const {
+  std::error_code ignored;
+  return !options_.fallbackPath.empty() && IsServerUrl(path_) &&
+         std::filesystem::exists(options_.fallbackPath, ignored);
+}
+
+void ArchiveWriter::PushKeptLists(MeasurementArchive& archive) {
+  if (options_.fallbackPath.empty() || !IsServerUrl(path_)) return;
+  MeasurementArchive kept;
+  if (!kept.Open(options_.fallbackPath, OpenMode::ReadOnly, options_).ok()) return;
+  PushArchive(kept, archive);  // what fails now is pushed at the next connection
 }
 
 void ArchiveWriter::Run() {
   // The connection lives and dies on this thread, as Qt SQL asks.
   MeasurementArchive archive;
+  MeasurementArchive local;
   std::unique_lock lock(mutex_);
+  if (busy_) {  // set at construction when the kept lists go at start
+    lock.unlock();
+    try {
+      ArchiveResult opened;
+      OpenPrimary(archive, opened);  // what cannot go now goes at the first job's connection
+    } catch (const std::exception&) {
+      // Out of memory, most likely: the first job connects again.
+    }
+    lock.lock();
+    busy_ = false;
+    if (jobs_.empty()) idle_.notify_all();
+  }
   while (true) {
     wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
     if (jobs_.empty()) break;  // stopping, with everything stored
@@ -91,13 +154,14 @@ void ArchiveWriter::Run() {
     lock.unlock();
     WriteOutcome outcome;
     try {
-      outcome = Execute(archive, job);
+      outcome = Execute(archive, local, job);
     } catch (const std::exception& error) {
       // Out of memory, most likely: report it as this job's failure.
       outcome = {job.ticket,
-                 {Problem(ArchiveProblem::Failed, QString::fromStdString(path_),
+                 {Problem(ArchiveProblem::Failed, QString::fromStdString(MaskUrlPassword(path_)),
                           QString::fromLocal8Bit(error.what())),
-                  0, 0, 0}};
+                  0, 0, 0},
+                 false};
     }
     lock.lock();
     outcomes_.push_back(std::move(outcome));

@@ -3,8 +3,11 @@
 // thread only queues them: Submit moves the list into a queue under a lock
 // and returns. The worker opens the archive (ReadWrite) before the first
 // job and tries again at each later job while it cannot, so a lock that
-// clears or a disk that empties heals by itself. Outcomes wait in order
-// until the caller takes them (the dialogs poll on their timer).
+// clears or a disk that empties heals by itself. With a server and a
+// fallback file, what the server cannot take is kept in the file, and the
+// file's lists are pushed to the server each time the writer connects, the
+// first time as soon as it starts. Outcomes wait in order until the caller
+// takes them (the dialogs poll on their timer).
 #pragma once
 
 #include <chrono>
@@ -24,6 +27,8 @@ namespace ombrel::archive {
 struct WriteOutcome {
   std::uint64_t ticket = 0;
   StoreOutcome store;  // for an erase note, only `result` tells
+  // The server could not be reached: stored in the local fallback file.
+  bool keptLocally = false;
 };
 
 class ArchiveWriter {
@@ -46,6 +51,11 @@ class ArchiveWriter {
   // Waits until every queued job is done; false when `timeout` passed first.
   bool WaitUntilIdle(std::chrono::milliseconds timeout);
 
+  // The archive (a file, or a server URL that may hold a password) and the
+  // local file that keeps what a server cannot take (empty: none).
+  const std::string& location() const { return path_; }
+  const std::string& fallbackPath() const { return options_.fallbackPath; }
+
  private:
   struct Job {
     std::uint64_t ticket = 0;
@@ -56,7 +66,14 @@ class ArchiveWriter {
 
   std::uint64_t Queue(Job job);
   void Run();
-  WriteOutcome Execute(MeasurementArchive& archive, const Job& job);
+  WriteOutcome Execute(MeasurementArchive& archive, MeasurementArchive& local, const Job& job);
+  WriteOutcome ExecuteOn(MeasurementArchive& archive, const std::string& location, bool primary,
+                         const Job& job);
+  // Opens the archive and pushes the fallback file's lists; false when it cannot be opened.
+  bool OpenPrimary(MeasurementArchive& archive, ArchiveResult& opened);
+  void PushKeptLists(MeasurementArchive& archive);
+  // A server with a fallback file that holds lists: connect at once to push them.
+  bool PushesAtStart() const;
 
   const std::string path_;
   const ArchiveOptions options_;

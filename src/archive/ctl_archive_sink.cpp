@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/ctl_archive_sink.h"
 
+#include "archive/archive_target.h"
+#include "archive/archive_texts.h"
+
 namespace ombrel::archive {
 namespace {
 
@@ -9,25 +12,57 @@ history::Programme ProgrammeOf(ctl::MeasurementList list) {
                                                       : history::Programme::LightTherapy;
 }
 
+ArchiveResult RunOpened(MeasurementArchive& archive, const std::string& location,
+                        const std::function<ArchiveResult(MeasurementArchive&)>& work) {
+  if (!archive.isOpen()) {
+    const ArchiveResult opened = archive.Open(location, OpenMode::ReadWrite);
+    if (!opened.ok()) return opened;
+  }
+  const ArchiveResult done = work(archive);
+  // A connection lost mid-way is opened anew next time.
+  if (done.problem == ArchiveProblem::Unreachable) archive.Close();
+  return done;
+}
+
 }  // namespace
 
-bool CtlArchiveSink::EnsureOpen(std::string* error) {
-  if (archive_.isOpen()) return true;
-  const ArchiveResult opened = archive_.Open(path_, OpenMode::ReadWrite);
-  if (!opened.ok()) *error = opened.reason;
-  return opened.ok();
+ArchiveResult CtlArchiveSink::OnAnArchive(
+    const std::function<ArchiveResult(MeasurementArchive&)>& work) {
+  const ArchiveResult done = RunOpened(archive_, choice_.location, work);
+  if (done.problem != ArchiveProblem::Unreachable || choice_.fallbackPath.empty()) return done;
+  const ArchiveResult kept = RunOpened(local_, choice_.fallbackPath, work);
+  if (!kept.ok()) return done;  // the server's reason is the one that matters
+  TellKeptLocally();
+  return kept;
+}
+
+void CtlArchiveSink::TellKeptLocally() {
+  if (toldKeptLocally_) return;
+  toldKeptLocally_ = true;
+  notices_ << "ombrelctl: "
+           << KeptLocallyNotice(QString::fromStdString(MaskUrlPassword(choice_.location)),
+                                QString::fromStdString(choice_.fallbackPath))
+                  .toStdString()
+           << "\n";
 }
 
 bool CtlArchiveSink::StoreList(const ctl::CompleteList& list, std::string* error) {
-  if (!EnsureOpen(error)) return false;
   DownloadedList downloaded;
   downloaded.deviceIdentity = list.deviceIdentity;
   downloaded.programme = ProgrammeOf(list.list);
   downloaded.clockCentury = list.clockCentury;
   downloaded.records = list.records;
-  const StoreOutcome outcome = archive_.Store(downloaded);
+  StoreOutcome outcome;
+  const ArchiveResult stored = OnAnArchive([&](MeasurementArchive& archive) {
+    outcome = archive.Store(downloaded);
+    return outcome.result;
+  });
+  if (!stored.ok()) {
+    *error = stored.reason;
+    return false;
+  }
   if (!outcome.AllKept(list.records.size())) {
-    *error = outcome.result.ok() ? "not every record was stored" : outcome.result.reason;
+    *error = "not every record was stored";
     return false;
   }
   return true;
@@ -35,8 +70,9 @@ bool CtlArchiveSink::StoreList(const ctl::CompleteList& list, std::string* error
 
 bool CtlArchiveSink::NoteErased(const std::string& deviceIdentity, ctl::MeasurementList list,
                                 std::string* error) {
-  if (!EnsureOpen(error)) return false;
-  const ArchiveResult noted = archive_.NoteListErased(deviceIdentity, ProgrammeOf(list));
+  const ArchiveResult noted = OnAnArchive([&](MeasurementArchive& archive) {
+    return archive.NoteListErased(deviceIdentity, ProgrammeOf(list));
+  });
   if (!noted.ok()) *error = noted.reason;
   return noted.ok();
 }

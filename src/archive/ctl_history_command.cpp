@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/ctl_history_command.h"
 
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "archive/ctl_history_report.h"
+#include "archive/archive_sync.h"
+#include "archive/archive_target.h"
 #include "archive/history_export_file.h"
 #include "archive/measurement_archive.h"
 #include "ctl/exit_codes.h"
@@ -60,15 +63,66 @@ int Export(const ctl::CtlArguments& arguments, const std::string& archivePath, s
   return ctl::kExitSuccess;
 }
 
+// Pushes the lists kept locally (or --from=FILE's) into the archive, each
+// use once however often it runs.
+int Sync(const ctl::CtlArguments& arguments, const ArchiveChoice& archive, std::ostream& out,
+         std::ostream& err) {
+  if (arguments.words.size() != 2)
+    return Failed(err, ctl::kExitUsageError, "history sync takes no file; use --from=FILE");
+  const auto given = arguments.options.find("from");
+  const bool fromGiven = given != arguments.options.end();
+  const std::string from = fromGiven ? given->second : archive.fallbackPath;
+  if (from.empty()) {
+    return Failed(err, ctl::kExitUsageError,
+                  "history sync needs --archive=postgresql://... (to push what was kept "
+                  "locally) or --from=FILE");
+  }
+  if (IsServerUrl(from))
+    return Failed(err, ctl::kExitUsageError, "--from takes a local archive file");
+  std::error_code ignored;
+  if (std::filesystem::equivalent(from, archive.location, ignored)) {
+    return Failed(err, ctl::kExitUsageError, "--from names the archive it would push into");
+  }
+  const std::string target = MaskUrlPassword(archive.location);
+  if (!fromGiven && !std::filesystem::exists(from, ignored)) {
+    if (arguments.json) {
+      out << nlohmann::json{{"lists", 0}, {"added", 0}, {"already_kept", 0}}.dump(2) << "\n";
+    } else if (!arguments.quiet) {
+      out << "nothing kept locally to push into " << target << "\n";
+    }
+    return ctl::kExitSuccess;
+  }
+  const SyncOutcome outcome = SyncArchive(from, archive.location);
+  if (arguments.json) {
+    nlohmann::json document{
+        {"lists", outcome.lists}, {"added", outcome.added}, {"already_kept", outcome.alreadyKept}};
+    if (outcome.unplaced > 0) document["unplaced"] = outcome.unplaced;
+    if (!outcome.result.ok()) document["error"] = outcome.result.reason;
+    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  } else if (!arguments.quiet && outcome.result.ok()) {
+    out << outcome.lists << " lists pushed into " << target << ": " << outcome.added
+        << " new uses, " << outcome.alreadyKept << " there already\n";
+  }
+  if (!outcome.result.ok()) return Failed(err, ctl::kExitDeviceError, outcome.result.reason);
+  if (outcome.unplaced > 0) {
+    return Failed(err, ctl::kExitDeviceError,
+                  std::to_string(outcome.unplaced) + " uses of " + from +
+                      " follow a gap in their list and were not pushed");
+  }
+  return ctl::kExitSuccess;
+}
+
 }  // namespace
 
-int RunCtlHistory(const ctl::CtlArguments& arguments, const std::string& archivePath,
+int RunCtlHistory(const ctl::CtlArguments& arguments, const ArchiveChoice& archive,
                   const std::string& toolPath, std::ostream& out, std::ostream& err) {
   const std::string action = arguments.words.size() > 1 ? arguments.words[1] : "";
+  const std::string& archivePath = archive.location;
+  if (action == "sync") return Sync(arguments, archive, out, err);
   if (action == "list") return List(arguments, archivePath, out, err);
   if (action == "export") return Export(arguments, archivePath, err);
   if (action == "report") return RunCtlHistoryReport(arguments, archivePath, toolPath, err);
-  return Failed(err, ctl::kExitUsageError, "history takes list, export or report");
+  return Failed(err, ctl::kExitUsageError, "history takes list, export, report or sync");
 }
 
 }  // namespace ombrel::archive

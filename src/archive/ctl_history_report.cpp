@@ -3,9 +3,11 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "archive/archive_target.h"
 #include "ctl/exit_codes.h"
 #include "history/history_export.h"
 
@@ -45,11 +47,24 @@ int RunCtlHistoryReport(const ctl::CtlArguments& arguments, const std::string& a
     return Failed(err, ctl::kExitDeviceError,
                   "the PDF report is written by ombrel, which is not installed beside ombrelctl");
   }
+  // A password on a command line is readable by every user of the machine:
+  // ombrel gets the server without it and the password as libpq's variable.
+  std::string archive = archivePath;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  if (IsServerUrl(archivePath)) {
+    const ServerAddressResult server = ParseServerUrl(archivePath);
+    if (!server.address) return Failed(err, ctl::kExitUsageError, server.error);
+    if (server.address->password) {
+      environment.insert("PGPASSWORD", QString::fromStdString(*server.address->password));
+    }
+    archive = UrlWithoutPassword(*server.address);
+  }
   // Each value is one argument of its own: no shell sees the file names.
-  QStringList options{QString::fromStdString("--archive=" + archivePath),
+  QStringList options{QString::fromStdString("--archive=" + archive),
                       QString::fromStdString("--export-history=" + outPath)};
   if (arguments.device) options << QString::fromStdString("--device=" + *arguments.device);
   QProcess ombrel;
+  ombrel.setProcessEnvironment(environment);
   ombrel.setProcessChannelMode(QProcess::ForwardedChannels);
   ombrel.start(QString::fromStdString(program), options);
   if (!ombrel.waitForStarted()) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 #include <atomic>
 #include <map>
@@ -45,7 +46,8 @@ device::MeasurementRecord RecordAt(const QSqlQuery& query, int first) {
 }  // namespace
 
 MeasurementArchive::MeasurementArchive(const SqlDialect& dialect)
-    : dialect_(dialect),
+    : chosenDialect_(dialect),
+      dialect_(&dialect),
       connectionName_(QStringLiteral("ombrel-archive-%1").arg(++connectionCount)) {}
 
 MeasurementArchive::~MeasurementArchive() { Close(); }
@@ -59,12 +61,24 @@ void MeasurementArchive::Close() {
 }
 
 ArchiveResult MeasurementArchive::Failure(const QSqlError& error) const {
-  return Problem(dialect_.problemOf(error), Text(path_), error.text());
+  const std::string detail = MaskPassword(error.text().toStdString(), password_);
+  return Problem(dialect_->problemOf(error), Text(path_), Text(detail));
 }
 
 ArchiveResult MeasurementArchive::Open(const std::string& path, OpenMode mode,
                                        const ArchiveOptions& options) {
   Close();
+  password_.reset();
+  dialect_ = &chosenDialect_;
+  const ArchiveResult result =
+      IsServerUrl(path) ? OpenServer(path, mode, options) : OpenFile(path, mode, options);
+  if (!result.ok()) Close();
+  open_ = result.ok();
+  return result;
+}
+
+ArchiveResult MeasurementArchive::OpenFile(const std::string& path, OpenMode mode,
+                                           const ArchiveOptions& options) {
   path_ = path;
   const QString file = Text(path);
   if (path.empty()) return Problem(ArchiveProblem::NoLocation, file);
@@ -76,39 +90,86 @@ ArchiveResult MeasurementArchive::Open(const std::string& path, OpenMode mode,
   if (!readOnly && !QDir().mkpath(folder)) {
     return Problem(ArchiveProblem::CannotOpen, file, FolderNotMadeDetail(folder));
   }
-  database_ = QSqlDatabase::addDatabase(dialect_.driverName, connectionName_);
+  database_ = QSqlDatabase::addDatabase(dialect_->driverName, connectionName_);
   if (!database_.isValid()) {
-    Close();
-    return Problem(ArchiveProblem::Failed, file, MissingDriverDetail(dialect_.driverName));
+    return Problem(ArchiveProblem::Failed, file, MissingDriverDetail(dialect_->driverName));
   }
   database_.setDatabaseName(file);
-  database_.setConnectOptions(dialect_.connectOptions(options.busyMilliseconds, readOnly));
-  ArchiveResult result;
-  if (!database_.open()) result = Failure(database_.lastError());
-  if (result.ok()) result = BringSchemaUpToDate(mode);
-  if (result.ok() && !readOnly) result = ProbeWrite();
-  if (!result.ok()) {
-    Close();
-    return result;
+  database_.setConnectOptions(dialect_->connectOptions(options.busyMilliseconds, readOnly));
+  return Connect(mode, options.serverMilliseconds);
+}
+
+ArchiveResult MeasurementArchive::OpenServer(const std::string& url, OpenMode mode,
+                                             const ArchiveOptions& options) {
+  dialect_ = &PostgresDialect();
+  const ServerAddressResult parsed = ParseServerUrl(url);
+  if (!parsed.address) {
+    path_ = MaskUrlPassword(url);
+    return Problem(ArchiveProblem::NoLocation, Text(path_), Text(parsed.error));
   }
-  open_ = true;
+  const ServerAddress& address = *parsed.address;
+  password_ = address.password;
+  path_ = DisplayUrl(address);
+  database_ = QSqlDatabase::addDatabase(dialect_->driverName, connectionName_);
+  if (!database_.isValid()) {
+    return Problem(ArchiveProblem::Failed, Text(path_), MissingDriverDetail(dialect_->driverName));
+  }
+  database_.setHostName(Text(address.host));
+  if (address.port) database_.setPort(*address.port);
+  if (!address.user.empty()) database_.setUserName(Text(address.user));
+  // Without one in the URL libpq reads PGPASSWORD or ~/.pgpass itself.
+  if (address.password) database_.setPassword(Text(*address.password));
+  database_.setDatabaseName(Text(address.database));
+  QString connectOptions = dialect_->connectOptions(options.serverMilliseconds, false);
+  if (!address.sslMode.empty()) {
+    connectOptions += QStringLiteral(";sslmode=") + Text(address.sslMode);
+  }
+  database_.setConnectOptions(connectOptions);
+  return Connect(mode, options.serverMilliseconds);
+}
+
+ArchiveResult MeasurementArchive::Connect(OpenMode mode, int statementMilliseconds) {
+  if (!database_.open()) return Failure(database_.lastError());
+  QSqlQuery setup(database_);
+  for (const QString& statement : dialect_->sessionSetup(statementMilliseconds)) {
+    if (!setup.exec(statement)) return Failure(setup.lastError());
+  }
+  ArchiveResult result = BringSchemaUpToDate(mode);
+  if (result.ok() && mode == OpenMode::ReadWrite) result = ProbeWrite();
   return result;
+}
+
+// Reads the schema version: 0 for an empty database. Within a transaction
+// it asks for the table first, as a failing statement would spoil a server's
+// transaction.
+ArchiveResult MeasurementArchive::ReadVersion(int& version, bool inTransaction) const {
+  version = 0;
+  if (inTransaction && !database_.tables().contains(QStringLiteral("archive_schema"))) {
+    return {};
+  }
+  QSqlQuery query(database_);
+  if (query.exec(QStringLiteral("SELECT version FROM archive_schema"))) {
+    if (!query.next()) return Problem(ArchiveProblem::NotAnArchive, Text(path_));
+    version = query.value(0).toInt();
+    return {};
+  }
+  const ArchiveResult failure = Failure(query.lastError());
+  if (failure.problem != ArchiveProblem::Failed) return failure;
+  // No version table: an empty database is new, anything else is not ours.
+  const QStringList tables = database_.tables();
+  if (tables.isEmpty()) return {};
+  // Another desk committed the schema between the two looks: read it now.
+  if (tables.contains(QStringLiteral("archive_schema")) &&
+      query.exec(QStringLiteral("SELECT version FROM archive_schema")) && query.next()) {
+    version = query.value(0).toInt();
+    return {};
+  }
+  return Problem(ArchiveProblem::NotAnArchive, Text(path_));
 }
 
 ArchiveResult MeasurementArchive::BringSchemaUpToDate(OpenMode mode) {
   int version = 0;
-  {
-    QSqlQuery query(database_);
-    if (query.exec(QStringLiteral("SELECT version FROM archive_schema"))) {
-      if (!query.next()) return Problem(ArchiveProblem::NotAnArchive, Text(path_));
-      version = query.value(0).toInt();
-    } else {
-      const ArchiveResult failure = Failure(query.lastError());
-      if (failure.problem != ArchiveProblem::Failed) return failure;
-      // No version table: an empty file is new, anything else is not ours.
-      if (!database_.tables().isEmpty()) return Problem(ArchiveProblem::NotAnArchive, Text(path_));
-    }
-  }
+  if (const ArchiveResult read = ReadVersion(version, false); !read.ok()) return read;
   if (version > kArchiveSchemaVersion) {
     return Problem(ArchiveProblem::NewerVersion, Text(path_),
                    NewerVersionDetail(version, kArchiveSchemaVersion));
@@ -120,9 +181,12 @@ ArchiveResult MeasurementArchive::BringSchemaUpToDate(OpenMode mode) {
         Text(path_));
   }
   return RunInWriteTransaction([&]() -> ArchiveResult {
+    // Another program may have updated it while this one waited for the lock.
+    if (const ArchiveResult read = ReadVersion(version, true); !read.ok()) return read;
+    if (version >= kArchiveSchemaVersion) return {};
     QSqlQuery query(database_);
     for (int target = version + 1; target <= kArchiveSchemaVersion; ++target) {
-      for (const QString& statement : MigrationTo(target, dialect_)) {
+      for (const QString& statement : MigrationTo(target, *dialect_)) {
         if (!query.exec(statement)) return Failure(query.lastError());
       }
     }
@@ -146,27 +210,63 @@ ArchiveResult MeasurementArchive::ProbeWrite() {
 ArchiveResult MeasurementArchive::RunInWriteTransaction(
     const std::function<ArchiveResult()>& work) {
   QSqlQuery control(database_);
-  if (!control.exec(dialect_.beginWrite)) return Failure(control.lastError());
+  if (!control.exec(dialect_->beginWrite)) return Failure(control.lastError());
+  if (!dialect_->writeLock.isEmpty() && !control.exec(dialect_->writeLock)) {
+    const ArchiveResult failure = Failure(control.lastError());
+    control.exec(QStringLiteral("ROLLBACK"));
+    return failure;
+  }
   ArchiveResult result = work();
   if (result.ok() && !control.exec(QStringLiteral("COMMIT"))) result = Failure(control.lastError());
   if (!result.ok()) control.exec(QStringLiteral("ROLLBACK"));
   return result;
 }
 
-StoreOutcome MeasurementArchive::Store(const DownloadedList& list) {
+StoreOutcome MeasurementArchive::Store(const DownloadedList& list) { return StoreList(list, false); }
+
+StoreOutcome MeasurementArchive::StoreKept(const DownloadedList& list) { return StoreList(list, true); }
+
+std::optional<int> MeasurementArchive::GenerationHolding(const DownloadedList& list,
+                                                         ArchiveResult& result) {
+  QSqlQuery query(database_);
+  query.prepare(QStringLiteral(
+      "SELECT list_generation, position, hour_minute, month_year, day, duration_seconds"
+      " FROM measurements WHERE device_identity = ? AND programme = ? AND position < ?"));
+  query.addBindValue(Text(list.deviceIdentity));
+  query.addBindValue(Text(history::ProgrammeName(list.programme)));
+  query.addBindValue(static_cast<int>(list.records.size()));
+  if (!query.exec()) {
+    result = Failure(query.lastError());
+    return std::nullopt;
+  }
+  std::map<int, bool> holds;  // generation: every record it has matches
+  while (query.next()) {
+    const int generation = query.value(0).toInt();
+    const auto position = static_cast<std::size_t>(query.value(1).toInt());
+    const bool same = RecordAt(query, 2) == list.records[position];
+    const auto [entry, added] = holds.emplace(generation, same);
+    if (!added) entry->second = entry->second && same;
+  }
+  for (auto it = holds.rbegin(); it != holds.rend(); ++it) {
+    if (it->second) return it->first;
+  }
+  return std::nullopt;
+}
+
+StoreOutcome MeasurementArchive::StoreList(const DownloadedList& list, bool anyGeneration) {
   StoreOutcome outcome;
   if (!open_) {
     outcome.result = Problem(ArchiveProblem::CannotOpen, Text(path_));
     return outcome;
   }
   const ArchiveResult result =
-      RunInWriteTransaction([&] { return StoreInTransaction(list, outcome); });
+      RunInWriteTransaction([&] { return StoreInTransaction(list, anyGeneration, outcome); });
   if (!result.ok()) outcome = StoreOutcome{result, 0, 0, 0};
   return outcome;
 }
 
 ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list,
-                                                     StoreOutcome& outcome) {
+                                                     bool anyGeneration, StoreOutcome& outcome) {
   const QString device = Text(list.deviceIdentity);
   const QString programme = Text(history::ProgrammeName(list.programme));
   QSqlQuery query(database_);
@@ -185,6 +285,12 @@ ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list,
   query.addBindValue(programme);
   if (!query.exec() || !query.next()) return Failure(query.lastError());
   int generation = query.value(0).toInt();
+  if (anyGeneration) {
+    ArchiveResult failure;
+    const std::optional<int> holding = GenerationHolding(list, failure);
+    if (!failure.ok()) return failure;
+    if (holding) generation = *holding;
+  }
 
   // What the current generation holds, position by position.
   query.prepare(QStringLiteral(

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "archive/archive_result.h"
+#include "archive/archive_target.h"
 #include "archive/downloaded_list.h"
 #include "archive/sql_dialect.h"
 #include "history/archived_use.h"
@@ -42,6 +43,11 @@ enum class OpenMode {
 
 struct ArchiveOptions {
   int busyMilliseconds = 2000;  // how long to wait for another program's lock
+  // How long a server may take to accept the connection, and each statement.
+  int serverMilliseconds = 5000;
+  // For a writer to a server: the local file that keeps what the server
+  // cannot take now, pushed to it at the next connection. Empty: none.
+  std::string fallbackPath{};
 };
 
 struct StoreOutcome {
@@ -84,15 +90,22 @@ class MeasurementArchive {
   MeasurementArchive& operator=(const MeasurementArchive&) = delete;
 
   // Opens (ReadWrite: creates) the archive at `path` and brings its schema
-  // to the current version. ReadWrite also checks that the file can be
+  // to the current version. A postgresql:// URL opens that server's
+  // database instead, whatever dialect the archive was made with. ReadWrite also checks that the file can be
   // written now, so a read-only or locked file is reported here, not at the
   // first download.
   ArchiveResult Open(const std::string& path, OpenMode mode, const ArchiveOptions& options = {});
   bool isOpen() const { return open_; }
+  void Close();
+  // The file, or the server's URL with its password masked.
   const std::string& path() const { return path_; }
 
   // Stores a downloaded list in one transaction: all of it or nothing.
   StoreOutcome Store(const DownloadedList& list);
+  // Stores a list another archive kept: into the latest generation that
+  // holds it already (a list pushed again adds nothing, even one of an
+  // older generation), else as Store does.
+  StoreOutcome StoreKept(const DownloadedList& list);
   // The device's list was erased: uses stored from now on are new, even at
   // a position and with fields the archive holds.
   ArchiveResult NoteListErased(const std::string& deviceIdentity, history::Programme programme);
@@ -105,16 +118,26 @@ class MeasurementArchive {
 
  private:
   ArchiveResult Failure(const QSqlError& error) const;
+  ArchiveResult OpenFile(const std::string& path, OpenMode mode, const ArchiveOptions& options);
+  ArchiveResult OpenServer(const std::string& url, OpenMode mode, const ArchiveOptions& options);
+  ArchiveResult Connect(OpenMode mode, int statementMilliseconds);
+  ArchiveResult ReadVersion(int& version, bool inTransaction) const;
   ArchiveResult BringSchemaUpToDate(OpenMode mode);
   ArchiveResult ProbeWrite();
   ArchiveResult RunInWriteTransaction(const std::function<ArchiveResult()>& work);
-  ArchiveResult StoreInTransaction(const DownloadedList& list, StoreOutcome& outcome);
-  void Close();
+  StoreOutcome StoreList(const DownloadedList& list, bool anyGeneration);
+  ArchiveResult StoreInTransaction(const DownloadedList& list, bool anyGeneration,
+                                   StoreOutcome& outcome);
+  // The latest generation holding every record of `list` it has at their
+  // positions, and one at least; none when no generation does.
+  std::optional<int> GenerationHolding(const DownloadedList& list, ArchiveResult& result);
 
-  const SqlDialect& dialect_;
+  const SqlDialect& chosenDialect_;
+  const SqlDialect* dialect_;  // the chosen one, or PostgreSQL's for a server URL
   QString connectionName_;
   QSqlDatabase database_;
   std::string path_;
+  std::optional<std::string> password_;  // masked in every message
   bool open_ = false;
 };
 

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/patient_archive_writer.h"
 
+#include <QString>
 #include <utility>
+
+#include "archive/archive_target.h"
+#include "archive/archive_texts.h"
 
 namespace ombrel::archive {
 
@@ -35,6 +39,12 @@ std::vector<measurements::ArchivedListOutcome> PatientArchiveWriter::TakeOutcome
       listSizes_.erase(size);
     }
     if (!outcome.store.result.ok()) entry.problem = outcome.store.result.reason;
+    if (outcome.keptLocally && !keptLocallyTold_) {
+      keptLocallyTold_ = true;
+      entry.notice = KeptLocallyNotice(QString::fromStdString(MaskUrlPassword(writer_.location())),
+                                       QString::fromStdString(writer_.fallbackPath()))
+                         .toStdString();
+    }
     taken.push_back(std::move(entry));
   }
   return taken;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The patient dialog's archive on an ArchiveWriter: lists are queued for the
-// writer's thread and their outcomes read back without waiting.
+// writer's thread and their outcomes read back without waiting. Lists kept
+// in the local file because the server is away count as archived, and the
+// user is told so once in the run.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +30,7 @@ class PatientArchiveWriter final : public measurements::PatientArchive {
  private:
   ArchiveWriter& writer_;
   std::map<std::uint64_t, std::size_t> listSizes_;  // by ticket, until its outcome
+  bool keptLocallyTold_ = false;
 };
 
 }  // namespace ombrel::archive

@@ -7,6 +7,7 @@
 
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 
 #include "archive/archive_result.h"
 
@@ -19,13 +20,21 @@ struct SqlDialect {
   // Starts a transaction that takes the write lock at once, so what it reads
   // cannot change before it writes.
   QString beginWrite;
-  // Connection options for a wait of `busyMilliseconds` on a locked file.
-  QString (*connectOptions)(int busyMilliseconds, bool readOnly);
+  // Run right after beginWrite when not empty: the lock that makes writers
+  // from many processes take turns (SQLite's BEGIN IMMEDIATE does it alone).
+  QString writeLock;
+  // Connection options: a wait of `waitMilliseconds` on a locked file, or
+  // for a server to answer.
+  QString (*connectOptions)(int waitMilliseconds, bool readOnly);
+  // Statements run once on a new connection; none for an embedded file.
+  QStringList (*sessionSetup)(int statementMilliseconds);
   // The kind of a refusal, from the engine's own error code.
   ArchiveProblem (*problemOf)(const QSqlError& error);
 };
 
 // The embedded default: Qt's QSQLITE driver, one file.
 const SqlDialect& SqliteDialect();
+// A shared server: Qt's QPSQL driver over libpq.
+const SqlDialect& PostgresDialect();
 
 }  // namespace ombrel::archive

@@ -8,8 +8,9 @@
 namespace ombrel::ctl {
 namespace {
 
-constexpr std::array<std::string_view, 10> kValueOptions{
-    "dawn", "red", "green", "blue", "min", "max", "list", "format", "step-timeout", "archive"};
+constexpr std::array<std::string_view, 11> kValueOptions{
+    "dawn", "red",    "green",        "blue",    "min", "max",
+    "list", "format", "step-timeout", "archive", "from"};
 constexpr std::array<std::string_view, 5> kSwitches{"on", "off", "no-archive", "yes", "force"};
 
 struct Option {
@@ -71,6 +72,11 @@ bool TakeCommonOption(const Option& option, CtlArguments& parsed, std::string& e
   return false;
 }
 
+std::string MissingValue(const std::string& name) {
+  if (name == "archive") return "--archive needs a file name or a postgresql:// URL";
+  return "--" + name + " needs a value";
+}
+
 }  // namespace
 
 bool TakesValue(const std::string& name) {
@@ -115,9 +121,13 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         if (i + 1 < arguments.size()) {
           option.value = arguments[++i];
         } else {
-          error = "--" + option.name + " needs a value";
+          error = MissingValue(option.name);
           break;
         }
+      }
+      if (option.value->empty() && option.name == "archive") {
+        error = MissingValue(option.name);
+        break;
       }
       parsed.options[option.name] = *option.value;
     } else {

@@ -44,6 +44,7 @@ Commands:
   battery reset --yes        clear the battery counters
   selftest                   run the hardware self-test
   history list|export|report the archive
+  history sync               push the records kept locally into the server
 
 )";
 
@@ -83,8 +84,8 @@ Exit code 3 when the value read back differs from the value written.
 )"},
     {"measurements", R"(Usage: ombrelctl measurements download [--list=sleep|light|both]
                                       [--format=table|csv|json] [--no-archive]
-                                      [--archive=FILE]
-       ombrelctl measurements erase sleep|light --yes [--force] [--archive=FILE]
+                                      [--archive=FILE|URL]
+       ombrelctl measurements erase sleep|light --yes [--force] [--archive=FILE|URL]
 
 download  asks the device for its lists (feature report 0x11) and collects
           the records it sends (interrupt reports 0x0F and 0x10), with a
@@ -94,8 +95,11 @@ erase     first downloads that list in the same run and erases it only when
           it came complete and was archived; --force erases anyway.
 
 Every complete list goes into the archive of the patient dialog and the
-history window ($XDG_DATA_HOME/ombrel/archive.sqlite, or --archive=FILE);
+history window ($XDG_DATA_HOME/ombrel/archive.sqlite, or --archive=FILE|URL);
 a list downloaded again adds nothing. --no-archive skips the archive.
+With a server (postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...],
+the password best in PGPASSWORD or ~/.pgpass) that cannot be reached, the
+lists are kept in the default file, said once on stderr, until `history sync`.
 )"},
     {"usage", R"(Usage: ombrelctl usage reset --yes
 
@@ -117,15 +121,23 @@ and prints each step as the device acknowledges it. A step not acknowledged
 within --step-timeout (default 10 seconds) aborts the test with 0xEF, as
 closing the dialog does. Exit code 0 when every step was acknowledged.
 )"},
-    {"history", R"(Usage: ombrelctl history list [--json] [--archive=FILE]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE]
-       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE]
+    {"history", R"(Usage: ombrelctl history list [--json] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history sync [--from=FILE] [--json] --archive=URL
 
 list      every device in the archive, with its patient label and its uses.
 export    the archive's uses as `ombrel --export-history` writes them; --device
           takes a device as `history list` names it.
 report    the history window's printed report of one device (the only one, or
           --device), written by the ombrel installed beside ombrelctl.
+sync      pushes into the server the lists kept in the default file
+          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
+          reached, or with --from=FILE a local archive moving into it. Each
+          use goes in once, however often sync runs. Exit code 1 when the
+          server refuses or some uses could not be pushed.
+
+URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...].
 )"},
     {"help", R"(Usage: ombrelctl help [COMMAND]
 )"},

@@ -21,8 +21,10 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTime>
 #include <QVBoxLayout>
 
+#include "archive/archive_target.h"
 #include "history_window/history_charts.h"
 #include "history_window/history_export_file.h"
 #include "history_window/history_texts.h"
@@ -124,6 +126,10 @@ void HistoryWindow::BuildControls() {
   message_->setStyleSheet(QStringLiteral("color: darkred"));
   message_->hide();
   layout->addWidget(message_);
+  readAt_ = new QLabel(this);
+  readAt_->setObjectName(QString::fromLatin1(names::kReadAt));
+  readAt_->hide();
+  layout->addWidget(readAt_);
   rangeText_ = new QLabel(this);
   rangeText_->setObjectName(QString::fromLatin1(names::kRangeText));
   layout->addWidget(rangeText_);
@@ -232,9 +238,16 @@ void HistoryWindow::OpenArchive() {
   const std::string path = options_.archivePath.toStdString();
   // A missing file is reported, not created: a mistyped path must not look
   // like an empty history.
-  if (QFileInfo::exists(options_.archivePath)) {
-    labelWritable_ = archive_.Open(path, archive::OpenMode::ReadWrite).ok();
+  if (archive::IsServerUrl(path) || QFileInfo::exists(options_.archivePath)) {
+    const archive::ArchiveResult opened = archive_.Open(path, archive::OpenMode::ReadWrite);
+    labelWritable_ = opened.ok();
     if (labelWritable_) return;
+    // A server that does not answer is not asked twice: the window waits for each time-out.
+    if (opened.problem == archive::ArchiveProblem::Unreachable) {
+      ShowMessage(QString::fromStdString(opened.reason));
+      patientLabel_->setReadOnly(true);
+      return;
+    }
   }
   const archive::ArchiveResult result = archive_.Open(path, archive::OpenMode::ReadOnly);
   if (!result.ok()) ShowMessage(QString::fromStdString(result.reason));
@@ -287,6 +300,11 @@ void HistoryWindow::ReadUses() {
     if (result.result.ok()) {
       uses_ = result.uses;
       ShowMessage({});
+      if (archive::IsServerUrl(options_.archivePath.toStdString())) {
+        readAt_->setText(HistoryTexts::tr("Read from the server at %1.")
+                             .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+        readAt_->show();
+      }
     } else {
       ShowMessage(QString::fromStdString(result.result.reason));
     }

@@ -49,6 +49,7 @@ inline constexpr char kFrom[] = "from";
 inline constexpr char kTo[] = "to";
 inline constexpr char kThreshold[] = "threshold";
 inline constexpr char kMessage[] = "message";
+inline constexpr char kReadAt[] = "readAt";  // when a server's data was read; hidden for a file
 inline constexpr char kRangeText[] = "rangeText";
 inline constexpr char kStatistics[] = "statistics";
 inline constexpr char kSessions[] = "sessions";
@@ -110,6 +111,7 @@ class HistoryWindow : public QWidget {
   QDateEdit* to_ = nullptr;
   QSpinBox* threshold_ = nullptr;
   QLabel* message_ = nullptr;
+  QLabel* readAt_ = nullptr;
   QLabel* rangeText_ = nullptr;
   QTableWidget* statistics_ = nullptr;
   QStandardItemModel* sessionModel_ = nullptr;

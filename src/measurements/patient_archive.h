@@ -17,6 +17,7 @@ struct ArchivedListOutcome {
   std::uint64_t ticket = 0;
   bool allKept = false;  // every record of the submitted list is in the archive
   std::string problem;   // translated reason when the archive failed; empty otherwise
+  std::string notice;    // translated, to be said as it is (kept elsewhere, say); empty: none
 };
 
 class PatientArchive {

@@ -103,6 +103,7 @@ void CHID_PatDlg::TakeArchiveOutcomes() {
       }
       pendingArchiveLists.erase(pending);
     }
+    if (!outcome.notice.empty()) window().MessageBox(outcome.notice);
     if (!outcome.problem.empty() && !archiveProblemShown) {
       archiveProblemShown = true;
       window().MessageBox(Filled(ui::LoadResourceString(ui::kArchiveUnavailableStringId),

@@ -115,6 +115,12 @@ RawLaunchArguments WithPositional(std::string argument) {
   return raw;
 }
 
+RawLaunchArguments WithArchive(std::string location) {
+  RawLaunchArguments raw;
+  raw.archivePath = std::move(location);
+  return raw;
+}
+
 RawLaunchArguments WithTrace(std::string path) {
   RawLaunchArguments raw;
   raw.hidTracePath = std::move(path);
@@ -136,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"OpenTrailingComma", {}, WithOpen({"test,"}), "unknown dialog"},
         BadCommandLine{"OpenWrongCase", {}, WithOpen({"Test"}), "\"Test\""},
         BadCommandLine{"ControlEmptyPath", {}, WithControl(""), "--control"},
+        BadCommandLine{"ArchiveEmpty", {}, WithArchive(""),
+                       "--archive needs a file name or a postgresql:// URL"},
         BadCommandLine{"ControlPathLongerThanASocketTakes", {},
                        WithControl("/" + std::string(kMaxControlPathBytes, 's')), "longer"},
         BadCommandLine{"TraceEmptyPath", {}, WithTrace(""), "--hid-trace"},

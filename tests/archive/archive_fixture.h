@@ -15,6 +15,7 @@
 
 #include "archive/downloaded_list.h"
 #include "archive/measurement_archive.h"
+#include "postgres_server.h"
 #include "support/scratch_directory.h"
 
 namespace ombrel::archive {
@@ -82,5 +83,36 @@ class ArchiveFileTest : public testing::Test {
 
   tests::ScratchDirectory scratch_{"ombrel-archive"};
 };
+
+enum class Engine { Sqlite, Postgres };
+
+inline std::string EngineName(const testing::TestParamInfo<Engine>& info) {
+  return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
+}
+
+// The same test on each engine: a fresh file, or a fresh database on the
+// test server (skipped when there is none).
+class ArchiveEngineTest : public testing::TestWithParam<Engine> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scratch_.made());
+    if (GetParam() == Engine::Sqlite) {
+      location_ = scratch_.Path("archive.sqlite");
+      return;
+    }
+    PostgresServer& server = PostgresServer::Shared();
+    if (!server.running()) GTEST_SKIP() << server.whyNot();
+    location_ = server.NewDatabaseUrl();
+    ASSERT_FALSE(location_.empty()) << server.lastAdminError();
+  }
+  const std::string& ArchiveLocation() const { return location_; }
+
+  tests::ScratchDirectory scratch_{"ombrel-archive"};
+  std::string location_;
+};
+
+#define OMBREL_ON_EVERY_ENGINE(suite)                                                   \
+  INSTANTIATE_TEST_SUITE_P(Engines, suite, testing::Values(Engine::Sqlite, Engine::Postgres), \
+                           EngineName)
 
 }  // namespace ombrel::archive

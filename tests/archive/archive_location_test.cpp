@@ -43,5 +43,25 @@ INSTANTIATE_TEST_SUITE_P(
                     LocationCase{"NoHomeAtAll", {}, ""}),
     [](const testing::TestParamInfo<LocationCase>& row) { return std::string(row.param.name); });
 
+TEST(ArchiveChoice, AServerKeepsTheDefaultFileForWhatItCannotTakeNow) {
+  const auto lookup = [](const char* name) -> std::optional<std::string> {
+    if (std::string(name) == "HOME") return std::string("/home/ann");
+    return std::nullopt;
+  };
+  const std::string local = "/home/ann/.local/share/ombrel/archive.sqlite";
+  const std::string server = "postgresql://desk@db.clinic/ombrel";
+  struct Case {
+    std::optional<std::string> given;
+    std::string location;
+    std::string fallback;
+  };
+  for (const Case& c : {Case{std::nullopt, local, ""}, Case{"/srv/a.sqlite", "/srv/a.sqlite", ""},
+                        Case{server, server, local}}) {
+    const ArchiveChoice choice = ChooseArchive(c.given, lookup);
+    EXPECT_EQ(choice.location, c.location);
+    EXPECT_EQ(choice.fallbackPath, c.fallback);
+  }
+}
+
 }  // namespace
 }  // namespace ombrel::archive

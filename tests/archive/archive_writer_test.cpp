@@ -26,11 +26,12 @@ std::vector<device::MeasurementRecord> FullList(int hour) {
 }
 
 class ArchiveWriterTest : public ArchiveFileTest {};
+class ArchiveWriterEngineTest : public ArchiveEngineTest {};
 
-TEST_F(ArchiveWriterTest, StoresQueuedListsInOrderAndReportsEach) {
+TEST_P(ArchiveWriterEngineTest, StoresQueuedListsInOrderAndReportsEach) {
   std::uint64_t sleep = 0, light = 0, erase = 0, again = 0;
   {
-    ArchiveWriter writer(ArchivePath());
+    ArchiveWriter writer(ArchiveLocation());
     sleep = writer.Submit(ListOf(Programme::SleepInduction, FullList(22)));
     light = writer.Submit(ListOf(Programme::LightTherapy, FullList(7)));
     erase = writer.SubmitErase("SN-0001", Programme::LightTherapy);
@@ -51,7 +52,7 @@ TEST_F(ArchiveWriterTest, StoresQueuedListsInOrderAndReportsEach) {
     EXPECT_TRUE(writer.OpenResult()->ok());
   }
   MeasurementArchive archive;
-  ASSERT_TRUE(archive.Open(ArchivePath(), OpenMode::ReadOnly).ok());
+  ASSERT_TRUE(archive.Open(ArchiveLocation(), OpenMode::ReadOnly).ok());
   EXPECT_EQ(archive.Uses().uses.size(), 511u);
 }
 
@@ -69,15 +70,17 @@ TEST_F(ArchiveWriterTest, AnArchiveThatCannotBeOpenedGivesEachJobItsReason) {
   }
 }
 
-TEST_F(ArchiveWriterTest, WhatIsQueuedIsStoredBeforeTheWriterEnds) {
+TEST_P(ArchiveWriterEngineTest, WhatIsQueuedIsStoredBeforeTheWriterEnds) {
   {
-    ArchiveWriter writer(ArchivePath());
+    ArchiveWriter writer(ArchiveLocation());
     writer.Submit(ListOf(Programme::SleepInduction, FullList(21)));
   }
   MeasurementArchive archive;
-  ASSERT_TRUE(archive.Open(ArchivePath(), OpenMode::ReadOnly).ok());
+  ASSERT_TRUE(archive.Open(ArchiveLocation(), OpenMode::ReadOnly).ok());
   EXPECT_EQ(archive.Uses().uses.size(), 255u);
 }
+
+OMBREL_ON_EVERY_ENGINE(ArchiveWriterEngineTest);
 
 }  // namespace
 }  // namespace ombrel::archive

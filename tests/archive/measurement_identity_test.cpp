@@ -14,11 +14,12 @@ constexpr device::MeasurementRecord kMonday{2250, 317, 6, 1800};  // 2017-03-06 
 constexpr device::MeasurementRecord kTuesday{2245, 317, 7, 1200};
 constexpr device::MeasurementRecord kWednesday{2300, 317, 8, 900};
 
-class MeasurementIdentityTest : public ArchiveFileTest {
+class MeasurementIdentityTest : public ArchiveEngineTest {
  protected:
   void SetUp() override {
-    ArchiveFileTest::SetUp();
-    const ArchiveResult opened = archive_.Open(ArchivePath(), OpenMode::ReadWrite);
+    ArchiveEngineTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const ArchiveResult opened = archive_.Open(ArchiveLocation(), OpenMode::ReadWrite);
     ASSERT_TRUE(opened.ok()) << opened.reason;
   }
 
@@ -37,7 +38,7 @@ class MeasurementIdentityTest : public ArchiveFileTest {
   MeasurementArchive archive_;
 };
 
-TEST_F(MeasurementIdentityTest, TheSameListDownloadedAgainAddsNothing) {
+TEST_P(MeasurementIdentityTest, TheSameListDownloadedAgainAddsNothing) {
   const auto list = ListOf(Programme::SleepInduction, {kMonday, kTuesday});
   EXPECT_EQ(Store(list).added, 2);
   const StoreOutcome again = Store(list);
@@ -56,7 +57,7 @@ TEST_F(MeasurementIdentityTest, TheSameListDownloadedAgainAddsNothing) {
 // A list that comes back shorter with the same leading uses (the device lost
 // its last records) is no erase: nothing is new and nothing moves to a new
 // generation. Read back, each use keeps the century that dates it.
-TEST_F(MeasurementIdentityTest, AShorterListWithTheSameLeadingUsesAddsNothing) {
+TEST_P(MeasurementIdentityTest, AShorterListWithTheSameLeadingUsesAddsNothing) {
   DownloadedList full = ListOf(Programme::SleepInduction, {kMonday, kTuesday, kWednesday});
   full.clockCentury = 1;  // 21xx
   EXPECT_EQ(Store(full).added, 3);
@@ -72,7 +73,7 @@ TEST_F(MeasurementIdentityTest, AShorterListWithTheSameLeadingUsesAddsNothing) {
   EXPECT_EQ(uses[0].Start()->date.year, 2117);
 }
 
-TEST_F(MeasurementIdentityTest, UsesAfterAnEraseAreNewEvenWithTheFieldsOfAnErasedOne) {
+TEST_P(MeasurementIdentityTest, UsesAfterAnEraseAreNewEvenWithTheFieldsOfAnErasedOne) {
   Store(ListOf(Programme::SleepInduction, {kMonday, kTuesday}));
   ASSERT_TRUE(archive_.NoteListErased("SN-0001", Programme::SleepInduction).ok());
   // The first use after the erase stands at position 0 with Monday's fields.
@@ -81,7 +82,7 @@ TEST_F(MeasurementIdentityTest, UsesAfterAnEraseAreNewEvenWithTheFieldsOfAnErase
   EXPECT_EQ(AllUses().size(), 3u);
 }
 
-TEST_F(MeasurementIdentityTest, AnEraseThisToolDidNotSeeShowsAsOtherFieldsAtAKnownPosition) {
+TEST_P(MeasurementIdentityTest, AnEraseThisToolDidNotSeeShowsAsOtherFieldsAtAKnownPosition) {
   Store(ListOf(Programme::SleepInduction, {kMonday, kTuesday}));
   // Erased on another computer, then used once: Wednesday now stands at 0.
   const StoreOutcome afterErase = Store(ListOf(Programme::SleepInduction, {kWednesday}));
@@ -94,7 +95,7 @@ TEST_F(MeasurementIdentityTest, AnEraseThisToolDidNotSeeShowsAsOtherFieldsAtAKno
   EXPECT_EQ(AllUses().size(), 4u);
 }
 
-TEST_F(MeasurementIdentityTest, TwoUsesAreNeverMerged) {
+TEST_P(MeasurementIdentityTest, TwoUsesAreNeverMerged) {
   const device::MeasurementRecord shorterSameMinute{2250, 317, 6, 600};
   // Same day and time, other duration; and the very same fields twice over.
   const StoreOutcome stored =
@@ -108,7 +109,7 @@ TEST_F(MeasurementIdentityTest, TwoUsesAreNeverMerged) {
   EXPECT_EQ(AllUses().size(), 6u);
 }
 
-TEST_F(MeasurementIdentityTest, InvalidDatesAndTimesAreKeptRawAndFlagged) {
+TEST_P(MeasurementIdentityTest, InvalidDatesAndTimesAreKeptRawAndFlagged) {
   const std::vector<device::MeasurementRecord> invalid = {
       {2250, 17, 6, 1800},    // month 0
       {2250, 1317, 6, 1800},  // month 13
@@ -135,7 +136,7 @@ TEST_F(MeasurementIdentityTest, InvalidDatesAndTimesAreKeptRawAndFlagged) {
   EXPECT_EQ(ranged.uses[0].record, kMonday);
 }
 
-TEST_F(MeasurementIdentityTest, ARangeAndADeviceSelectTheirUses) {
+TEST_P(MeasurementIdentityTest, ARangeAndADeviceSelectTheirUses) {
   Store(ListOf(Programme::SleepInduction, {kMonday, kTuesday, kWednesday}));
   Store(ListOf(Programme::SleepInduction, {kTuesday}, "SN-0002"));
   const UsesResult tuesdayOnward =
@@ -145,17 +146,19 @@ TEST_F(MeasurementIdentityTest, ARangeAndADeviceSelectTheirUses) {
   EXPECT_EQ(tuesdayOnward.uses[1].record, kWednesday);
 }
 
-TEST_F(MeasurementIdentityTest, PatientLabelsAreKeptPerDevice) {
+TEST_P(MeasurementIdentityTest, PatientLabelsAreKeptPerDevice) {
   Store(ListOf(Programme::SleepInduction, {kMonday}));
   ASSERT_TRUE(archive_.SetPatientLabel("SN-0001", "Zoë, room 12").ok());
   ASSERT_TRUE(archive_.SetPatientLabel("SN-0003", "no downloads yet").ok());
   ASSERT_TRUE(archive_.SetPatientLabel("SN-0001", "Zoë, room 14").ok());
   MeasurementArchive reopened;
-  ASSERT_TRUE(reopened.Open(ArchivePath(), OpenMode::ReadOnly).ok());
+  ASSERT_TRUE(reopened.Open(ArchiveLocation(), OpenMode::ReadOnly).ok());
   const history::PatientLabels labels = reopened.PatientLabels();
   EXPECT_EQ(labels,
             (history::PatientLabels{{"SN-0001", "Zoë, room 14"}, {"SN-0003", "no downloads yet"}}));
 }
+
+OMBREL_ON_EVERY_ENGINE(MeasurementIdentityTest);
 
 }  // namespace
 }  // namespace ombrel::archive

@@ -32,6 +32,8 @@ TEST(CtlArgumentsTest, RefusesWhatItCannotTake) {
       {{"show", "--device"}, "--device needs a value"},
       {{"show", "--device="}, "--device needs a value"},
       {{"show", "--simulate="}, "needs a file name"},
+      {{"history", "list", "--archive"}, "--archive needs a file name or a postgresql:// URL"},
+      {{"history", "list", "--archive="}, "--archive needs a file name or a postgresql:// URL"},
       {{"show", "--all=yes"}, "--all takes no value"},
       {{"usage", "reset", "--yes=no"}, "--yes takes no value"},
       {{"set", "led", "rgb", "--red"}, "--red needs a value"},

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <QSqlDatabase>
+
 #include "archive/archive_writer.h"
 #include "archive/measurement_archive.h"
 #include "archive/patient_archive_writer.h"
@@ -26,6 +28,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 
 // The n-th measurement (from 1), one minute and one second after the one before.
@@ -52,9 +55,9 @@ device::VirtualDeviceConfig OmbrelWithMeasurements(int sleepInduction, int light
 class PatientArchiveTest : public AppFixture {
  protected:
   // Archives into `path`; none: the dialog has no archive at all.
-  void UseArchive(std::optional<std::string> path) {
+  void UseArchive(std::optional<std::string> path, archive::ArchiveOptions options = {}) {
     if (!path) return;
-    writer = std::make_unique<archive::ArchiveWriter>(*path);
+    writer = std::make_unique<archive::ArchiveWriter>(*path, options);
     adapter = std::make_unique<archive::PatientArchiveWriter>(*writer);
     app.patientDialog.archive = adapter.get();
   }
@@ -212,6 +215,36 @@ TEST_F(PatientArchiveTest, AnUnavailableArchiveIsSaidOncePerOpeningWithItsReason
   OpenPatient();
   TickAndSettle();
   EXPECT_THAT(MessageTexts(), SizeIs(2));
+}
+
+// A server that refuses the connection, with the local file as its fallback:
+// the lists are kept there, which counts as archived, and the user hears it
+// once in the run, not at every opening.
+TEST_F(PatientArchiveTest, AServerAwayKeepsTheListsLocallySaysSoOnceAndTheEraseNeedsNoQuestion) {
+  if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+    GTEST_SKIP() << "Qt's PostgreSQL driver is not installed (libqt6sql6-psql)";
+  }
+  archive::ArchiveOptions options;
+  options.fallbackPath = ArchivePath();
+  UseArchive("postgresql://desk:secret@127.0.0.1:1/ombrel", options);
+  StartConnected(OmbrelWithMeasurements(2, 1));
+  OpenPatient();
+  TickAndSettle();
+  EXPECT_THAT(ArchivedUses(), SizeIs(3));
+  ASSERT_THAT(MessageTexts(), SizeIs(1));
+  EXPECT_THAT(MessageTexts()[0], HasSubstr("cannot be reached"));
+  EXPECT_THAT(MessageTexts()[0], HasSubstr(ArchivePath()));
+  EXPECT_THAT(MessageTexts()[0], Not(HasSubstr("secret")));
+
+  ClosePatient();
+  OpenPatient();
+  TickAndSettle();
+  EXPECT_THAT(MessageTexts(), SizeIs(1));
+  EXPECT_THAT(ArchivedUses(), SizeIs(3));
+  recorder.Clear();
+  ASSERT_TRUE(Patient().Click(ids::kEraseLightTherapyButton));
+  EXPECT_THAT(windows.questions(), IsEmpty());
+  EXPECT_THAT(Commands(), ElementsAre(device::kEraseLightTherapyRecords));
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ LaunchOptionsResult InterpretLaunchArguments(const RawLaunchArguments& raw) {
   options.printUdevRule = raw.printUdevRule;
   options.showHistory = raw.showHistory;
   if (raw.archivePath && raw.archivePath->empty()) {
-    result.error = "--archive needs a file name";
+    result.error = "--archive needs a file name or a postgresql:// URL";
     return result;
   }
   options.archivePath = raw.archivePath;

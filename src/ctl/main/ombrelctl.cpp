@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,15 +62,16 @@ int main(int argc, char** argv) {
   ctl::CtlEnvironment environment;
   environment.stderrIsTerminal = isatty(STDERR_FILENO) == 1;
   const auto archiveOption = arguments.options.find("archive");
-  const std::string archivePath = archiveOption != arguments.options.end()
-                                      ? archiveOption->second
-                                      : archive::DefaultArchivePath();
-  archive::CtlArchiveSink archive(archivePath);
+  // A server keeps the default file for what it cannot take now.
+  const archive::ArchiveChoice archiveChoice = archive::ChooseArchive(
+      archiveOption != arguments.options.end() ? std::optional(archiveOption->second)
+                                               : std::nullopt);
+  archive::CtlArchiveSink archive(archiveChoice, std::cerr);
   environment.archive = &archive;
   const std::string toolPath = argc > 0 ? argv[0] : "";
-  environment.history = [&archivePath, &toolPath](const ctl::CtlArguments& given,
-                                                  std::ostream& out, std::ostream& err) {
-    return archive::RunCtlHistory(given, archivePath, toolPath, out, err);
+  environment.history = [&archiveChoice, &toolPath](const ctl::CtlArguments& given,
+                                                    std::ostream& out, std::ostream& err) {
+    return archive::RunCtlHistory(given, archiveChoice, toolPath, out, err);
   };
   return ctl::RunCommand(arguments, backend->library(), std::cout, std::cerr, environment);
 }

@@ -9,7 +9,9 @@
 
 #include "app/named_case.h"
 #include "app/process/ombrel_process.h"
+#include "archive/archive_sync.h"
 #include "archive/measurement_archive.h"
+#include "archive/postgres_server.h"
 #include "support/scratch_directory.h"
 
 namespace ombrel::app {
@@ -68,6 +70,23 @@ TEST_F(HistoryExportProcessTest, WritesEveryUseAsCsvWithoutADisplay) {
             "SN-0001,\"Dupont, Zoë\",sleep_induction,2017-03-06,22:50,1800,true\r\n"
             "SN-0001,\"Dupont, Zoë\",sleep_induction,2017-13-06,22:75,60,false\r\n"
             "SN-0002,,sleep_induction,2017-03-08,21:00,600,true\r\n");
+}
+
+// A clinic's server holding the same history exports the same file.
+TEST_F(HistoryExportProcessTest, AServerArchiveExportsAsTheFileDoes) {
+  archive::PostgresServer& server = archive::PostgresServer::Shared();
+  if (!server.running()) GTEST_SKIP() << server.whyNot();
+  const std::string url = server.NewDatabaseUrl();
+  ASSERT_FALSE(url.empty()) << server.lastAdminError();
+  const archive::SyncOutcome moved = archive::SyncArchive(ArchivePath(), url);
+  ASSERT_TRUE(moved.result.ok()) << moved.result.reason;
+  for (const auto& [archive, out] :
+       {std::pair{ArchivePath(), Out("file.csv")}, std::pair{url, Out("server.csv")}}) {
+    OmbrelProcess ombrel({"--archive=" + archive, "--export-history=" + out}, kNoDisplay);
+    ASSERT_EQ(ombrel.WaitForExit(), 0) << ombrel.Stderr();
+  }
+  EXPECT_NE(Read(Out("server.csv")).find("SN-0002,,sleep_induction"), std::string::npos);
+  EXPECT_EQ(Read(Out("server.csv")), Read(Out("file.csv")));
 }
 
 TEST_F(HistoryExportProcessTest, SelectsADeviceAndARangeAsJson) {

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/archive_target.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrel::archive {
+namespace {
+
+struct UrlCase {
+  const char* url;
+  const char* user;
+  std::optional<std::string> password;
+  const char* host;
+  std::optional<int> port;
+  const char* database;
+  const char* sslMode;
+};
+
+class ServerUrlTest : public testing::TestWithParam<UrlCase> {};
+
+TEST_P(ServerUrlTest, GivesItsParts) {
+  const UrlCase& c = GetParam();
+  const ServerAddressResult parsed = ParseServerUrl(c.url);
+  ASSERT_TRUE(parsed.address.has_value()) << parsed.error;
+  EXPECT_EQ(parsed.address->user, c.user);
+  EXPECT_EQ(parsed.address->password, c.password);
+  EXPECT_EQ(parsed.address->host, c.host);
+  EXPECT_EQ(parsed.address->port, c.port);
+  EXPECT_EQ(parsed.address->database, c.database);
+  EXPECT_EQ(parsed.address->sslMode, c.sslMode);
+  // Handed on to another program without its password, it names the same server.
+  const std::string handedOn = UrlWithoutPassword(*parsed.address);
+  const ServerAddressResult again = ParseServerUrl(handedOn);
+  ASSERT_TRUE(again.address.has_value()) << handedOn << ": " << again.error;
+  EXPECT_EQ(again.address->password, std::nullopt) << handedOn;
+  EXPECT_EQ(again.address->user, c.user) << handedOn;
+  EXPECT_EQ(again.address->host, c.host) << handedOn;
+  EXPECT_EQ(again.address->port, c.port) << handedOn;
+  EXPECT_EQ(again.address->database, c.database) << handedOn;
+  EXPECT_EQ(again.address->sslMode, c.sslMode) << handedOn;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Urls, ServerUrlTest,
+    testing::Values(
+        UrlCase{"postgresql://db.clinic/ombrel", "", std::nullopt, "db.clinic", std::nullopt,
+                "ombrel", ""},
+        UrlCase{"postgresql://desk@db.clinic:6543/ombrel?sslmode=verify-full", "desk",
+                std::nullopt, "db.clinic", 6543, "ombrel", "verify-full"},
+        UrlCase{"postgresql://desk:s%40cr%3At@10.0.0.5/ombrel", "desk", "s@cr:t", "10.0.0.5",
+                std::nullopt, "ombrel", ""},
+        UrlCase{"postgres://desk:p@ss@[::1]:5433/ombrel", "desk", "p@ss", "::1", 5433, "ombrel",
+                ""},
+        UrlCase{"postgresql://%2Fvar%2Frun%2Fpostgresql:5432/ombrel", "", std::nullopt,
+                "/var/run/postgresql", 5432, "ombrel", ""}));
+
+class RefusedUrlTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(RefusedUrlTest, SaysWhyAndNeverQuotesThePassword) {
+  const ServerAddressResult parsed = ParseServerUrl(GetParam());
+  EXPECT_FALSE(parsed.address.has_value());
+  EXPECT_FALSE(parsed.error.empty());
+  EXPECT_EQ(parsed.error.find("hunter2"), std::string::npos) << parsed.error;
+  EXPECT_EQ(MaskUrlPassword(GetParam()).find("hunter2"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Urls, RefusedUrlTest,
+                         testing::Values("/home/desk/archive.sqlite",
+                                         "postgresql://desk:hunter2@db.clinic",
+                                         "postgresql://desk:hunter2@db.clinic/",
+                                         "postgresql://desk:hunter2@db.clinic:99999/ombrel",
+                                         "postgresql://desk:hunter2@db.clinic:x/ombrel",
+                                         "postgresql://desk:hunter2@/ombrel",
+                                         "postgresql://desk:hunt%2@db.clinic/ombrel",
+                                         "postgresql://desk:hunter2@db.clinic/ombrel?sslmode=maybe",
+                                         "postgresql://desk:hunter2@db.clinic/ombrel?password=x"));
+
+TEST(ServerUrl, IsToldFromAFilePath) {
+  EXPECT_TRUE(IsServerUrl("postgresql://h/d"));
+  EXPECT_TRUE(IsServerUrl("postgres://h/d"));
+  EXPECT_FALSE(IsServerUrl("/tmp/postgresql://h/d"));
+  EXPECT_FALSE(IsServerUrl("archive.sqlite"));
+}
+
+TEST(PasswordMask, HidesThePasswordInEveryFormItCanTake) {
+  const std::optional<std::string> password = "s@cr:t";
+  EXPECT_EQ(MaskPassword("FATAL: s@cr:t and s%40cr%3At", password), "FATAL: *** and ***");
+  EXPECT_EQ(MaskPassword("nothing secret", std::nullopt), "nothing secret");
+  EXPECT_EQ(MaskUrlPassword("postgresql://desk:s%40cr@db/ombrel"), "postgresql://desk:***@db/ombrel");
+  EXPECT_EQ(MaskUrlPassword("postgresql://db:5432/ombrel"), "postgresql://db:5432/ombrel");
+  const auto parsed = ParseServerUrl("postgresql://desk:s%40cr%3At@db:5432/ombrel?sslmode=require");
+  ASSERT_TRUE(parsed.address.has_value());
+  EXPECT_EQ(DisplayUrl(*parsed.address), "postgresql://desk:***@db:5432/ombrel?sslmode=require");
+}
+
+}  // namespace
+}  // namespace ombrel::archive
