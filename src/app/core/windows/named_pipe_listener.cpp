@@ -66,10 +66,9 @@ std::string OwnerOnlyPipeSddl(std::string_view userSid) {
   return "D:P(A;;GA;;;" + std::string(userSid) + ")";
 }
 
-NamedPipeConnection::~NamedPipeConnection() {
-  DisconnectNamedPipe(pipe_);
-  CloseHandle(pipe_);
-}
+// Closed without DisconnectNamedPipe, which would throw away a last notice
+// the client has not read yet.
+NamedPipeConnection::~NamedPipeConnection() { CloseHandle(pipe_); }
 
 bool NamedPipeConnection::Receive(std::string* bytes) {
   char chunk[4096];
