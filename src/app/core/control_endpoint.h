@@ -14,7 +14,8 @@ namespace ombrel::app {
 class ControlConnection {
  public:
   virtual ~ControlConnection() = default;
-  // Appends what has arrived to `bytes`; false once the client is gone.
+  // Appends what has arrived to `bytes`, a bounded amount a call (the rest
+  // waits for the next); false once the client is gone.
   virtual bool Receive(std::string* bytes) = 0;
   // Writes what the transport takes now and returns how much; -1 once the client is gone.
   virtual long long Send(std::string_view bytes) = 0;

@@ -2,7 +2,6 @@
 #include "app/core/control_sessions.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 

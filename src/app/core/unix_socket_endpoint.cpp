@@ -22,13 +22,15 @@ class SocketConnection final : public ControlConnection {
   SocketConnection(const SocketConnection&) = delete;
   SocketConnection& operator=(const SocketConnection&) = delete;
 
+  // One chunk a call, so a client that never stops sending cannot keep the
+  // server reading; the descriptor stays readable for the rest.
   bool Receive(std::string* bytes) override {
     char buffer[kReadChunkBytes];
     while (true) {
       const ssize_t received = recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
       if (received > 0) {
         bytes->append(buffer, static_cast<std::size_t>(received));
-        continue;
+        return true;
       }
       if (received < 0 && errno == EINTR) continue;
       return received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
