@@ -26,3 +26,19 @@ if(TARGET hidapi::winapi)
 elseif(TARGET hidapi::hidapi)
   set(OMBREL_HIDAPI_TARGET hidapi::hidapi)
 endif()
+
+# Without a packaged hidapi, its Windows backend is built from hidapi's own
+# sources (the Windows check fetches Debian's hidapi source package): one C
+# file that loads hid.dll and cfgmgr32.dll itself.
+set(OMBREL_HIDAPI_SOURCE_DIR "${CMAKE_BINARY_DIR}/hidapi-source" CACHE PATH
+  "hidapi's sources (with windows/hid.c), built when no hidapi package is found")
+if(NOT OMBREL_HIDAPI_TARGET AND EXISTS "${OMBREL_HIDAPI_SOURCE_DIR}/windows/hid.c")
+  enable_language(C)
+  add_library(ombrel_hidapi_winapi STATIC "${OMBREL_HIDAPI_SOURCE_DIR}/windows/hid.c")
+  # Its own code with its own warnings, not ours as errors.
+  set_target_properties(ombrel_hidapi_winapi PROPERTIES COMPILE_OPTIONS "-w")
+  target_include_directories(ombrel_hidapi_winapi
+    SYSTEM PUBLIC "${OMBREL_HIDAPI_SOURCE_DIR}"
+    PRIVATE "${OMBREL_HIDAPI_SOURCE_DIR}/hidapi")
+  set(OMBREL_HIDAPI_TARGET ombrel_hidapi_winapi)
+endif()

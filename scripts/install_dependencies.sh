@@ -31,14 +31,30 @@ if [ "${1:-build}" = "bench" ]; then
   packages+=(libbenchmark-dev libgtest-dev libgmock-dev)
 fi
 
+# The Windows check builds hidapi's Windows backend from Debian's hidapi
+# source package (apt-get source), which needs a deb-src line for main.
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+update_lists=false
+if [ "${1:-build}" = "test" ] &&
+   ! grep -Eqrs '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  echo "Enabling Debian's source packages (for hidapi's sources)"
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+  printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: $codename" \
+    "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
+    "${as_root[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+  update_lists=true
+fi
+
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  [ "$update_lists" = true ] && "${as_root[@]}" apt-get update -qq
+  exit 0
+fi
 
 echo "Installing: ${missing[*]}"
-as_root=()
-[ "$(id -u)" -ne 0 ] && as_root=(sudo)
 "${as_root[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

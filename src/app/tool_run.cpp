@@ -41,9 +41,9 @@ int StartFailure(const std::string& error) {
 int RunTool(const LaunchOptions& options, const QString& applicationName) {
   std::string error;
   // Before anything shows: a control path that cannot be served ends the run.
-  std::unique_ptr<ControlListener> listener;
+  std::unique_ptr<ControlEndpoint> listener;
   if (options.controlPath) {
-    listener = ControlListener::Listen(*options.controlPath, &error);
+    listener = ListenForControl(*options.controlPath, &error);
     if (!listener) return StartFailure(error);
   }
   std::unique_ptr<DeviceStack> devices = DeviceStack::Create(options, &error);

@@ -67,11 +67,8 @@ HidStatus HidapiLibrary::GetString(HidDevice device, std::uint8_t type, std::spa
 }
 
 ReportSizes HidapiLibrary::SizesOf(const std::string& path) const {
-  if (const auto descriptor = platform_.readReportDescriptor(path)) {
-    const ReportSizes sizes = ComputeReportSizes(*descriptor);
-    if (!sizes.Empty()) return sizes;
-  }
-  // No readable descriptor (sysfs hidden, as in some sandboxes): the Ombrel's
+  if (const auto sizes = platform_.readReportSizes(path); sizes && !sizes->Empty()) return *sizes;
+  // No sizes from the system (sysfs hidden, as in some sandboxes): the Ombrel's
   // reports are all of this size, so its traffic still fits.
   return ReportSizes{kOmbrelReportSize, kOmbrelReportSize, kOmbrelReportSize};
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The device library on real hardware: hidapi's hidraw backend.
+// The device library on real hardware: hidapi (hidraw on Linux, the HID class on Windows).
 #pragma once
 
 #include <cstdint>
@@ -25,12 +25,11 @@ struct HidPlatform {
       enumerate;
   // The open device at `path`, or nullptr with the reason in *failure.
   std::function<std::unique_ptr<HidTransport>(const std::string& path, HidStatus* failure)> open;
-  // The device's HID report descriptor, or nothing when it cannot be read.
-  std::function<std::optional<std::vector<std::uint8_t>>(const std::string& path)>
-      readReportDescriptor;
+  // The device's report sizes, or nothing when the system cannot tell them.
+  std::function<std::optional<ReportSizes>(const std::string& path)> readReportSizes;
 };
 
-// hidapi with the report descriptors from sysfs.
+// hidapi, with the report sizes from the system (sysfs or the HID class driver).
 HidPlatform HidapiPlatform();
 
 class HidapiLibrary final : public HidLibrary {

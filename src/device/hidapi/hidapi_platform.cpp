@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system side of HidapiLibrary: hidapi enumeration and opening, and the
-// report descriptor from sysfs.
+// report sizes the system gives.
 #include <hidapi/hidapi.h>
 
 #include "device/hidapi/hidapi_library.h"
 #include "device/hidapi/hidapi_transport.h"
-#include "device/hidapi/sysfs_report_descriptor.h"
+#include "device/hidapi/hidapi_system.h"
 #include "device/hidapi/utf8_text.h"
 
 namespace ombrel::device {
@@ -34,7 +34,7 @@ HidPlatform HidapiPlatform() {
       .enumerate = EnumerateWithHidapi,
       .open = [](const std::string& path,
                  HidStatus* failure) { return HidapiTransport::Open(path, failure); },
-      .readReportDescriptor = [](const std::string& path) { return ReadReportDescriptor(path); },
+      .readReportSizes = [](const std::string& path) { return SystemReportSizes(path); },
   };
 }
 

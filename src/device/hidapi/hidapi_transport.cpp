@@ -3,35 +3,15 @@
 
 #include <hidapi/hidapi.h>
 
-#include <cerrno>
+#include "device/hidapi/hidapi_system.h"
 
 namespace ombrel::device {
-namespace {
-
-// hid_open_path leaves open(2)'s errno; it tells a missing node from a
-// node the user may not open (no udev rule for the Ombrel).
-HidStatus OpenFailureStatus(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return kHidAccessDenied;
-    case ENOENT:
-    case ENODEV:
-    case ENXIO:
-      return kHidDeviceNotFound;
-    default:
-      return kHidDeviceError;
-  }
-}
-
-}  // namespace
 
 std::unique_ptr<HidTransport> HidapiTransport::Open(const std::string& path, HidStatus* failure) {
-  errno = 0;
+  ClearOpenFailure();
   hid_device* device = hid_open_path(path.c_str());
-  const int error = errno;
   if (device == nullptr) {
-    *failure = OpenFailureStatus(error);
+    *failure = LastOpenFailure();
     return nullptr;
   }
   return std::make_unique<HidapiTransport>(device);

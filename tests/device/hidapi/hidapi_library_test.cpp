@@ -36,7 +36,10 @@ class HidapiLibraryTest : public ::testing::Test {
               lastTransport_ = transport.get();
               return transport;
             },
-            .readReportDescriptor = [this](const std::string&) { return descriptor_; },
+            .readReportSizes = [this](const std::string&) -> std::optional<ReportSizes> {
+              if (!descriptor_) return std::nullopt;
+              return ComputeReportSizes(*descriptor_);
+            },
         }) {}
 
   std::string StringAt(std::uint32_t index, std::uint8_t type, HidStatus expected = kHidSuccess) {

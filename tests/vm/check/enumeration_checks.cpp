@@ -7,7 +7,7 @@
 
 #include "checks.h"
 #include "device/hidapi/report_descriptor_sizes.h"
-#include "device/hidapi/sysfs_report_descriptor.h"
+#include "device/hidapi/linux/sysfs_report_descriptor.h"
 
 namespace ombrel::vmcheck {
 namespace {

@@ -66,14 +66,15 @@ std::string OwnerOnlyPipeSddl(std::string_view userSid) {
   return "D:P(A;;GA;;;" + std::string(userSid) + ")";
 }
 
-NamedPipeConnection::~NamedPipeConnection() {
-  DisconnectNamedPipe(pipe_);
-  CloseHandle(pipe_);
-}
+// Closed without DisconnectNamedPipe, which would throw away a last notice
+// the client has not read yet.
+NamedPipeConnection::~NamedPipeConnection() { CloseHandle(pipe_); }
 
 bool NamedPipeConnection::Receive(std::string* bytes) {
   char chunk[4096];
-  for (;;) {
+  // At most a pipe buffer a call: a client that never stops sending cannot
+  // keep the server reading.
+  for (std::size_t taken = 0; taken < kPipeBufferBytes; taken += sizeof chunk) {
     DWORD read = 0;
     if (!ReadFile(pipe_, chunk, sizeof chunk, &read, nullptr)) {
       const DWORD reason = GetLastError();
@@ -82,6 +83,7 @@ bool NamedPipeConnection::Receive(std::string* bytes) {
     if (read == 0) return true;
     bytes->append(chunk, read);
   }
+  return true;
 }
 
 long long NamedPipeConnection::Send(std::string_view bytes) {

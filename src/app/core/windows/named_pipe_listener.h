@@ -11,20 +11,20 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/control_endpoint.h"
+
 namespace ombrel::app {
 
 // One client's connection: bytes in and out, never waiting.
-class NamedPipeConnection {
+class NamedPipeConnection final : public ControlConnection {
  public:
   explicit NamedPipeConnection(void* pipe) : pipe_(pipe) {}
-  ~NamedPipeConnection();
+  ~NamedPipeConnection() override;
   NamedPipeConnection(const NamedPipeConnection&) = delete;
   NamedPipeConnection& operator=(const NamedPipeConnection&) = delete;
 
-  // Appends what has arrived to `bytes`; false once the client is gone.
-  bool Receive(std::string* bytes);
-  // Writes what the pipe takes now and returns how much; -1 when the client is gone.
-  long long Send(std::string_view bytes);
+  bool Receive(std::string* bytes) override;
+  long long Send(std::string_view bytes) override;
 
  private:
   void* pipe_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "device/hidapi/sysfs_report_descriptor.h"
+#include "device/hidapi/linux/sysfs_report_descriptor.h"
 
 #include <algorithm>
 #include <fstream>

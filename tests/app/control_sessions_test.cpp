@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The control channel's serving rules over an in-memory transport: one
+// answer per line in order, a cap on clients, on unread answers and on
+// silence, and commands that may run the event loop again.
+#include "app/core/control_sessions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ombrel::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+// One client as the test sees it: what it sent, what reached it, whether
+// the server let it go.
+struct FakeClient {
+  std::string toServer;
+  std::string fromServer;
+  std::size_t capacity = std::numeric_limits<std::size_t>::max();  // unread bytes the transport holds
+  bool gone = false;
+  bool closed = false;
+};
+
+class FakeConnection final : public ControlConnection {
+ public:
+  explicit FakeConnection(std::shared_ptr<FakeClient> client) : client_(std::move(client)) {}
+  ~FakeConnection() override { client_->closed = true; }
+
+  bool Receive(std::string* bytes) override {
+    bytes->append(client_->toServer);
+    client_->toServer.clear();
+    return !client_->gone;
+  }
+
+  long long Send(std::string_view bytes) override {
+    if (client_->gone) return -1;
+    const std::size_t room = client_->capacity - client_->fromServer.size();
+    const std::size_t taken = std::min(room, bytes.size());
+    client_->fromServer.append(bytes.substr(0, taken));
+    return static_cast<long long>(taken);
+  }
+
+ private:
+  std::shared_ptr<FakeClient> client_;
+};
+
+class FakeEndpoint final : public ControlEndpoint {
+ public:
+  explicit FakeEndpoint(std::deque<std::shared_ptr<FakeClient>>* waiting) : waiting_(waiting) {}
+
+  std::unique_ptr<ControlConnection> Accept(bool*) override {
+    if (waiting_->empty()) return nullptr;
+    auto connection = std::make_unique<FakeConnection>(waiting_->front());
+    waiting_->pop_front();
+    return connection;
+  }
+
+ private:
+  std::deque<std::shared_ptr<FakeClient>>* waiting_;
+};
+
+class ControlSessionsTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<FakeClient> Connect() {
+    auto client = std::make_shared<FakeClient>();
+    waiting_.push_back(client);
+    return client;
+  }
+
+  std::string Answer(const ReceivedLine& line) {
+    if (onLine_) onLine_(line);
+    return line.tooLong ? "error line too long" : "ok " + line.text;
+  }
+
+  std::deque<std::shared_ptr<FakeClient>> waiting_;
+  ControlSessions::Clock::time_point now_{};
+  std::function<void(const ReceivedLine&)> onLine_;
+  ControlSessions sessions_{std::make_unique<FakeEndpoint>(&waiting_),
+                            [this](const ReceivedLine& line) { return Answer(line); }, 10s,
+                            [this] { return now_; }};
+};
+
+TEST_F(ControlSessionsTest, AnswersEveryCompleteLineInOrder) {
+  const auto client = Connect();
+  client->toServer = "dialogs\r\n\nstate\n" + std::string(kMaxControlLineBytes + 1, 'x') + "\nqu";
+  sessions_.Poll();
+  EXPECT_EQ(client->fromServer, "ok dialogs\nok state\nerror line too long\n");
+  client->toServer = "it\n";
+  sessions_.Poll();
+  EXPECT_EQ(client->fromServer, "ok dialogs\nok state\nerror line too long\nok quit\n");
+}
+
+TEST_F(ControlSessionsTest, TurnsAwayClientsPastTheCapAndAdmitsOnceOneLeaves) {
+  std::vector<std::shared_ptr<FakeClient>> admitted;
+  for (std::size_t i = 0; i < kMaxControlConnections; ++i) admitted.push_back(Connect());
+  const auto extra = Connect();
+  sessions_.Poll();
+  EXPECT_EQ(sessions_.ConnectionCount(), kMaxControlConnections);
+  EXPECT_EQ(extra->fromServer, "error too many connections\n");
+  EXPECT_TRUE(extra->closed);
+  EXPECT_FALSE(admitted.front()->closed);
+
+  admitted.front()->gone = true;
+  sessions_.Poll();
+  EXPECT_TRUE(admitted.front()->closed);
+  const auto next = Connect();
+  sessions_.Poll();
+  next->toServer = "state\n";
+  sessions_.Poll();
+  EXPECT_EQ(next->fromServer, "ok state\n");
+}
+
+TEST_F(ControlSessionsTest, KeepsAnswersForASlowReaderAndDropsOneThatReadsNothing) {
+  const auto slow = Connect();
+  const auto deaf = Connect();
+  slow->capacity = 4;
+  deaf->capacity = 0;
+  slow->toServer = "a\nb\n";
+  sessions_.Poll();
+  EXPECT_EQ(slow->fromServer, "ok a");
+  slow->capacity = 100;
+  sessions_.Poll();
+  EXPECT_EQ(slow->fromServer, "ok a\nok b\n");
+
+  const std::string line(kMaxControlLineBytes, 'y');
+  std::string flood;
+  while (flood.size() <= kMaxPendingAnswerBytes) flood += line + "\n";
+  deaf->toServer = flood;
+  sessions_.Poll();
+  EXPECT_TRUE(deaf->closed);
+  EXPECT_FALSE(slow->closed);
+}
+
+TEST_F(ControlSessionsTest, LetsASilentClientGoButNotOneWhoseCommandRuns) {
+  const auto silent = Connect();
+  const auto busy = Connect();
+  sessions_.Poll();
+  now_ += 9s;
+  busy->toServer = "wait\n";
+  // The command shows a message box: its event loop keeps serving, and the
+  // time it takes is no silence of the client's.
+  onLine_ = [&](const ReceivedLine& line) {
+    if (line.text != "wait") return;
+    now_ += 30s;
+    sessions_.Poll();
+  };
+  sessions_.Poll();
+  EXPECT_TRUE(silent->closed);
+  EXPECT_FALSE(busy->closed);
+  EXPECT_EQ(busy->fromServer, "ok wait\n");
+
+  now_ += 9s;
+  sessions_.Poll();
+  EXPECT_FALSE(busy->closed);
+  now_ += 1s;
+  sessions_.Poll();
+  EXPECT_TRUE(busy->closed);
+}
+
+TEST_F(ControlSessionsTest, ServesOthersWhileACommandRunsButNotItsOwnNextLine) {
+  const auto first = Connect();
+  const auto second = Connect();
+  sessions_.Poll();
+  first->toServer = "wait\n";
+  std::vector<std::string> seen;
+  onLine_ = [&](const ReceivedLine& line) {
+    seen.push_back(line.text);
+    if (line.text != "wait") return;
+    first->toServer = "after\n";
+    second->toServer = "state\n";
+    sessions_.Poll();
+  };
+  sessions_.Poll();
+  EXPECT_EQ(second->fromServer, "ok state\n");
+  EXPECT_EQ(first->fromServer, "ok wait\n");
+  sessions_.Poll();
+  EXPECT_EQ(first->fromServer, "ok wait\nok after\n");
+  EXPECT_EQ(seen, (std::vector<std::string>{"wait", "state", "after"}));
+}
+
+}  // namespace
+}  // namespace ombrel::app
