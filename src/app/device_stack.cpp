@@ -13,7 +13,7 @@ std::unique_ptr<DeviceStack> DeviceStack::Create(const LaunchOptions& options,
                                                  std::string* error) {
   std::unique_ptr<DeviceStack> stack(new DeviceStack);
   stack->backend_ = device::DeviceBackend::Create(
-      {options.simulate, options.scenarioPath, options.hidTracePath}, error);
+      {options.simulate, options.scenarioPath, options.hidTracePath, std::nullopt}, error);
   if (!stack->backend_) return nullptr;
   // The virtual devices announce their own comings and goings; udev's
   // notices of real ones do not pass through the trace.

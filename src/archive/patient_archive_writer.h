@@ -26,6 +26,7 @@ class PatientArchiveWriter final : public measurements::PatientArchive {
   std::uint64_t SubmitErase(const std::string& deviceIdentity,
                             history::Programme programme) override;
   std::vector<measurements::ArchivedListOutcome> TakeOutcomes() override;
+  void AwaitQueued(std::chrono::milliseconds limit) override { writer_.WaitUntilIdle(limit); }
 
  private:
   ArchiveWriter& writer_;

@@ -13,7 +13,7 @@ constexpr std::string_view kCommonOptions = R"(Common options:
                      with that serial number; default: the only attached one
   --all              every attached Ombrel, one after the other, each result
                      labelled; the run goes on after a device that fails
-  --simulate[=FILE]  virtual Ombrels: the built-in bench, or a scenario file
+  --simulate[=FILE]  virtual Ombrels: one built-in Ombrel, or a scenario file
   --hid-trace=FILE   write every device library call to FILE (JSON lines)
   --json             one JSON document on stdout
   --quiet            nothing on stdout but JSON; errors still on stderr

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the patient dialog archives the lists it downloads. Every call
-// returns at once: the storing happens elsewhere, and its outcomes are
+// Where the patient dialog archives the lists it downloads. Every call but
+// AwaitQueued returns at once: the storing happens elsewhere, and its outcomes are
 // taken later (the dialog takes them on its timer).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ class PatientArchive {
                                     history::Programme programme) = 0;
   // The outcomes finished since the last call, in ticket order.
   virtual std::vector<ArchivedListOutcome> TakeOutcomes() = 0;
+  // Waits at most `limit` for what is queued to be stored. The one call that
+  // may wait: an erase asked for just after a download waits for its list
+  // rather than calling its records unsaved.
+  virtual void AwaitQueued(std::chrono::milliseconds limit) = 0;
 };
 
 }  // namespace ombrel::measurements

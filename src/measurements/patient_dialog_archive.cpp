@@ -3,6 +3,7 @@
 // and an erase that would lose records is asked first.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ constexpr std::uint16_t kOmbrelVendorId = 0x10C4;
 constexpr std::uint16_t kOmbrelProductId = 0xAA02;
 // Records hashed into the identity of a device without a serial.
 constexpr std::size_t kIdentityRecords = 4;
+// Longer than a local store takes even on a slow disk; short enough for a
+// click. A server that is slower gets the question as before.
+constexpr std::chrono::milliseconds kEraseAwaitsArchive{2000};
 
 std::string Filled(std::string text, const std::string& field, const std::string& value) {
   const auto at = text.find(field);
@@ -121,6 +125,12 @@ int CHID_PatDlg::UnsavedRecordCount(history::Programme programme) const {
 }
 
 bool CHID_PatDlg::MayErase(history::Programme programme) {
+  // A list still being stored (the erase came just after its download) is
+  // waited for, briefly: it is about to be saved, not lost.
+  const bool listInFlight =
+      std::any_of(pendingArchiveLists.begin(), pendingArchiveLists.end(),
+                  [programme](const auto& entry) { return entry.second.programme == programme; });
+  if (archive != nullptr && listInFlight) archive->AwaitQueued(kEraseAwaitsArchive);
   // A write that finished since the last tick counts already.
   TakeArchiveOutcomes();
   const int unsaved = UnsavedRecordCount(programme);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QSqlDatabase>
@@ -184,6 +185,43 @@ INSTANTIATE_TEST_SUITE_P(
                       EraseCase{"UnavailableArchiveAnswerNo", false, 0, false, "3", false},
                       EraseCase{"UnavailableArchiveAnswerYes", false, 0, true, "3", true}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// An archive whose store finishes only while someone waits for it: the
+// erase clicked before the dialog took the outcome of its list.
+class SlowPatientArchive final : public measurements::PatientArchive {
+ public:
+  std::uint64_t SubmitList(const std::string&, history::Programme, int,
+                           std::vector<device::MeasurementRecord>) override {
+    queued_.push_back({++tickets_, true, "", ""});
+    return tickets_;
+  }
+  std::uint64_t SubmitErase(const std::string&, history::Programme) override { return ++tickets_; }
+  std::vector<measurements::ArchivedListOutcome> TakeOutcomes() override {
+    return std::exchange(stored_, {});
+  }
+  void AwaitQueued(std::chrono::milliseconds) override {
+    stored_.insert(stored_.end(), queued_.begin(), queued_.end());
+    queued_.clear();
+  }
+
+ private:
+  std::uint64_t tickets_ = 0;
+  std::vector<measurements::ArchivedListOutcome> queued_;
+  std::vector<measurements::ArchivedListOutcome> stored_;
+};
+
+TEST_F(PatientArchiveTest, AnEraseRightAfterTheDownloadWaitsForItsListToBeStored) {
+  SlowPatientArchive slow;
+  app.patientDialog.archive = &slow;
+  StartConnected(OmbrelWithMeasurements(0, 3));
+  OpenPatient();
+  Tick();
+  ASSERT_THAT(Patient().Items(ids::kLightTherapyRecordList), SizeIs(3));
+  recorder.Clear();
+  ASSERT_TRUE(Patient().Click(ids::kEraseLightTherapyButton));
+  EXPECT_THAT(windows.questions(), IsEmpty());
+  EXPECT_THAT(Commands(), ElementsAre(device::kEraseLightTherapyRecords));
+}
 
 TEST_F(PatientArchiveTest, WithoutAnArchiveTheEraseAsksForEveryRecord) {
   StartConnected(OmbrelWithMeasurements(2, 0));

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
 
   std::string error;
   const auto backend = device::DeviceBackend::Create(
-      {arguments.simulate, arguments.scenarioPath, arguments.hidTracePath}, &error);
+      {arguments.simulate, arguments.scenarioPath, arguments.hidTracePath, 1}, &error);
   // A scenario or trace file the command line names and the tool cannot use.
   if (!backend) return Usage(error);
   ctl::CtlEnvironment environment;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/stack/device_backend.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include "device/hidapi/hidapi_library.h"
 #include "device/trace/trace_file.h"
 #include "device/trace/trace_hid_library.h"
@@ -38,6 +41,13 @@ bool DeviceBackend::StartVirtual(const DeviceBackendOptions& options, std::strin
       *error = "cannot load the scenario " + *options.scenarioPath + ": " + scenarioError;
       return false;
     }
+  } else if (options.builtInDevices) {
+    nlohmann::json scenario = nlohmann::json::parse(DefaultScenarioJson());
+    nlohmann::json& devices = scenario["devices"];
+    const auto kept = static_cast<std::ptrdiff_t>(
+        std::min(*options.builtInDevices, static_cast<std::size_t>(devices.size())));
+    devices.erase(devices.begin() + kept, devices.end());
+    LoadScenario(scenario.dump(), *virtual_, nullptr);
   } else {
     LoadDefaultScenario(*virtual_);
   }

@@ -5,6 +5,7 @@
 // command-line tool uses it as it is.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ struct DeviceBackendOptions {
   bool simulate = false;
   std::optional<std::string> scenarioPath;  // none: the built-in scenario
   std::optional<std::string> hidTracePath;
+  // How many of the built-in scenario's Ombrels attach; none: all of them.
+  // The command line takes one, so a bare --simulate needs no --device.
+  std::optional<std::size_t> builtInDevices;
 };
 
 class DeviceBackend {

@@ -4,6 +4,7 @@
 // be the bytes the dialogs send for the same change (the settings codec's).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -415,6 +416,21 @@ TEST_F(OmbrelctlProcessTest, AllGoesOnAfterAFailingDeviceAndFailsTheRun) {
   DeviceRecord french = FirstRecord();
   french.languageIndex = 0;
   EXPECT_EQ(Sent(), std::vector<Bytes>(4, Encoded(device::kSettingsReport, french)));
+}
+
+// A bare --simulate is one Ombrel: no --device needed, and the download
+// prints every record it holds.
+TEST_F(OmbrelctlProcessTest, TheBuiltInSimulationIsOneOmbrel) {
+  const CtlRun shown = Ctl({"--simulate", "show", "--json"});
+  ASSERT_EQ(shown.exit, 0) << shown.err;
+  const json state = json::parse(shown.out);
+  EXPECT_EQ(state["device"]["path"], "/dev/hidraw-virtual-1");
+  EXPECT_EQ(state["language_name"], "Français");
+  const CtlRun downloaded =
+      Ctl({"--simulate", "measurements", "download", "--format=csv", "--no-archive"});
+  ASSERT_EQ(downloaded.exit, 0) << downloaded.err;
+  EXPECT_EQ(std::count(downloaded.out.begin(), downloaded.out.end(), '\n'), 1 + 3 + 2)
+      << downloaded.out;
 }
 
 TEST_F(OmbrelctlProcessTest, DownloadPrintsEveryRecordInTheHistoryColumns) {
