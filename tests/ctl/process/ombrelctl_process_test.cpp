@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/process/ombrel_process.h"
+#include "ctl/process/ctl_run.h"
 #include "archive/measurement_archive.h"
 #include "device/device_record.h"
 #include "device/device_record_fields.h"
@@ -100,12 +101,6 @@ Bytes FromHex(const std::string& hex) {
   return bytes;
 }
 
-struct CtlRun {
-  std::optional<int> exit;
-  std::string out;
-  std::string err;
-};
-
 class OmbrelctlProcessTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(scratch_.made()); }
@@ -118,12 +113,7 @@ class OmbrelctlProcessTest : public ::testing::Test {
 
   CtlRun Ctl(std::vector<std::string> arguments) {
     OmbrelProcess process(arguments);
-    EXPECT_TRUE(process.started());
-    CtlRun run;
-    run.exit = process.WaitForExit();
-    run.out = process.Stdout();
-    run.err = process.Stderr();
-    return run;
+    return Finish(process);
   }
 
   // On the shelf's first device, traced.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/process/ombrel_process.h"
+#include "ctl/process/ctl_run.h"
 #include "archive/measurement_archive.h"
 #include "archive/postgres_server.h"
 #include "support/scratch_directory.h"
@@ -39,13 +40,6 @@ json Records(std::size_t count, int firstHour) {
   }
   return records;
 }
-
-struct CtlRun {
-  std::optional<int> exit;
-  std::string out;
-  std::string err;
-  std::string Output() const { return out + err; }
-};
 
 class OmbrelctlServerTest : public ::testing::Test {
  protected:
@@ -75,14 +69,6 @@ class OmbrelctlServerTest : public ::testing::Test {
     return {{"XDG_DATA_HOME", scratch_.Path("data")}};
   }
 
-  CtlRun Finish(OmbrelProcess& process) {
-    EXPECT_TRUE(process.started());
-    CtlRun run;
-    run.exit = process.WaitForExit();
-    run.out = process.Stdout();
-    run.err = process.Stderr();
-    return run;
-  }
   CtlRun Ctl(const std::vector<std::string>& arguments,
              std::map<std::string, std::string> environment = {}) {
     environment.merge(DeskEnvironment());
