@@ -25,6 +25,7 @@ struct FakeClient {
   std::string fromServer;
   std::size_t capacity = std::numeric_limits<std::size_t>::max();  // unread bytes the transport holds
   bool gone = false;
+  bool sendFails = false;  // still sending, but its side for answers is broken
   bool closed = false;
 };
 
@@ -40,7 +41,7 @@ class FakeConnection final : public ControlConnection {
   }
 
   long long Send(std::string_view bytes) override {
-    if (client_->gone) return -1;
+    if (client_->gone || client_->sendFails) return -1;
     const std::size_t room = client_->capacity - client_->fromServer.size();
     const std::size_t taken = std::min(room, bytes.size());
     client_->fromServer.append(bytes.substr(0, taken));
@@ -136,6 +137,18 @@ TEST_F(ControlSessionsTest, KeepsAnswersForASlowReaderAndDropsOneThatReadsNothin
   sessions_.Poll();
   EXPECT_TRUE(deaf->closed);
   EXPECT_FALSE(slow->closed);
+}
+
+TEST_F(ControlSessionsTest, DropsAClientItCannotAnswerAndServesTheOthers) {
+  const auto broken = Connect();
+  const auto other = Connect();
+  broken->sendFails = true;
+  broken->toServer = "state\n";
+  other->toServer = "state\n";
+  sessions_.Poll();
+  EXPECT_TRUE(broken->closed);
+  EXPECT_FALSE(other->closed);
+  EXPECT_EQ(other->fromServer, "ok state\n");
 }
 
 TEST_F(ControlSessionsTest, LetsASilentClientGoButNotOneWhoseCommandRuns) {

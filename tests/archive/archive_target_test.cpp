@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"postgres://desk:p@ss@[::1]:5433/ombrel", "desk", "p@ss", "::1", 5433, "ombrel",
                 ""},
         UrlCase{"postgresql://%2Fvar%2Frun%2Fpostgresql:5432/ombrel", "", std::nullopt,
-                "/var/run/postgresql", 5432, "ombrel", ""}));
+                "/var/run/postgresql", 5432, "ombrel", ""},
+        UrlCase{"postgresql://db:65535/ombrel", "", std::nullopt, "db", 65535, "ombrel", ""}));
 
 class RefusedUrlTest : public testing::TestWithParam<const char*> {};
 
@@ -68,10 +69,12 @@ INSTANTIATE_TEST_SUITE_P(Urls, RefusedUrlTest,
                          testing::Values("/home/desk/archive.sqlite",
                                          "postgresql://desk:hunter2@db.clinic",
                                          "postgresql://desk:hunter2@db.clinic/",
-                                         "postgresql://desk:hunter2@db.clinic:99999/ombrel",
+                                         "postgresql://desk:hunter2@db.clinic:65536/ombrel",
+                                         "postgresql://desk:hunter2@db.clinic:0/ombrel",
                                          "postgresql://desk:hunter2@db.clinic:x/ombrel",
                                          "postgresql://desk:hunter2@/ombrel",
                                          "postgresql://desk:hunt%2@db.clinic/ombrel",
+                                         "postgresql://desk:hunter2@db.clinic/omb%zzrel",
                                          "postgresql://desk:hunter2@db.clinic/ombrel?sslmode=maybe",
                                          "postgresql://desk:hunter2@db.clinic/ombrel?password=x"));
 
