@@ -9,8 +9,6 @@ namespace {
 
 // How soon unsent answers are tried again, and a descriptor-less transport asked.
 constexpr std::chrono::milliseconds kBusyInterval{10};
-// How often silent clients are looked at: a fraction of the shortest idle time.
-constexpr std::chrono::milliseconds kIdleCheckInterval{100};
 
 }  // namespace
 
@@ -66,8 +64,9 @@ void ControlServer::Watch() {
   std::chrono::milliseconds interval{0};
   if (polled_ || sessions_.HasUnsentAnswers()) {
     interval = kBusyInterval;
-  } else if (sessions_.ConnectionCount() > 0) {
-    interval = kIdleCheckInterval;
+  } else if (const auto untilIdle = sessions_.UntilIdleDeadline()) {
+    // One wake-up when the first silent client falls due, not a periodic look.
+    interval = std::max(*untilIdle, std::chrono::milliseconds{1});
   }
   if (interval.count() == 0) {
     timer_.stop();

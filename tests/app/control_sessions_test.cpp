@@ -151,6 +151,25 @@ TEST_F(ControlSessionsTest, DropsAClientItCannotAnswerAndServesTheOthers) {
   EXPECT_EQ(other->fromServer, "ok state\n");
 }
 
+TEST_F(ControlSessionsTest, SaysWhenTheFirstSilentClientFallsDue) {
+  EXPECT_EQ(sessions_.UntilIdleDeadline(), std::nullopt);
+  const auto first = Connect();
+  sessions_.Poll();
+  now_ += 4s;
+  const auto second = Connect();
+  sessions_.Poll();
+  EXPECT_EQ(sessions_.UntilIdleDeadline(), std::chrono::milliseconds(6s));
+  first->toServer = "state\n";  // heard again: the second is due first now
+  sessions_.Poll();
+  EXPECT_EQ(sessions_.UntilIdleDeadline(), std::chrono::milliseconds(10s));
+  now_ += 11s;
+  EXPECT_EQ(sessions_.UntilIdleDeadline(), std::chrono::milliseconds(0));
+  sessions_.Poll();
+  EXPECT_TRUE(first->closed);
+  EXPECT_TRUE(second->closed);
+  EXPECT_EQ(sessions_.UntilIdleDeadline(), std::nullopt);
+}
+
 TEST_F(ControlSessionsTest, LetsASilentClientGoButNotOneWhoseCommandRuns) {
   const auto silent = Connect();
   const auto busy = Connect();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/core/control_sessions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
@@ -105,6 +106,19 @@ bool ControlSessions::HasUnsentAnswers() const {
     if (!session->unsent.empty()) return true;
   }
   return false;
+}
+
+std::optional<std::chrono::milliseconds> ControlSessions::UntilIdleDeadline() const {
+  std::optional<Clock::time_point> earliest;
+  for (const auto& [id, session] : connections_) {
+    // A client whose command runs is not let go meanwhile.
+    if (session->commandRunning) continue;
+    const Clock::time_point deadline = session->lastHeard + idleTimeout_;
+    if (!earliest || deadline < *earliest) earliest = deadline;
+  }
+  if (!earliest) return std::nullopt;
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*earliest - clock_());
+  return std::max(wait, std::chrono::milliseconds{0});
 }
 
 ControlSessions::Session* ControlSessions::Find(ConnectionId id) {

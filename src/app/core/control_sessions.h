@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ class ControlSessions {
   std::vector<WatchedFd> WatchFds() const;
   // Whether some client has answers the transport has not taken yet.
   bool HasUnsentAnswers() const;
+  // How long until the first silent client falls due to be let go (a Poll
+  // then drops it); none while no client could time out.
+  std::optional<std::chrono::milliseconds> UntilIdleDeadline() const;
 
  private:
   // Known by a number never reused, so a dropped client is never mistaken
