@@ -22,14 +22,37 @@ constexpr auto kReadyTimeout = std::chrono::seconds(60);
 constexpr auto kSettle = std::chrono::seconds(2);
 constexpr double kMsPerMinute = 60'000.0;
 constexpr double kKibPerMib = 1024.0;
-constexpr double kMaxRatio = 1.2;
+constexpr double kMaxRssRatio = 1.2;
 // A tenth of a percent of one core.
 constexpr double kMaxCpuMsPerMinute = 0.001 * kMsPerMinute;
 // The connected tool wakes for its clock poll (2.5 a second) and little else.
 constexpr double kMaxWakeupsPerSecond = 3.0;
+// The patient dialog reads the device's counts on every 10 ms tick, so its
+// floor is the bare program with the same two timers; the tool may wake no
+// more often than it, and its wake-ups may cost at most this much more.
+constexpr double kMaxPollingWakeupRatio = 1.05;
+constexpr double kMaxPollingCpuRatio = 1.5;
 constexpr int kMainDialog = 102;
 constexpr int kTestDialog = 101;
 constexpr int kPatientDialog = 138;
+
+// One way of leaving the tool idle, and the bare timers it is held against.
+struct IdleCase {
+  const char* label;  // in the figures' names and the control sockets' names
+  const char* open;   // the tool's --open= argument, or null
+  std::vector<int> shown;
+  int bareTimers;
+  bool pollsEveryTick;
+};
+
+const std::vector<IdleCase>& IdleCases() {
+  static const std::vector<IdleCase> cases = {
+      {"connected", nullptr, {kMainDialog}, 1, false},
+      {"test dialog open", "test", {kMainDialog, kTestDialog}, 2, false},
+      {"patient dialog open", "patient", {kMainDialog, kPatientDialog}, 2, true},
+  };
+  return cases;
+}
 
 struct Idler {
   std::unique_ptr<ToolSession> tool;   // set for the tool
@@ -70,29 +93,40 @@ std::unique_ptr<ChildProcess> StartBareTimers(const Programs& programs, int time
   return bare;
 }
 
-// The four idlers of one run: connected tool, bare 1, tool with dialogs, bare 3.
-bool StartIdlers(const Programs& programs, int run, Idler (&idlers)[4], std::string* error) {
-  const std::string suffix = std::to_string(run) + ".sock";
-  idlers[0].tool =
-      ToolSession::Start(programs, "idle-connected-" + suffix, {}, {kMainDialog}, error);
-  if (!idlers[0].tool) return false;
-  idlers[1].bare = StartBareTimers(programs, 1, error);
-  if (!idlers[1].bare) return false;
-  idlers[2].tool = ToolSession::Start(programs, "idle-dialogs-" + suffix, {"--open=test,patient"},
-                                      {kMainDialog, kTestDialog, kPatientDialog}, error);
-  if (!idlers[2].tool) return false;
-  idlers[3].bare = StartBareTimers(programs, 3, error);
-  return idlers[3].bare != nullptr;
+std::string SocketName(const IdleCase& idleCase, int run) {
+  std::string name = std::string("idle-") + idleCase.label + "-" + std::to_string(run) + ".sock";
+  for (char& c : name) {
+    if (c == ' ') c = '-';
+  }
+  return name;
+}
+
+// The idlers of one run, a tool and its bare timers for each case, in the
+// order of IdleCases().
+bool StartIdlers(const Programs& programs, int run, std::vector<Idler>& idlers,
+                 std::string* error) {
+  for (const IdleCase& idleCase : IdleCases()) {
+    std::vector<std::string> extra;
+    if (idleCase.open) extra.push_back(std::string("--open=") + idleCase.open);
+    Idler& tool = idlers.emplace_back();
+    tool.tool = ToolSession::Start(programs, SocketName(idleCase, run), extra, idleCase.shown,
+                                   error);
+    if (!tool.tool) return false;
+    Idler& bare = idlers.emplace_back();
+    bare.bare = StartBareTimers(programs, idleCase.bareTimers, error);
+    if (!bare.bare) return false;
+  }
+  return true;
 }
 
 // Each tool shares one CPU with its floor, so that the two see the same
 // core (on a virtual machine the cores differ: one takes the interrupts);
-// the pairs swap cores from run to run.
-bool PinPairs(Idler (&idlers)[4], int run, std::string* error) {
+// the pairs change cores from run to run.
+bool PinPairs(std::vector<Idler>& idlers, int run, std::string* error) {
   const long cpus = sysconf(_SC_NPROCESSORS_ONLN);
   if (cpus < 2) return true;
-  for (int pair = 0; pair < 2; ++pair) {
-    const int cpu = (run + pair) % 2;
+  for (std::size_t pair = 0; pair < idlers.size() / 2; ++pair) {
+    const int cpu = static_cast<int>((static_cast<std::size_t>(run) + pair) % 2);
     for (Idler* idler : {&idlers[2 * pair], &idlers[2 * pair + 1]}) {
       if (!idler->process().PinToCpu(cpu)) {
         *error = "cannot keep an idler on one CPU";
@@ -103,7 +137,7 @@ bool PinPairs(Idler (&idlers)[4], int run, std::string* error) {
   return true;
 }
 
-bool IdleThroughWindow(Idler (&idlers)[4], int seconds, std::string* error) {
+bool IdleThroughWindow(std::vector<Idler>& idlers, int seconds, std::string* error) {
   std::this_thread::sleep_for(kSettle);
   for (Idler& idler : idlers) {
     const auto cpu = idler.process().CpuTime();
@@ -150,19 +184,31 @@ std::optional<double> MinimalDialogPeakMib(const Programs& programs, std::string
 std::optional<std::vector<Figure>> MeasureIdle(const Programs& programs, int runs, int seconds,
                                                std::string* error) {
   const std::string window = std::to_string(seconds) + " s";
-  Figure connected{"idle CPU, connected (" + window + ")", "ms/min", "bare Qt, 1 timer"};
-  Figure dialogs{"idle CPU, patient+test open (" + window + ")", "ms/min", "bare Qt, 3 timers"};
   Figure memory{"peak RSS after " + window + " connected", "MiB", "minimal Qt dialog"};
-  for (Figure* cpu : {&connected, &dialogs}) {
-    cpu->maxRatio = kMaxRatio;
-    cpu->maxTool = kMaxCpuMsPerMinute;
+  memory.maxRatio = kMaxRssRatio;
+  std::vector<Figure> wakeups;
+  std::vector<Figure> cpu;
+  for (const IdleCase& idleCase : IdleCases()) {
+    const std::string floor = "bare Qt, " + std::to_string(idleCase.bareTimers) +
+                              (idleCase.bareTimers == 1 ? " timer" : " timers");
+    Figure& wakeup = wakeups.emplace_back(std::string("idle wake-ups, ") + idleCase.label, "/s",
+                                          floor);
+    Figure& spent = cpu.emplace_back(
+        std::string("idle CPU, ") + idleCase.label + " (" + window + ")", "ms/min", floor);
+    if (idleCase.pollsEveryTick) {
+      wakeup.maxRatio = kMaxPollingWakeupRatio;
+      spent.maxRatio = kMaxPollingCpuRatio;
+      spent.note =
+          "the patient dialog reads the device's counts every 10 ms, so every tick has work; "
+          "held against the bare timers instead of 0.1 % of a core";
+    } else {
+      wakeup.maxTool = kMaxWakeupsPerSecond;
+      spent.maxTool = kMaxCpuMsPerMinute;
+    }
   }
-  memory.maxRatio = kMaxRatio;
-  Figure connectedWakeups{"idle wake-ups, connected", "/s", "bare Qt, 1 timer"};
-  connectedWakeups.maxTool = kMaxWakeupsPerSecond;
-  Figure dialogsWakeups{"idle wake-ups, patient+test open", "/s", "bare Qt, 3 timers"};
   for (int run = 0; run < runs; ++run) {
-    Idler idlers[4];
+    std::vector<Idler> idlers;
+    idlers.reserve(2 * IdleCases().size());
     if (!StartIdlers(programs, run, idlers, error) || !PinPairs(idlers, run, error) ||
         !IdleThroughWindow(idlers, seconds, error)) {
       return std::nullopt;
@@ -170,21 +216,26 @@ std::optional<std::vector<Figure>> MeasureIdle(const Programs& programs, int run
     const auto toolPeakKib = idlers[0].process().PeakRssKib();
     const auto floorPeakMib = MinimalDialogPeakMib(programs, error);
     if (!toolPeakKib || !floorPeakMib) return std::nullopt;
-    connected.tool.push_back(idlers[0].cpuMsPerMinute);
-    connected.floor.push_back(idlers[1].cpuMsPerMinute);
-    dialogs.tool.push_back(idlers[2].cpuMsPerMinute);
-    dialogs.floor.push_back(idlers[3].cpuMsPerMinute);
-    connectedWakeups.tool.push_back(idlers[0].wakeupsPerSecond);
-    connectedWakeups.floor.push_back(idlers[1].wakeupsPerSecond);
-    dialogsWakeups.tool.push_back(idlers[2].wakeupsPerSecond);
-    dialogsWakeups.floor.push_back(idlers[3].wakeupsPerSecond);
     memory.tool.push_back(static_cast<double>(*toolPeakKib) / kKibPerMib);
     memory.floor.push_back(*floorPeakMib);
+    for (std::size_t i = 0; i < IdleCases().size(); ++i) {
+      const Idler& tool = idlers[2 * i];
+      const Idler& bare = idlers[2 * i + 1];
+      wakeups[i].tool.push_back(tool.wakeupsPerSecond);
+      wakeups[i].floor.push_back(bare.wakeupsPerSecond);
+      cpu[i].tool.push_back(tool.cpuMsPerMinute);
+      cpu[i].floor.push_back(bare.cpuMsPerMinute);
+    }
     for (Idler& idler : idlers) {
       if (idler.tool) idler.tool->Quit();
     }
   }
-  return std::vector<Figure>{memory, connectedWakeups, connected, dialogsWakeups, dialogs};
+  std::vector<Figure> figures{memory};
+  for (std::size_t i = 0; i < IdleCases().size(); ++i) {
+    figures.push_back(wakeups[i]);
+    figures.push_back(cpu[i]);
+  }
+  return figures;
 }
 
 }  // namespace ombrel::bench

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Idle cost and long-run memory. In every run four programs idle through
-// the same window: the tool connected (timer 0 ticking, the clock polled),
-// the tool connected with the patient and test dialogs open (three 10 ms
-// timers), and the bare-timers program with one and with three timers. The
-// figure is CPU time per minute of the window. The first tool's resident
-// high-water mark at the window's end is held against a minimal dialog
-// started in the same run.
+// Idle cost and long-run memory. In every run the tool idles connected,
+// connected with the hardware-test dialog open, and connected with the
+// patient dialog open, each beside the bare-timers program with as many
+// 10 ms timers, all through the same window. The figures are the wake-ups
+// per second and the CPU time per minute of the window. The connected
+// tool's resident high-water mark at the window's end is held against a
+// minimal dialog started in the same run.
 #pragma once
 
 #include <optional>

@@ -30,7 +30,13 @@ std::unique_ptr<ToolSession> ToolSession::Start(const Programs& programs,
                                                 const std::vector<std::string>& extra,
                                                 const std::vector<int>& shown, std::string* error) {
   const std::string socket = (std::filesystem::path(programs.workDir) / socketName).string();
-  std::vector<std::string> command{programs.tool, "--simulate", "--connect", "--control=" + socket};
+  // Its own archive in the work folder, not the user's, for the lists the
+  // patient dialog downloads; emptied so that each run stores them anew.
+  const std::filesystem::path archive =
+      std::filesystem::path(programs.workDir) / (socketName + ".sqlite");
+  std::filesystem::remove(archive);
+  std::vector<std::string> command{programs.tool, "--simulate", "--connect", "--control=" + socket,
+                                   "--archive=" + archive.string()};
   command.insert(command.end(), extra.begin(), extra.end());
   auto process = ChildProcess::Start(command, programs.logPath, error);
   if (!process) return nullptr;

@@ -6,10 +6,13 @@
 // N records in each list (default 255, the most a list holds), one every
 // interval (default 1 ms).
 #include <QApplication>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "archive/archive_writer.h"
+#include "archive/patient_archive_writer.h"
 #include "device/virtual/virtual_hid_library.h"
 #include "main_window/application.h"
 #include "transfer/transfer_device.h"
@@ -54,8 +57,20 @@ int main(int argc, char* argv[]) {
   ombrel::bench::TransferTimingLibrary timing(
       virtualLibrary, *virtualLibrary.Firmware(ombrel::bench::kTransferDevicePath));
 
+  // The dialog stores both lists once they are complete, as in the tool;
+  // a fresh file, so that every list is new to it.
+  QTemporaryDir archiveDirectory;
+  if (!archiveDirectory.isValid()) {
+    std::fputs("ombrel-transfer-bench: cannot make a folder for the archive\n", stderr);
+    return kFailureExitCode;
+  }
+  ombrel::archive::ArchiveWriter archiveWriter(
+      archiveDirectory.filePath(QStringLiteral("transfer.sqlite")).toStdString());
+  ombrel::archive::PatientArchiveWriter patientArchive(archiveWriter);
+
   ombrel::ui::qt::QtWindowSystem windows;
   ombrel::CHID_OmbrelApp app(windows);
+  app.patientDialog.archive = &patientArchive;
   ombrel::bench::TransferRun run(app, windows, options->recordsPerList, options->recordsPerList);
   app.InitInstance({windows, timing, &virtualLibrary});
 
