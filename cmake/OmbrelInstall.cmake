@@ -25,6 +25,24 @@ if(TARGET ombrel)
   endif()
   target_compile_definitions(ombrel PRIVATE OMBREL_DATA_FROM_BINDIR="${OMBREL_DATA_FROM_BINDIR}")
 endif()
+if(TARGET ombrel_history_module)
+  # The history module lies in the tool's own folder of the library
+  # directory (beside ombrel.exe on Windows), found from the executable.
+  if(WIN32)
+    set(OMBREL_MODULE_DIR ${CMAKE_INSTALL_BINDIR})
+  else()
+    set(OMBREL_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/ombrel)
+  endif()
+  install(TARGETS ombrel_history_module LIBRARY DESTINATION ${OMBREL_MODULE_DIR}
+          RUNTIME DESTINATION ${OMBREL_MODULE_DIR})
+  file(RELATIVE_PATH OMBREL_MODULE_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
+       ${CMAKE_INSTALL_PREFIX}/${OMBREL_MODULE_DIR})
+  if(OMBREL_MODULE_FROM_BINDIR STREQUAL "")
+    set(OMBREL_MODULE_FROM_BINDIR .)
+  endif()
+  target_compile_definitions(ombrel_history_loader PRIVATE
+    OMBREL_MODULE_FROM_BINDIR="${OMBREL_MODULE_FROM_BINDIR}")
+endif()
 if(TARGET ombrelctl)
   install(TARGETS ombrelctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   configure_file(${PROJECT_SOURCE_DIR}/resources/man/ombrelctl.1.in

@@ -7,8 +7,7 @@
 
 #include "archive/archive_location.h"
 #include "archive/history_export_file.h"
-#include "history_window/history_export_file.h"
-#include "history_window/history_translation.h"
+#include "history_window/loader/history_module_loader.h"
 
 namespace ombrel::app {
 namespace {
@@ -21,10 +20,12 @@ int Fail(const std::string& reason) {
 // The report as the history window prints it: statistics, both charts and the
 // session list, for one device (the only one, or --device).
 int WritePdfReport(const std::string& archivePath, const HistoryExportRequest& request) {
-  history_window::InstallSystemTranslation();
+  const auto& loaded = history_window::LoadHistoryModule();
+  if (loaded.module == nullptr) return Fail(loaded.error.toStdString());
+  loaded.module->installSystemTranslation();
   const QDate today = QDate::currentDate();
   QString error;
-  if (!history_window::ExportArchive(archivePath, history::ExportFormat::Pdf,
+  if (!loaded.module->exportArchive(archivePath, history::ExportFormat::Pdf,
                                      QString::fromStdString(request.outPath),
                                      request.deviceIdentity, request.Range(),
                                      {today.year(), today.month(), today.day()}, error)) {

@@ -6,13 +6,17 @@
 #include <cstdio>
 
 #include "archive/archive_location.h"
-#include "history_window/history_translation.h"
-#include "history_window/history_window.h"
+#include "history_window/loader/history_module_loader.h"
 
 namespace ombrel::app {
 
 int RunHistoryWindow(const std::optional<std::string>& archivePath) {
-  history_window::InstallSystemTranslation();
+  const auto& loaded = history_window::LoadHistoryModule();
+  if (loaded.module == nullptr) {
+    std::fprintf(stderr, "ombrel: --history: %s\n", loaded.error.toLocal8Bit().constData());
+    return 1;
+  }
+  loaded.module->installSystemTranslation();
   const std::string path = archive::ChooseArchive(archivePath).location;
   if (path.empty()) {
     std::fputs(
@@ -22,7 +26,7 @@ int RunHistoryWindow(const std::optional<std::string>& archivePath) {
     return 1;
   }
   // The window reports an archive it cannot read itself, and deletes itself on close.
-  history_window::OpenHistoryWindow(QString::fromStdString(path));
+  loaded.module->openWindow(QString::fromStdString(path), nullptr);
   return QApplication::exec();
 }
 

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -116,6 +117,14 @@ HistoryWindow::HistoryWindow(HistoryWindowOptions options, QWidget* parent)
 }
 
 HistoryWindow::~HistoryWindow() = default;
+
+void HistoryWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
 void HistoryWindow::BuildControls() {
   auto* layout = new QVBoxLayout(this);

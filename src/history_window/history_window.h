@@ -80,6 +80,10 @@ class HistoryWindow : public QWidget {
   // the reason shown in the window when it cannot.
   bool ExportTo(history::ExportFormat format, const QString& path);
 
+ protected:
+  // Escape closes the window, as it closes a dialog.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void BuildControls();
   QWidget* BuildChoiceRow();

@@ -11,6 +11,8 @@ import time
 from harness import hid_trace, ids
 from harness.e2e_case import E2ECase
 from harness.settings import SCENARIO_DIRECTORY
+from harness.user_actions import ACTION_TIMEOUT
+from harness.waiting import wait_until
 
 PATIENT = ids.kPatientDialogId
 MAIN = ids.kMainDialogId
@@ -66,3 +68,19 @@ class PatientArchive(E2ECase):
         self.assertEqual(len(set(keys)), expected, "a record is in the export twice")
         self.assertEqual(sum(row["programme"] == "sleep_induction" for row in rows),
                          len(device["sleepInductionRecords"]))
+
+    def test_the_history_button_opens_the_archived_history_over_the_dialog(self):
+        self.connect_from_list()
+        self.download()
+        before = self.window_ids()
+        self.click(PATIENT, ids.kHistoryButton)
+        history = self.wait_for_new_window(before)
+        self.assertEqual(history.name, "Usage history")
+        # Owned by the modal patient dialog, it still takes input: a click
+        # into it, then Escape closes it and leaves the patient dialog open.
+        self.x.click(history.x + history.width // 2, history.y + 10)
+        self.x.key("Escape")
+        wait_until(lambda: history.id not in self.window_ids(), ACTION_TIMEOUT,
+                   "the history window did not close")
+        self.assertIn(PATIENT, self.control.dialogs())
+

@@ -11,6 +11,7 @@ import re
 import shutil
 import struct
 import subprocess
+import tempfile
 import sys
 import unittest
 import xml.etree.ElementTree as ElementTree
@@ -83,6 +84,22 @@ class InstalledFiles(unittest.TestCase):
             self.assert_same_file(data / "Images" / image,
                                   OPTIONS.source / "resources" / "Images" / image)
 
+    def test_the_staged_tool_loads_its_history_module_from_its_own_place(self):
+        tool = staged(self.desktop["Exec"])
+        module = tool.parent / OPTIONS.module_from_bindir / OPTIONS.module_file
+        self.assertTrue(module.is_file(), module)
+        # The report is drawn by the module: with it loaded, what is left to
+        # say is about the archive, here one that does not exist.
+        with tempfile.TemporaryDirectory() as scratch:
+            report = subprocess.run(
+                [str(tool), f"--archive={scratch}/none.sqlite",
+                 f"--export-history={scratch}/report.pdf"],
+                capture_output=True, text=True, timeout=60,
+                env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        self.assertEqual(report.returncode, 1, report.stderr)
+        self.assertNotIn("history module", report.stderr)
+        self.assertIn("none.sqlite", report.stderr)
+
     def test_the_icon_is_in_the_hicolor_theme_as_png_at_each_size_and_as_svg(self):
         theme = staged(f"{PREFIX}/share/icons/hicolor")
         for size in ICON_SIZES:
@@ -153,6 +170,8 @@ def main():
     parser.add_argument("--stage", type=Path, required=True)
     parser.add_argument("--tool", type=Path, required=True)
     parser.add_argument("--data-from-bindir", type=Path, required=True)
+    parser.add_argument("--module-from-bindir", type=Path, required=True)
+    parser.add_argument("--module-file", required=True)
     OPTIONS = parser.parse_args()
     suite = unittest.TestLoader().loadTestsFromTestCase(InstalledFiles)
     return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -118,6 +119,27 @@ TEST_F(HistoryExportProcessTest, WritesThePdfReportOfOneDeviceWithoutADisplay) {
     EXPECT_NE(report.find(expected), std::string::npos) << expected << " in\n" << report;
   }
   EXPECT_EQ(report.find("SN-0002"), std::string::npos) << report;
+}
+
+// The report is drawn by the history module, loaded on first use; the
+// sessions as CSV need no module.
+TEST_F(HistoryExportProcessTest, OnlyThePdfReportNeedsTheHistoryModule) {
+  const std::string alone = scratch_.Path("ombrel");
+  std::filesystem::copy_file(OMBREL_EXECUTABLE, alone);
+  std::filesystem::permissions(alone, std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+  OmbrelProcess report({"--archive=" + ArchivePath(), "--export-history=" + Out("one.pdf"),
+                        "--device=SN-0001"},
+                       kNoDisplay, alone);
+  EXPECT_EQ(report.WaitForExit(), 1) << report.Stderr();
+  EXPECT_NE(report.Stderr().find("the history module is not installed"), std::string::npos)
+      << report.Stderr();
+  EXPECT_FALSE(std::filesystem::exists(Out("one.pdf")));
+
+  OmbrelProcess sessions({"--archive=" + ArchivePath(), "--export-history=" + Out("all.csv")},
+                         kNoDisplay, alone);
+  EXPECT_EQ(sessions.WaitForExit(), 0) << sessions.Stderr();
+  EXPECT_TRUE(std::filesystem::exists(Out("all.csv")));
 }
 
 struct RefusedExport {

@@ -41,11 +41,12 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 OmbrelProcess::OmbrelProcess(const std::vector<std::string>& arguments,
-                             const std::map<std::string, std::string>& environment) {
+                             const std::map<std::string, std::string>& environment,
+                             const std::string& executable) {
   int out[2];
   int err[2];
   if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return;
-  std::vector<std::string> argv{OMBREL_EXECUTABLE};
+  std::vector<std::string> argv{executable};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::map<std::string, std::string> changes{{"QT_QPA_PLATFORM", "offscreen"}};
   for (const auto& [name, value] : environment) changes[name] = value;
@@ -58,7 +59,7 @@ OmbrelProcess::OmbrelProcess(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_addchdir_np(&actions, OMBREL_RESOURCES_DIR);
   auto argvPointers = Pointers(argv);
   auto envPointers = Pointers(env);
-  if (posix_spawn(&pid_, OMBREL_EXECUTABLE, &actions, nullptr, argvPointers.data(),
+  if (posix_spawn(&pid_, executable.c_str(), &actions, nullptr, argvPointers.data(),
                   envPointers.data()) != 0) {
     pid_ = -1;
   }

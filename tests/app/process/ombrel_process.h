@@ -20,9 +20,11 @@ inline constexpr std::chrono::milliseconds kProcessTimeout = 60s;
 
 class OmbrelProcess {
  public:
-  // `environment` entries replace or (with an empty value) remove variables.
+  // `environment` entries replace or (with an empty value) remove variables;
+  // `executable` is the built ombrel unless a test moved a copy elsewhere.
   OmbrelProcess(const std::vector<std::string>& arguments,
-                const std::map<std::string, std::string>& environment = {});
+                const std::map<std::string, std::string>& environment = {},
+                const std::string& executable = OMBREL_EXECUTABLE);
   ~OmbrelProcess();
   OmbrelProcess(const OmbrelProcess&) = delete;
   OmbrelProcess& operator=(const OmbrelProcess&) = delete;

@@ -5,12 +5,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDialog>
 #include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QSpinBox>
@@ -231,6 +233,32 @@ TEST_F(HistoryWindowTest, EditedPatientLabelIsKeptInTheArchive) {
   ASSERT_TRUE(archive.Open(ArchivePath(), archive::OpenMode::ReadOnly).ok());
   EXPECT_EQ(archive.PatientLabels()[kDeviceA], "Room 12, Mme Dupré");
   EXPECT_EQ(archive.PatientLabels()[kDeviceB], "");
+}
+
+// Opened over the modal patient dialog, the window is that dialog's child:
+// keys it does not use must not reach the dialog, whose Escape and Return
+// would close it and the history with it.
+TEST_F(HistoryWindowTest, KeysInTheWindowNeverReachTheDialogThatOwnsIt) {
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << static_cast<int>(key));
+    QDialog owner;
+    owner.setModal(true);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    QPointer<HistoryWindow> history =
+        history_window::OpenHistoryWindow(QString::fromStdString(ArchivePath()), std::nullopt, &owner);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(history.data()));
+    history->activateWindow();
+    QTest::keyClick(history.data(), key);
+    EXPECT_TRUE(owner.isVisible());
+    EXPECT_EQ(owner.result(), 0);
+    // Escape closes the history window alone, as it closes a dialog.
+    if (key == Qt::Key_Escape) {
+      EXPECT_TRUE(history.isNull() || !history->isVisible());
+    } else {
+      EXPECT_TRUE(!history.isNull() && history->isVisible());
+    }
+  }
 }
 
 TEST_F(HistoryWindowTest, ArchiveThatCannotBeReadIsSaidInTheWindow) {

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The entry point of the history module (see history_window/history_module.h).
+#include <QtGlobal>
+
+#include "history_window/history_export_file.h"
+#include "history_window/history_module.h"
+#include "history_window/history_translation.h"
+#include "history_window/history_window.h"
+
+namespace {
+
+void OpenWindow(const QString& archivePath, QWidget* parent) {
+  ombrel::history_window::OpenHistoryWindow(archivePath, std::nullopt, parent);
+}
+
+const ombrel::history_window::HistoryModule kModule = {
+    ombrel::history_window::kHistoryModuleVersion,
+    &ombrel::history_window::InstallSystemTranslation,
+    &OpenWindow,
+    &ombrel::history_window::ExportArchive,
+};
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT const ombrel::history_window::HistoryModule* ombrel_history_module() {
+  return &kModule;
+}
