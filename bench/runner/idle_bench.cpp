@@ -22,7 +22,8 @@ constexpr auto kReadyTimeout = std::chrono::seconds(60);
 constexpr auto kSettle = std::chrono::seconds(2);
 constexpr double kMsPerMinute = 60'000.0;
 constexpr double kKibPerMib = 1024.0;
-constexpr double kMaxRssRatio = 1.2;
+// Against the main dialog built the plain Qt way, as at start-up.
+constexpr double kMaxRssRatio = 1.1;
 // A tenth of a percent of one core.
 constexpr double kMaxCpuMsPerMinute = 0.001 * kMsPerMinute;
 // The connected tool wakes for its clock poll (2.5 a second) and little else.
@@ -168,12 +169,12 @@ bool IdleThroughWindow(std::vector<Idler>& idlers, int seconds, std::string* err
   return true;
 }
 
-std::optional<double> MinimalDialogPeakMib(const Programs& programs, std::string* error) {
-  auto minimal = ChildProcess::Start({programs.minimalDialog}, programs.logPath, error);
-  if (!minimal) return std::nullopt;
-  const auto end = minimal->WaitForExit(kReadyTimeout);
+std::optional<double> PlainMainDialogPeakMib(const Programs& programs, std::string* error) {
+  auto plain = ChildProcess::Start({programs.plainMainDialog}, programs.logPath, error);
+  if (!plain) return std::nullopt;
+  const auto end = plain->WaitForExit(kReadyTimeout);
   if (!end) {
-    *error = "the minimal dialog did not end";
+    *error = "the plain main dialog did not end";
     return std::nullopt;
   }
   return static_cast<double>(end->peakRssKib) / kKibPerMib;
@@ -184,7 +185,7 @@ std::optional<double> MinimalDialogPeakMib(const Programs& programs, std::string
 std::optional<std::vector<Figure>> MeasureIdle(const Programs& programs, int runs, int seconds,
                                                std::string* error) {
   const std::string window = std::to_string(seconds) + " s";
-  Figure memory{"peak RSS after " + window + " connected", "MiB", "minimal Qt dialog"};
+  Figure memory{"peak RSS after " + window + " connected", "MiB", "plain Qt main dialog"};
   memory.maxRatio = kMaxRssRatio;
   std::vector<Figure> wakeups;
   std::vector<Figure> cpu;
@@ -214,7 +215,7 @@ std::optional<std::vector<Figure>> MeasureIdle(const Programs& programs, int run
       return std::nullopt;
     }
     const auto toolPeakKib = idlers[0].process().PeakRssKib();
-    const auto floorPeakMib = MinimalDialogPeakMib(programs, error);
+    const auto floorPeakMib = PlainMainDialogPeakMib(programs, error);
     if (!toolPeakKib || !floorPeakMib) return std::nullopt;
     memory.tool.push_back(static_cast<double>(*toolPeakKib) / kKibPerMib);
     memory.floor.push_back(*floorPeakMib);

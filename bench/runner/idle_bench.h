@@ -5,7 +5,7 @@
 // 10 ms timers, all through the same window. The figures are the wake-ups
 // per second and the CPU time per minute of the window. The connected
 // tool's resident high-water mark at the window's end is held against a
-// minimal dialog started in the same run.
+// main dialog built the plain Qt way, started in the same run.
 #pragma once
 
 #include <optional>

@@ -10,9 +10,8 @@ namespace {
 
 constexpr auto kStartTimeout = std::chrono::seconds(60);
 constexpr double kKibPerMib = 1024.0;
-constexpr double kMaxStartupRatio = 1.2;
-constexpr double kMaxMemoryRatio = 1.2;
-// Against the same dialog built the plain Qt way.
+// Against the same dialog built the plain Qt way. The empty dialog is shown
+// for reference only: it builds none of the 80 controls the tool shows.
 constexpr double kMaxPlainRatio = 1.1;
 
 struct StartSample {
@@ -42,9 +41,7 @@ std::optional<std::vector<Figure>> MeasureStartup(const Programs& programs, int 
   const std::vector<std::string> minimal{programs.minimalDialog};
   const std::vector<std::string> plain{programs.plainMainDialog};
   Figure startup{"start-up, exec to ready", "ms", "minimal Qt dialog"};
-  startup.maxRatio = kMaxStartupRatio;
   Figure memory{"peak RSS, start-up run", "MiB", "minimal Qt dialog"};
-  memory.maxRatio = kMaxMemoryRatio;
   Figure plainStartup{"start-up, exec to ready", "ms", "plain Qt main dialog"};
   plainStartup.maxRatio = kMaxPlainRatio;
   Figure plainMemory{"peak RSS, start-up run", "MiB", "plain Qt main dialog"};

@@ -126,7 +126,7 @@ class Reader {
 
 // "VIRT-0001" for the first device: unique within a scenario, stable across runs.
 std::string DefaultSerial(std::size_t position) {
-  char serial[24];
+  char serial[32];
   std::snprintf(serial, sizeof serial, "%.*s%04zu", static_cast<int>(kVirtualSerialPrefix.size()),
                 kVirtualSerialPrefix.data(), position + 1);
   return serial;
