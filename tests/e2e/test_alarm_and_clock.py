@@ -13,6 +13,13 @@ MAIN = ids.kMainDialogId
 # keystroke, of 10 ms each; a little is allowed for timer jitter.
 SPIN_PAUSE = 0.30
 TYPING_PAUSE = 0.52
+# Nor much later: the program sleeps through the ticks between, and must
+# wake for the one that writes (it never sleeps more than 100 ticks).
+SPIN_PAUSE_LATEST = 0.35 + 0.3
+TYPING_PAUSE_LATEST = 0.6 + 0.3
+# The clock is read every 40 ticks while the user leaves it alone.
+CLOCK_POLL = 0.4
+CLOCK_POLLS_TIMED = 5
 # Long enough for a second, undebounced report to show up.
 QUIET_AFTER_WRITE = 0.6
 # The first bench device as its scenario sets it: 10:30:05 on Friday
@@ -37,11 +44,17 @@ class AlarmAndClockEditing(E2ECase):
         self.connect_from_list()
         self.wait_for_state(MAIN, ids.kAlarmMinuteEdit, text="30", enabled=True)
 
-    def assert_one_report_after_pause(self, mark, report_id, pause, action_time):
-        """The single report `report_id` since `mark`, sent no sooner than `pause`."""
+    def assert_one_report_after_pause(self, mark, report_id, pause, action_time,
+                                      latest=None, action_end=None):
+        """The single report `report_id` since `mark`, sent no sooner than `pause`
+        after the action began and, when `latest` is given, no later than that
+        after it ended."""
         report = self.wait_for_output_reports(mark, report_id)[0]
-        self.assertGreaterEqual(time.monotonic() - action_time, pause,
+        seen = time.monotonic()
+        self.assertGreaterEqual(seen - action_time, pause,
                                 "the report did not wait for the user's pause")
+        if latest is not None:
+            self.assertLessEqual(seen - action_end, latest, "the report came late")
         holds_throughout(
             lambda: len(hid_trace.output_reports(self.trace.since(mark), report_id)) == 1,
             QUIET_AFTER_WRITE, f"more than one report {report_id:#04x} for one edit")
@@ -54,8 +67,9 @@ class AlarmAndClockEditing(E2ECase):
                 mark = self.trace.mark()
                 started = time.monotonic()
                 self.click(MAIN, ids.kAlarmMinuteSpin, arrow, count=clicks)
-                report = self.assert_one_report_after_pause(mark, ids.kReportAlarmOut,
-                                                            SPIN_PAUSE, started)
+                report = self.assert_one_report_after_pause(
+                    mark, ids.kReportAlarmOut, SPIN_PAUSE, started,
+                    SPIN_PAUSE_LATEST, time.monotonic())
                 self.assertEqual(report, alarm_report(minute, 7))
                 self.assertEqual(self.text(MAIN, ids.kAlarmMinuteEdit), str(minute))
 
@@ -79,12 +93,27 @@ class AlarmAndClockEditing(E2ECase):
                 mark = self.trace.mark()
                 started = time.monotonic()
                 self.type_into(MAIN, ids.kHourEdit, typed)
+                typed_at = time.monotonic()
                 self.assertEqual(self.text(MAIN, ids.kHourEdit), typed)
-                report = self.assert_one_report_after_pause(mark, ids.kReportClockOut,
-                                                            TYPING_PAUSE, started)
+                report = self.assert_one_report_after_pause(
+                    mark, ids.kReportClockOut, TYPING_PAUSE, started,
+                    TYPING_PAUSE_LATEST, typed_at)
                 self.assertEqual(report, clock_report(hour))
                 # The century follows the clock on the same tick.
                 written = hid_trace.output_reports(self.trace.since(mark))
                 self.assertEqual(written, [clock_report(hour), bytes([ids.kReportCenturyOut]) +
                                            bytes(7)])
                 self.wait_for_state(MAIN, ids.kHourEdit, text=shown)
+
+    def test_the_clock_is_read_every_400_ms_while_left_alone(self):
+        def clock_reads(calls):
+            return [report for report in hid_trace.input_report_requests(calls)
+                    if report == ids.kReportClockIn]
+        mark = self.trace.mark()
+        started = time.monotonic()
+        self.wait_for_calls(mark, clock_reads, count=CLOCK_POLLS_TIMED + 1,
+                            timeout=(CLOCK_POLLS_TIMED + 3) * CLOCK_POLL)
+        elapsed = time.monotonic() - started
+        # Six reads span five periods, and the first may come at once.
+        self.assertGreaterEqual(elapsed, CLOCK_POLLS_TIMED * CLOCK_POLL - 0.05)
+        self.assertLessEqual(elapsed, (CLOCK_POLLS_TIMED + 1) * CLOCK_POLL + 0.2)
