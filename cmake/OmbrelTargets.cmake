@@ -17,6 +17,15 @@ function(ombrel_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
+# With OMBREL_UNITY, NAME's sources are compiled in batches: each batch
+# parses the shared headers (GoogleTest, Qt, the JSON library) once.
+function(ombrel_unity name)
+  if(OMBREL_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${OMBREL_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 # ombrel_library(NAME DIRS dir... [UNIX_ONLY file...] [DEPS target...] [QT])
 # A static library of every .cpp in DIRS. With no source yet it is an
 # interface library, so the tree builds while parts are still being written.
@@ -27,6 +36,7 @@ function(ombrel_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    ombrel_unity(${name})
     if(ARG_QT)
       set_target_properties(${name} PROPERTIES AUTOMOC ON)
     endif()
@@ -70,6 +80,7 @@ function(ombrel_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
   ombrel_test_precompiled_headers(${name} ${ARG_DEPS})
+  ombrel_unity(${name})
   if(CMAKE_CROSSCOMPILING)
     # One emulator start per executable, not per case: wine starts slowly.
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)

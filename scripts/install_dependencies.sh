@@ -22,6 +22,9 @@ if [ "${1:-build}" = "test" ]; then
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps xclip clang libclang-rt-14-dev
              qemu-system-x86 linux-image-amd64 busybox-static cpio kmod appstream groff-base binutils
              poppler-utils postgresql)
+  # The asan and ci presets link with lld: several times faster than ld.bfd
+  # on the sanitized test programs.
+  packages+=(lld)
   # The Windows check cross-builds the core with MinGW-w64 (posix threads for
   # std::thread), GoogleTest from its sources, and runs the tests under wine64.
   packages+=(g++-mingw-w64-x86-64-posix googletest wine64 wine)

@@ -11,7 +11,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 // As the dialog's poll: one read, or one status request, every 10 ms.
-constexpr std::chrono::milliseconds kPollPeriod{10};
+constexpr std::chrono::milliseconds kDownloadPollPeriod{10};
 constexpr int kStatusAttempts = 10;
 
 std::uint8_t ReportIdOf(MeasurementList list) {
@@ -59,7 +59,7 @@ DownloadResult DownloadMeasurements(OpenOmbrel& ombrel, const DownloadRequest& r
   bool counted = false;
   for (int attempt = 0; attempt < kStatusAttempts && !counted; ++attempt) {
     counted = ombrel.reports().ReadStatus();
-    if (!counted) std::this_thread::sleep_for(kPollPeriod);
+    if (!counted) std::this_thread::sleep_for(kDownloadPollPeriod);
   }
   if (!counted) {
     result.error = "cannot read the measurement counts (status report)";
@@ -101,7 +101,7 @@ DownloadResult DownloadMeasurements(OpenOmbrel& ombrel, const DownloadRequest& r
                      Shortfall(result.lists) + " records";
       return result;
     }
-    std::this_thread::sleep_for(kPollPeriod);
+    std::this_thread::sleep_for(kDownloadPollPeriod);
   }
   return result;
 }
@@ -118,7 +118,7 @@ std::string EraseMeasurements(OpenOmbrel& ombrel, MeasurementList list,
   const Clock::time_point deadline = Clock::now() + limit;
   while (Clock::now() < deadline) {
     if (ombrel.reports().ReadStatus() && CountOf(ombrel.record(), list) == 0) return "";
-    std::this_thread::sleep_for(kPollPeriod);
+    std::this_thread::sleep_for(kDownloadPollPeriod);
   }
   return "the device still reports " + std::to_string(CountOf(ombrel.record(), list)) + " " +
          name + " records after the erase command";

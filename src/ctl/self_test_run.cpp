@@ -11,7 +11,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 // The dialog's timer 1 reads the status every 10 ms.
-constexpr std::chrono::milliseconds kPollPeriod{10};
+constexpr std::chrono::milliseconds kSelfTestPollPeriod{10};
 
 std::string_view StepWhat(hardware_test::TestPicture picture) {
   switch (picture) {
@@ -79,7 +79,7 @@ SelfTestResult RunSelfTest(OpenOmbrel& ombrel, const SelfTestRequest& request) {
         Abort(ombrel, result);
         return result;
       }
-      std::this_thread::sleep_for(kPollPeriod);
+      std::this_thread::sleep_for(kSelfTestPollPeriod);
     }
     ++result.acknowledgedSteps;
     if (request.acknowledged) request.acknowledged({result.acknowledgedSteps, what});

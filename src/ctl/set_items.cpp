@@ -94,19 +94,19 @@ bool SettingsExchange(ReportOperations& reports) {
   return reports.WriteSettings() && reports.ReadSettings();
 }
 
-SetItemParse Refuse(std::string error) { return {std::nullopt, std::move(error)}; }
+SetItemParse RefuseItem(std::string error) { return {std::nullopt, std::move(error)}; }
 
 SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window::LocalClock clock) {
   const std::string accepted =
       "set clock takes now or YYYY-MM-DDTHH:MM:SS, a date of the calendar from " +
       std::to_string(fields::kFirstYear) + " to " + std::to_string(fields::kLastYear);
-  if (values.size() != 1) return Refuse(accepted);
+  if (values.size() != 1) return RefuseItem(accepted);
   std::function<main_window::LocalTime()> when;
   if (values[0] == "now") {
     when = std::move(clock);
   } else {
     const auto given = ParseClock(values[0]);
-    if (!given) return Refuse(accepted);
+    if (!given) return RefuseItem(accepted);
     when = [time = *given] { return time; };
   }
   SetChange change;
@@ -129,22 +129,22 @@ SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window:
 SetItemParse ParseAlarmItem(const std::vector<std::string>& values, const Options& options) {
   const std::string accepted =
       "set alarm takes HH:MM (hour 00..23, minute 00..59) [--on|--off] [--dawn=on|off]";
-  if (values.size() != 1 || values[0].size() != 5 || values[0][2] != ':') return Refuse(accepted);
+  if (values.size() != 1 || values[0].size() != 5 || values[0][2] != ':') return RefuseItem(accepted);
   const auto hour = Whole(std::string_view(values[0]).substr(0, 2), 0, 23);
   const auto minute = Whole(std::string_view(values[0]).substr(3, 2), 0, 59);
-  if (!hour || !minute) return Refuse(accepted);
+  if (!hour || !minute) return RefuseItem(accepted);
   if (std::string unexpected = Unexpected("alarm", options, {"on", "off", "dawn"});
       !unexpected.empty()) {
-    return Refuse(unexpected);
+    return RefuseItem(unexpected);
   }
-  if (options.contains("on") && options.contains("off")) return Refuse("--on and --off exclude each other");
+  if (options.contains("on") && options.contains("off")) return RefuseItem("--on and --off exclude each other");
   std::optional<bool> on;
   if (options.contains("on")) on = true;
   if (options.contains("off")) on = false;
   std::optional<bool> dawn;
   if (const auto found = options.find("dawn"); found != options.end()) {
     dawn = OnOff(found->second);
-    if (!dawn) return Refuse("--dawn takes on or off");
+    if (!dawn) return RefuseItem("--dawn takes on or off");
   }
   SetChange change;
   change.item = "alarm";
@@ -178,7 +178,7 @@ SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::s
   change.exchange = SettingsExchange;
   if (item == "language") {
     const std::optional<int> language = values.size() == 1 ? LanguageForCode(values[0]) : std::nullopt;
-    if (!language) return Refuse("set language takes fr, de, en, it, sr or hu");
+    if (!language) return RefuseItem("set language takes fr, de, en, it, sr or hu");
     change.apply = [language = *language](DeviceRecord& record) {
       record.languageIndex = static_cast<std::uint8_t>(language);
       return std::string();
@@ -192,7 +192,7 @@ SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::s
     if (minutes && std::find(durations.begin(), durations.end(), *minutes) == durations.end()) {
       minutes.reset();
     }
-    if (!minutes) return Refuse("set sleep-induction takes one of " + list + " (minutes)");
+    if (!minutes) return RefuseItem("set sleep-induction takes one of " + list + " (minutes)");
     change.apply = [minutes = *minutes](DeviceRecord& record) {
       record.sleepInductionMinutes = static_cast<std::uint8_t>(minutes);
       return std::string();
@@ -203,7 +203,7 @@ SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::s
     if (!melody) {
       std::string names;
       for (int i = 0; !MelodyName(i).empty(); ++i) names += ", " + MelodyName(i);
-      return Refuse("set melody takes 0..6 or a name:" + names.substr(1));
+      return RefuseItem("set melody takes 0..6 or a name:" + names.substr(1));
     }
     change.apply = [melody = *melody](DeviceRecord& record) {
       record.melodyIndex = static_cast<std::uint8_t>(melody);
@@ -212,7 +212,7 @@ SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::s
     change.verified = {RecordField::melodyIndex};
   } else {  // light-therapy
     const std::optional<bool> on = values.size() == 1 ? OnOff(values[0]) : std::nullopt;
-    if (!on) return Refuse("set light-therapy takes on or off");
+    if (!on) return RefuseItem("set light-therapy takes on or off");
     change.apply = [on = *on](DeviceRecord& record) {
       record.lightTherapyOn = on ? 1 : 0;
       return std::string();
@@ -225,16 +225,16 @@ SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::s
 SetItemParse ParseLedItem(const std::vector<std::string>& values, const Options& options) {
   const std::string accepted = "set led takes off, dawn or rgb [--red=0..65535 --green=0..255 --blue=0..255]";
   if (values.size() != 1 || (values[0] != "off" && values[0] != "dawn" && values[0] != "rgb")) {
-    return Refuse(accepted);
+    return RefuseItem(accepted);
   }
   const std::string mode = values[0];
   if (mode != "rgb") {
     if (std::string unexpected = Unexpected("led " + mode, options, {}); !unexpected.empty()) {
-      return Refuse(unexpected);
+      return RefuseItem(unexpected);
     }
   } else if (std::string unexpected = Unexpected("led rgb", options, {"red", "green", "blue"});
              !unexpected.empty()) {
-    return Refuse(unexpected);
+    return RefuseItem(unexpected);
   }
   // The ranges of the dialog's colour spins.
   std::optional<int> levels[3];
@@ -245,7 +245,7 @@ SetItemParse ParseLedItem(const std::vector<std::string>& values, const Options&
     const ui::Range range = parameters::kLevelFields[colour].openingRange;
     levels[colour] = Whole(found->second, range.lower, range.upper);
     if (!levels[colour]) {
-      return Refuse(std::string("--") + kNames[colour] + " takes " + std::to_string(range.lower) +
+      return RefuseItem(std::string("--") + kNames[colour] + " takes " + std::to_string(range.lower) +
                     ".." + std::to_string(range.upper));
     }
   }
@@ -273,20 +273,20 @@ SetItemParse ParseLedItem(const std::vector<std::string>& values, const Options&
 SetItemParse ParseIntensityItem(const std::vector<std::string>& values, const Options& options) {
   const std::string accepted = "set intensity takes --min=1..100 and/or --max=1..100, the minimum "
                                "not above the maximum";
-  if (!values.empty() || options.empty()) return Refuse(accepted);
+  if (!values.empty() || options.empty()) return RefuseItem(accepted);
   if (std::string unexpected = Unexpected("intensity", options, {"min", "max"}); !unexpected.empty()) {
-    return Refuse(unexpected);
+    return RefuseItem(unexpected);
   }
   std::optional<int> minimum, maximum;
   if (const auto found = options.find("min"); found != options.end()) {
     minimum = Whole(found->second, kLowestMinimumPercent, kHighestPercent);
-    if (!minimum) return Refuse(accepted);
+    if (!minimum) return RefuseItem(accepted);
   }
   if (const auto found = options.find("max"); found != options.end()) {
     maximum = Whole(found->second, kLowestMinimumPercent, kHighestPercent);
-    if (!maximum) return Refuse(accepted);
+    if (!maximum) return RefuseItem(accepted);
   }
-  if (minimum && maximum && *minimum > *maximum) return Refuse(accepted);
+  if (minimum && maximum && *minimum > *maximum) return RefuseItem(accepted);
   SetChange change;
   change.item = "intensity";
   change.apply = [minimum, maximum](DeviceRecord& record) {
@@ -316,7 +316,7 @@ const std::vector<std::string>& SetItemNames() {
 
 SetItemParse ParseSetItem(const std::vector<std::string>& words, const Options& options,
                           main_window::LocalClock clock) {
-  if (words.empty()) return Refuse("set needs an item: clock, alarm, language, sleep-induction, "
+  if (words.empty()) return RefuseItem("set needs an item: clock, alarm, language, sleep-induction, "
                                    "melody, light-therapy, led or intensity");
   const std::string& item = words[0];
   const std::vector<std::string> values(words.begin() + 1, words.end());
@@ -324,14 +324,14 @@ SetItemParse ParseSetItem(const std::vector<std::string>& words, const Options& 
   if (item == "led") return ParseLedItem(values, options);
   if (item == "intensity") return ParseIntensityItem(values, options);
   if (std::string unexpected = Unexpected(item, options, {}); !unexpected.empty()) {
-    return Refuse(unexpected);
+    return RefuseItem(unexpected);
   }
   if (item == "clock") return ParseClockItem(values, std::move(clock));
   if (item == "language" || item == "sleep-induction" || item == "melody" ||
       item == "light-therapy") {
     return ParseSettingsItem(item, values);
   }
-  return Refuse("unknown item " + item + " of set; see ombrelctl set --help");
+  return RefuseItem("unknown item " + item + " of set; see ombrelctl set --help");
 }
 
 std::vector<std::string> SetMismatches(const SetChange& change, const DeviceRecord& written,

@@ -9,7 +9,7 @@ namespace ombrel::device {
 
 namespace {
 
-constexpr std::size_t kReportIdByte = 0;
+constexpr std::size_t kMeasurementReportIdByte = 0;
 constexpr std::size_t kCommandByte = 1;
 
 constexpr std::size_t kHourMinuteHighByte = 1;
@@ -37,7 +37,7 @@ bool IsRecordReport(std::uint8_t reportId) {
 bool EncodeMeasurementCommand(std::uint8_t command, std::span<std::uint8_t> report) {
   if (report.size() < kMeasurementCommandBytes) return false;
   std::ranges::fill(report, std::uint8_t{0});
-  report[kReportIdByte] = kReportMeasurementCommand;
+  report[kMeasurementReportIdByte] = kReportMeasurementCommand;
   report[kCommandByte] = command;
   return true;
 }
@@ -46,7 +46,7 @@ bool EncodeMeasurementRecord(std::uint8_t reportId, const MeasurementRecord& rec
                              std::span<std::uint8_t> report) {
   if (report.size() < kMeasurementRecordReportBytes) return false;
   std::ranges::fill(report, std::uint8_t{0});
-  report[kReportIdByte] = reportId;
+  report[kMeasurementReportIdByte] = reportId;
   report[kHourMinuteHighByte] = HighByte(record.hourMinute);
   report[kHourMinuteLowByte] = LowByte(record.hourMinute);
   report[kMonthYearHighByte] = HighByte(record.monthYear);
@@ -75,10 +75,10 @@ std::size_t WalkMeasurementReports(std::span<const std::uint8_t> buffer,
   std::size_t taken = 0;
   for (std::size_t offset = 0; end - offset >= reportSize; offset += reportSize) {
     const auto report = buffer.subspan(offset, reportSize);
-    if (!IsRecordReport(report[kReportIdByte])) continue;
+    if (!IsRecordReport(report[kMeasurementReportIdByte])) continue;
     MeasurementRecord record;
     DecodeMeasurementRecord(report, &record);
-    if (sink) sink(report[kReportIdByte], record);
+    if (sink) sink(report[kMeasurementReportIdByte], record);
     ++taken;
   }
   return taken;

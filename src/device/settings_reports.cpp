@@ -13,7 +13,7 @@ namespace {
 using F = RecordField;
 using W = WireConversion;
 
-constexpr std::size_t kReportIdByte = 0;
+constexpr std::size_t kSettingsReportIdByte = 0;
 constexpr std::size_t kUsageResetConfirmationByte = 1;
 
 constexpr std::array<ReportByte, 7> kClockBytes{{
@@ -182,7 +182,7 @@ bool EncodeSettingsReport(const SettingsReport& layout, const DeviceRecord& reco
   DeviceRecord sent = record;
   if (layout.dawnShift && sent.dawnEnabled != 0) DawnEarlier(sent);
   std::ranges::fill(report, std::uint8_t{0});
-  report[kReportIdByte] = layout.outputId;
+  report[kSettingsReportIdByte] = layout.outputId;
   for (const ReportByte& byte : layout.bytes) {
     report[byte.index] = ToWire(FieldValue(sent, byte.field), byte.conversion);
   }
@@ -205,7 +205,7 @@ bool DecodeSettingsReport(const SettingsReport& layout, std::span<const std::uin
 bool EncodeUsageReset(std::span<std::uint8_t> report) {
   if (report.size() < kUsageResetBytes) return false;
   std::ranges::fill(report, std::uint8_t{0});
-  report[kReportIdByte] = kReportUsageResetOut;
+  report[kSettingsReportIdByte] = kReportUsageResetOut;
   report[kUsageResetConfirmationByte] = kUsageResetConfirmation;
   return true;
 }

@@ -10,7 +10,7 @@
 namespace ombrel {
 namespace {
 
-constexpr ui::MessageEntry<CHID_TestDlg> kMessageMap[] = {
+constexpr ui::MessageEntry<CHID_TestDlg> kTestDialogMessages[] = {
     {ui::Notify::Clicked, ids::kTestButton, &CHID_TestDlg::OnTestButton},
 };
 
@@ -27,7 +27,7 @@ bool CHID_TestDlg::OnInitDialog() {
 }
 
 void CHID_TestDlg::OnNotify(ui::Notify code, ui::ControlId id) {
-  ui::DispatchMessage(kMessageMap, *this, code, id);
+  ui::DispatchMessage(kTestDialogMessages, *this, code, id);
 }
 
 void CHID_TestDlg::OnTimer(int timerId) {

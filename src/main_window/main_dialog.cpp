@@ -19,7 +19,7 @@ namespace {
 
 using ui::Notify;
 
-constexpr ui::MessageEntry<CHID_OmbrelDlg> kMessageMap[] = {
+constexpr ui::MessageEntry<CHID_OmbrelDlg> kMainDialogMessages[] = {
     {Notify::Command, ids::kCmdAbout, &CHID_OmbrelDlg::OnAbout},
     {Notify::Command, ids::kCmdTest, &CHID_OmbrelDlg::OnTestDialog},
     {Notify::Command, ids::kCmdParameters, &CHID_OmbrelDlg::OnParametersDialog},
@@ -71,7 +71,7 @@ bool CHID_OmbrelDlg::OnInitDialog() {
 }
 
 void CHID_OmbrelDlg::OnNotify(ui::Notify code, ui::ControlId id) {
-  if (ui::DispatchMessage(kMessageMap, *this, code, id)) return;
+  if (ui::DispatchMessage(kMainDialogMessages, *this, code, id)) return;
   if (code == Notify::Command) {
     if (const auto language = localisation::LanguageForCommand(id)) OnLanguageCommand(*language);
     return;

@@ -17,7 +17,7 @@ namespace {
 
 using ui::Notify;
 
-constexpr ui::MessageEntry<CHID_PatDlg> kMessageMap[] = {
+constexpr ui::MessageEntry<CHID_PatDlg> kPatientDialogMessages[] = {
     {Notify::Clicked, ids::kDataButton, &CHID_PatDlg::PollMeasurements},
     {Notify::Clicked, ids::kEraseSleepInductionButton, &CHID_PatDlg::EraseSleepInductionRecords},
     {Notify::Clicked, ids::kEraseLightTherapyButton, &CHID_PatDlg::EraseLightTherapyRecords},
@@ -64,7 +64,7 @@ bool CHID_PatDlg::OnInitDialog() {
 }
 
 void CHID_PatDlg::OnNotify(ui::Notify code, ui::ControlId id) {
-  ui::DispatchMessage(kMessageMap, *this, code, id);
+  ui::DispatchMessage(kPatientDialogMessages, *this, code, id);
 }
 
 void CHID_PatDlg::OnTimer(int timerId) {

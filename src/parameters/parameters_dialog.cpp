@@ -17,7 +17,7 @@ namespace {
 
 using ui::Notify;
 
-constexpr ui::MessageEntry<CHID_SetDlg> kMessageMap[] = {
+constexpr ui::MessageEntry<CHID_SetDlg> kParametersDialogMessages[] = {
     {Notify::Clicked, ids::kLedTestCheck, &CHID_SetDlg::OnLedOnOffClicked},
     {Notify::Clicked, ids::kLedRgbRadio, &CHID_SetDlg::OnLedModeClicked},
     {Notify::Clicked, ids::kLedDawnRadio, &CHID_SetDlg::OnLedModeClicked},
@@ -49,7 +49,7 @@ bool CHID_SetDlg::OnInitDialog() {
 }
 
 void CHID_SetDlg::OnNotify(ui::Notify code, ui::ControlId id) {
-  if (ui::DispatchMessage(kMessageMap, *this, code, id)) return;
+  if (ui::DispatchMessage(kParametersDialogMessages, *this, code, id)) return;
   if (code != Notify::Change) return;
   if (const parameters::LevelField* field = parameters::FindLevelByEdit(id)) {
     OnLevelEditChange(*field);

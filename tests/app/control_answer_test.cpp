@@ -26,7 +26,7 @@ struct AwkwardText {
   std::string parsedBack;
 };
 
-class AwkwardControlTexts : public testing::TestWithParam<AwkwardText> {};
+class AwkwardControlTexts : public ::testing::TestWithParam<AwkwardText> {};
 
 // Whatever a control holds, the answer is one line of valid JSON.
 TEST_P(AwkwardControlTexts, StayOneLineOfValidJson) {
@@ -41,7 +41,7 @@ TEST_P(AwkwardControlTexts, StayOneLineOfValidJson) {
 
 INSTANTIATE_TEST_SUITE_P(
     ControlAnswer, AwkwardControlTexts,
-    testing::Values(AwkwardText{"LineBreaks", "two\nlines\r\n",
+    ::testing::Values(AwkwardText{"LineBreaks", "two\nlines\r\n",
                                 "two\xEF\xBF\xBDlines\xEF\xBF\xBD\xEF\xBF\xBD"},
                     AwkwardText{"QuotesAndBackslashes", "say \"hi\" \\", "say \"hi\" \\"},
                     AwkwardText{"NotUtf8", "Ombrel \xff\xfe", "Ombrel \xEF\xBF\xBD\xEF\xBF\xBD"},

@@ -19,7 +19,7 @@ struct GoodLine {
   ControlCommand command;
 };
 
-class GoodControlLines : public testing::TestWithParam<GoodLine> {};
+class GoodControlLines : public ::testing::TestWithParam<GoodLine> {};
 
 TEST_P(GoodControlLines, ParseToTheirCommand) {
   const auto parsed = ParseControlLine(GetParam().line);
@@ -30,7 +30,7 @@ TEST_P(GoodControlLines, ParseToTheirCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     ControlProtocol, GoodControlLines,
-    testing::Values(
+    ::testing::Values(
         GoodLine{"PlugByPosition", "plug 2", PlugCommand{At(2), true}},
         GoodLine{"UnplugByPath", "unplug /dev/hidraw-virtual-1",
                  PlugCommand{Path("/dev/hidraw-virtual-1"), false}},
@@ -73,7 +73,7 @@ struct BadLine {
   const char* reason;
 };
 
-class BadControlLines : public testing::TestWithParam<BadLine> {};
+class BadControlLines : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(BadControlLines, AreRefusedWithAFixedReason) {
   const auto parsed = ParseControlLine(GetParam().line);
@@ -84,7 +84,7 @@ TEST_P(BadControlLines, AreRefusedWithAFixedReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     ControlProtocol, BadControlLines,
-    testing::Values(
+    ::testing::Values(
         BadLine{"Blank", "   ", "missing argument"},
         BadLine{"UnknownVerb", "reboot", "unknown verb"},
         BadLine{"VerbsAreLowerCase", "QUIT", "unknown verb"},

@@ -23,7 +23,7 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-class ControlListenerTest : public testing::Test {
+class ControlListenerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/ombrel-listener-XXXXXX";

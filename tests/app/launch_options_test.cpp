@@ -50,7 +50,7 @@ struct GoodCommandLine {
   std::optional<int> connectEntry;
 };
 
-class GoodCommandLines : public testing::TestWithParam<GoodCommandLine> {};
+class GoodCommandLines : public ::testing::TestWithParam<GoodCommandLine> {};
 
 TEST_P(GoodCommandLines, GiveTheirOptions) {
   const auto& line = GetParam();
@@ -70,7 +70,7 @@ RawLaunchArguments WithOpen(std::vector<std::string> values) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, GoodCommandLines,
-    testing::Values(
+    ::testing::Values(
         GoodCommandLine{"Nothing", {}, {}, false, std::nullopt, {}, std::nullopt},
         GoodCommandLine{"SimulateBuiltIn", {"--simulate"}, {}, true, std::nullopt, {},
                         std::nullopt},
@@ -94,7 +94,7 @@ struct BadCommandLine {
   const char* errorMentions;
 };
 
-class BadCommandLines : public testing::TestWithParam<BadCommandLine> {};
+class BadCommandLines : public ::testing::TestWithParam<BadCommandLine> {};
 
 TEST_P(BadCommandLines, AreRefusedWithAReason) {
   const auto& line = GetParam();
@@ -129,7 +129,7 @@ RawLaunchArguments WithTrace(std::string path) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, BadCommandLines,
-    testing::Values(
+    ::testing::Values(
         BadCommandLine{"SimulateEmptyFile", {"--simulate="}, {}, "--simulate="},
         BadCommandLine{"SimulateTwice", {"--simulate", "--simulate=a.json"}, {}, "more than once"},
         BadCommandLine{"ConnectZero", {"--connect=0"}, {}, "--connect"},

@@ -44,7 +44,7 @@ struct IdText {
   const char* kernelText;
 };
 
-class SysfsIdTexts : public testing::TestWithParam<IdText> {};
+class SysfsIdTexts : public ::testing::TestWithParam<IdText> {};
 
 // sysfs writes four lower-case digits and the kernel's HID names four
 // upper-case ones; any other spelling never matches.
@@ -60,7 +60,7 @@ TEST_P(SysfsIdTexts, MatchWhatSysfsAndTheKernelWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UdevRule, SysfsIdTexts,
-                         testing::Values(IdText{0x0000, "0000", "0000"},
+                         ::testing::Values(IdText{0x0000, "0000", "0000"},
                                          IdText{0x0001, "0001", "0001"},
                                          IdText{0x00AB, "00ab", "00AB"},
                                          IdText{0xFFFF, "ffff", "FFFF"},

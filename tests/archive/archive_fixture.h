@@ -20,6 +20,11 @@
 
 namespace ombrel::archive {
 
+// Three sleep-induction records of one week, as the device lists them.
+inline constexpr device::MeasurementRecord kMonday{2250, 317, 6, 1800};  // 2017-03-06 22:50, 30 min
+inline constexpr device::MeasurementRecord kTuesday{2245, 317, 7, 1200};
+inline constexpr device::MeasurementRecord kWednesday{2300, 317, 8, 900};
+
 inline DownloadedList ListOf(history::Programme programme,
                              std::vector<device::MeasurementRecord> records,
                              std::string device = "SN-0001") {
@@ -76,7 +81,7 @@ class RawConnection {
   bool opened_ = false;
 };
 
-class ArchiveFileTest : public testing::Test {
+class ArchiveFileTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(scratch_.made()); }
   std::string ArchivePath() const { return scratch_.Path("archive.sqlite"); }
@@ -86,13 +91,13 @@ class ArchiveFileTest : public testing::Test {
 
 enum class Engine { Sqlite, Postgres };
 
-inline std::string EngineName(const testing::TestParamInfo<Engine>& info) {
+inline std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
   return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
 }
 
 // The same test on each engine: a fresh file, or a fresh database on the
 // test server (skipped when there is none).
-class ArchiveEngineTest : public testing::TestWithParam<Engine> {
+class ArchiveEngineTest : public ::testing::TestWithParam<Engine> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(scratch_.made());
@@ -112,7 +117,7 @@ class ArchiveEngineTest : public testing::TestWithParam<Engine> {
 };
 
 #define OMBREL_ON_EVERY_ENGINE(suite)                                                   \
-  INSTANTIATE_TEST_SUITE_P(Engines, suite, testing::Values(Engine::Sqlite, Engine::Postgres), \
+  INSTANTIATE_TEST_SUITE_P(Engines, suite, ::testing::Values(Engine::Sqlite, Engine::Postgres), \
                            EngineName)
 
 }  // namespace ombrel::archive

@@ -14,7 +14,7 @@ struct LocationCase {
   const char* path;
 };
 
-class ArchiveLocationTest : public testing::TestWithParam<LocationCase> {};
+class ArchiveLocationTest : public ::testing::TestWithParam<LocationCase> {};
 
 TEST_P(ArchiveLocationTest, FollowsTheXdgDataDirectory) {
   const auto& environment = GetParam().environment;
@@ -28,7 +28,7 @@ TEST_P(ArchiveLocationTest, FollowsTheXdgDataDirectory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, ArchiveLocationTest,
-    testing::Values(LocationCase{"DataHomeSet",
+    ::testing::Values(LocationCase{"DataHomeSet",
                                  {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/ann"}},
                                  "/data/ombrel/archive.sqlite"},
                     LocationCase{"DataHomeUnset",
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"XDG_DATA_HOME", "data"}, {"HOME", "/home/ann"}},
                                  "/home/ann/.local/share/ombrel/archive.sqlite"},
                     LocationCase{"NoHomeAtAll", {}, ""}),
-    [](const testing::TestParamInfo<LocationCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<LocationCase>& row) { return std::string(row.param.name); });
 
 TEST(ArchiveChoice, AServerKeepsTheDefaultFileForWhatItCannotTakeNow) {
   const auto lookup = [](const char* name) -> std::optional<std::string> {

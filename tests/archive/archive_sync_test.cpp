@@ -11,10 +11,6 @@ namespace {
 
 using history::Programme;
 
-constexpr device::MeasurementRecord kMonday{2250, 317, 6, 1800};
-constexpr device::MeasurementRecord kTuesday{2245, 317, 7, 1200};
-constexpr device::MeasurementRecord kWednesday{2300, 317, 8, 900};
-
 class ArchiveSyncTest : public ArchiveEngineTest {};
 
 TEST_P(ArchiveSyncTest, PushesAFileOnceWithItsErasesAndLabels) {

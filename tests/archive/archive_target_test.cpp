@@ -16,7 +16,7 @@ struct UrlCase {
   const char* sslMode;
 };
 
-class ServerUrlTest : public testing::TestWithParam<UrlCase> {};
+class ServerUrlTest : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(ServerUrlTest, GivesItsParts) {
   const UrlCase& c = GetParam();
@@ -42,7 +42,7 @@ TEST_P(ServerUrlTest, GivesItsParts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Urls, ServerUrlTest,
-    testing::Values(
+    ::testing::Values(
         UrlCase{"postgresql://db.clinic/ombrel", "", std::nullopt, "db.clinic", std::nullopt,
                 "ombrel", ""},
         UrlCase{"postgresql://desk@db.clinic:6543/ombrel?sslmode=verify-full", "desk",
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "/var/run/postgresql", 5432, "ombrel", ""},
         UrlCase{"postgresql://db:65535/ombrel", "", std::nullopt, "db", 65535, "ombrel", ""}));
 
-class RefusedUrlTest : public testing::TestWithParam<const char*> {};
+class RefusedUrlTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RefusedUrlTest, SaysWhyAndNeverQuotesThePassword) {
   const ServerAddressResult parsed = ParseServerUrl(GetParam());
@@ -66,7 +66,7 @@ TEST_P(RefusedUrlTest, SaysWhyAndNeverQuotesThePassword) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Urls, RefusedUrlTest,
-                         testing::Values("/home/desk/archive.sqlite",
+                         ::testing::Values("/home/desk/archive.sqlite",
                                          "postgresql://desk:hunter2@db.clinic",
                                          "postgresql://desk:hunter2@db.clinic/",
                                          "postgresql://desk:hunter2@db.clinic:65536/ombrel",

@@ -94,7 +94,7 @@ struct ForeignFileCase {
 };
 
 class ForeignFileTest : public ArchiveFileTest,
-                        public testing::WithParamInterface<ForeignFileCase> {};
+                        public ::testing::WithParamInterface<ForeignFileCase> {};
 
 TEST_P(ForeignFileTest, IsNotTakenForAnArchive) {
   if (GetParam().content != nullptr) {
@@ -117,9 +117,9 @@ TEST_P(ForeignFileTest, IsNotTakenForAnArchive) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ForeignFileTest,
-    testing::Values(ForeignFileCase{"TextFile", "device,patient\nSN-1,Martin\n"},
+    ::testing::Values(ForeignFileCase{"TextFile", "device,patient\nSN-1,Martin\n"},
                     ForeignFileCase{"SomeoneElsesDatabase", nullptr}),
-    [](const testing::TestParamInfo<ForeignFileCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<ForeignFileCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ArchiveVersionsTest, AMissingFileIsNotCreatedByAReadOnlyOpen) {
   MeasurementArchive archive;

@@ -10,10 +10,6 @@ namespace {
 
 using history::Programme;
 
-constexpr device::MeasurementRecord kMonday{2250, 317, 6, 1800};  // 2017-03-06 22:50, 30 min
-constexpr device::MeasurementRecord kTuesday{2245, 317, 7, 1200};
-constexpr device::MeasurementRecord kWednesday{2300, 317, 8, 900};
-
 class MeasurementIdentityTest : public ArchiveEngineTest {
  protected:
   void SetUp() override {

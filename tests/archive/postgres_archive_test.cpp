@@ -25,7 +25,7 @@ std::vector<device::MeasurementRecord> ListOfUses(int count) {
   return records;
 }
 
-class PostgresArchiveTest : public testing::Test {
+class PostgresArchiveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!server_.running()) GTEST_SKIP() << server_.whyNot();

@@ -74,8 +74,8 @@ struct ContractCall {
   std::function<void(const HidCall&)> arrived;
 };
 
-std::array<char, 8> text{};
-std::array<std::uint8_t, 16> buffer{};
+std::array<char, 8> callText{};
+std::array<std::uint8_t, 16> callBuffer{};
 const std::array<std::uint8_t, 3> kSent{0x03, 0x1E, 0x07};
 
 const std::vector<ContractCall>& ContractCalls() {
@@ -88,22 +88,22 @@ const std::vector<ContractCall>& ContractCalls() {
        }},
       {"GetHidString", HidOperation::GetHidString,
        [](HidLibrary& l) {
-         EXPECT_EQ(l.GetHidString(2, 0x10C4, 0xAA02, kHidSerialString, text), kAnswer);
-         EXPECT_EQ(text[0], 'S');
+         EXPECT_EQ(l.GetHidString(2, 0x10C4, 0xAA02, kHidSerialString, callText), kAnswer);
+         EXPECT_EQ(callText[0], 'S');
        },
        [](const HidCall& c) {
          EXPECT_EQ(c.index, 2u);
          EXPECT_EQ(c.vendorId, 0x10C4);
          EXPECT_EQ(c.productId, 0xAA02);
          EXPECT_EQ(c.stringType, kHidSerialString);
-         EXPECT_EQ(c.text.data(), text.data());
+         EXPECT_EQ(c.text.data(), callText.data());
        }},
       {"GetString", HidOperation::GetString,
-       [](HidLibrary& l) { EXPECT_EQ(l.GetString(kHandle, kHidPathString, text), kAnswer); },
+       [](HidLibrary& l) { EXPECT_EQ(l.GetString(kHandle, kHidPathString, callText), kAnswer); },
        [](const HidCall& c) {
          EXPECT_EQ(c.device, kHandle);
          EXPECT_EQ(c.stringType, kHidPathString);
-         EXPECT_EQ(c.text.size(), text.size());
+         EXPECT_EQ(c.text.size(), callText.size());
        }},
       {"Open", HidOperation::Open,
        [](HidLibrary& l) {
@@ -162,21 +162,21 @@ const std::vector<ContractCall>& ContractCalls() {
        [](const HidCall& c) { EXPECT_EQ(c.sent.data(), kSent.data()); }},
       {"GetInputReport_Control", HidOperation::GetInputReport_Control,
        [](HidLibrary& l) {
-         EXPECT_EQ(l.GetInputReport_Control(kHandle, std::span(buffer).first(8)), kAnswer);
-         EXPECT_EQ(buffer[0], 0xAB);
+         EXPECT_EQ(l.GetInputReport_Control(kHandle, std::span(callBuffer).first(8)), kAnswer);
+         EXPECT_EQ(callBuffer[0], 0xAB);
        },
        [](const HidCall& c) {
-         EXPECT_EQ(c.buffer.data(), buffer.data());
+         EXPECT_EQ(c.buffer.data(), callBuffer.data());
          EXPECT_EQ(c.buffer.size(), 8u);
        }},
       {"GetInputReport_Interrupt", HidOperation::GetInputReport_Interrupt,
        [](HidLibrary& l) {
          std::uint32_t bytes = 0;
-         EXPECT_EQ(l.GetInputReport_Interrupt(kHandle, buffer, 2, &bytes), kAnswer);
+         EXPECT_EQ(l.GetInputReport_Interrupt(kHandle, callBuffer, 2, &bytes), kAnswer);
          EXPECT_EQ(bytes, 2u);
        },
        [](const HidCall& c) {
-         EXPECT_EQ(c.buffer.size(), buffer.size());
+         EXPECT_EQ(c.buffer.size(), callBuffer.size());
          EXPECT_EQ(c.reportCount, 2u);
          EXPECT_NE(c.bytesReturned, nullptr);
        }},
@@ -192,8 +192,8 @@ class ContractCallTest : public ::testing::TestWithParam<ContractCall> {
 
 TEST_P(ContractCallTest, PassesThroughTheWrapperBetweenBothHooks) {
   const ContractCall& call = GetParam();
-  text = {};
-  buffer = {};
+  callText = {};
+  callBuffer = {};
   call.make(wrapper);
   ASSERT_EQ(inner.calls.size(), 1u);
   EXPECT_EQ(inner.calls[0].operation, call.operation);
@@ -230,8 +230,8 @@ TEST(NoDeviceHidLibraryTest, AnswersAsALibraryWithNoDevice) {
   std::uint32_t bytes = 0;
   HidLibraryVersion version;
   EXPECT_EQ(library.GetNumHidDevices(0x10C4, 0xAA02), 0u);
-  EXPECT_EQ(library.GetHidString(0, 0x10C4, 0xAA02, kHidProductString, text), kHidDeviceNotFound);
-  EXPECT_EQ(library.GetString(kHandle, kHidSerialString, text), kHidDeviceNotFound);
+  EXPECT_EQ(library.GetHidString(0, 0x10C4, 0xAA02, kHidProductString, callText), kHidDeviceNotFound);
+  EXPECT_EQ(library.GetString(kHandle, kHidSerialString, callText), kHidDeviceNotFound);
   EXPECT_EQ(library.Open(&opened, 0, 0x10C4, 0xAA02, 512), kHidDeviceNotFound);
   EXPECT_EQ(opened, nullptr);
   EXPECT_FALSE(library.IsOpened(kHandle));
@@ -244,8 +244,8 @@ TEST(NoDeviceHidLibraryTest, AnswersAsALibraryWithNoDevice) {
   EXPECT_EQ(library.GetMaxReportRequest(kHandle), 0u);
   EXPECT_EQ(library.SetOutputReport_Interrupt(kHandle, kSent), kHidDeviceNotFound);
   EXPECT_EQ(library.SetFeatureReport_Control(kHandle, kSent), kHidDeviceNotFound);
-  EXPECT_EQ(library.GetInputReport_Control(kHandle, buffer), kHidDeviceNotFound);
-  EXPECT_EQ(library.GetInputReport_Interrupt(kHandle, buffer, 1, &bytes), kHidDeviceNotFound);
+  EXPECT_EQ(library.GetInputReport_Control(kHandle, callBuffer), kHidDeviceNotFound);
+  EXPECT_EQ(library.GetInputReport_Interrupt(kHandle, callBuffer, 1, &bytes), kHidDeviceNotFound);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ std::vector<StatisticsCase> Cases() {
   };
 }
 
-class StatisticsTest : public testing::TestWithParam<StatisticsCase> {};
+class StatisticsTest : public ::testing::TestWithParam<StatisticsCase> {};
 
 TEST_P(StatisticsTest, MatchesTheHandComputedFigures) {
   const StatisticsCase& c = GetParam();
@@ -163,8 +163,8 @@ TEST_P(StatisticsTest, MatchesTheHandComputedFigures) {
   EXPECT_EQ(minutes, c.minutesPerDay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, StatisticsTest, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<StatisticsCase>& row) {
+INSTANTIATE_TEST_SUITE_P(Ranges, StatisticsTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<StatisticsCase>& row) {
                            return std::string(row.param.name);
                          });
 
@@ -187,7 +187,7 @@ struct RangeCase {
   std::optional<DateRange> expected;
 };
 
-class ResolveRangeTest : public testing::TestWithParam<RangeCase> {};
+class ResolveRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(ResolveRangeTest, EndsTodayOrSpansTheUses) {
   const std::vector<ArchivedUse> uses = {UseOn(2016, 11, 20, 22, 0, 60), Invalid(),
@@ -201,7 +201,7 @@ TEST_P(ResolveRangeTest, EndsTodayOrSpansTheUses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ResolveRangeTest,
-    testing::Values(RangeCase{"SevenDaysBackOverFebruary", RangeChoice::Last7Days, std::nullopt,
+    ::testing::Values(RangeCase{"SevenDaysBackOverFebruary", RangeChoice::Last7Days, std::nullopt,
                               DateRange{{2017, 2, 23}, {2017, 3, 1}}},
                     RangeCase{"ThirtyDays", RangeChoice::Last30Days, std::nullopt,
                               DateRange{{2017, 1, 31}, {2017, 3, 1}}},
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                               DateRange{{2016, 1, 1}, {2016, 1, 1}}},
                     RangeCase{"CustomEndingBeforeItStarts", RangeChoice::Custom,
                               DateRange{{2016, 1, 2}, {2016, 1, 1}}, std::nullopt}),
-    [](const testing::TestParamInfo<RangeCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<RangeCase>& row) { return std::string(row.param.name); });
 
 TEST(ResolveRangeTest, AllIsNothingWithoutADatedUse) {
   const std::vector<ArchivedUse> uses = {Invalid()};

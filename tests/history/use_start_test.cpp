@@ -16,7 +16,7 @@ struct StartCase {
   const char* time;
 };
 
-class UseStartTest : public testing::TestWithParam<StartCase> {};
+class UseStartTest : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(UseStartTest, DatesTheRecordWithTheDeviceCentury) {
   const StartCase& c = GetParam();
@@ -27,7 +27,7 @@ TEST_P(UseStartTest, DatesTheRecordWithTheDeviceCentury) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, UseStartTest,
-    testing::Values(
+    ::testing::Values(
         StartCase{"Ordinary",
                   {2250, 317, 5, 1800},
                   0,
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt,
                   "2035-655-255",
                   "655:35"}),
-    [](const testing::TestParamInfo<StartCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<StartCase>& row) { return std::string(row.param.name); });
 
 TEST(IsoDateTest, TakesOnlyRealDatesInTheExactForm) {
   EXPECT_EQ(ParseIsoDate("2024-02-29"), (CalendarDate{2024, 2, 29}));

@@ -15,7 +15,7 @@ struct LineCase {
   const char* line;
 };
 
-class MeasurementLineTest : public testing::TestWithParam<LineCase> {};
+class MeasurementLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(MeasurementLineTest, FormatsTheRecordAsItComes) {
   const LineCase& c = GetParam();
@@ -24,7 +24,7 @@ TEST_P(MeasurementLineTest, FormatsTheRecordAsItComes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MeasurementLineTest,
-    testing::Values(
+    ::testing::Values(
         LineCase{"FirstLine", 1, {2250, 317, 5, 1800}, "1. 05/03/17 - 22:50 - 30mn 00s"},
         LineCase{"TenthLineHasNoLeadingZero",
                  10,
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {65535, 317, 5, 1800},
                  "1. 05/03/17 - 143:35 - 30mn 00s"},
         LineCase{"DayZeroAndEarlyMorning", 2, {5, 1205, 0, 59}, "2. 00/12/05 - 00:05 - 00mn 59s"}),
-    [](const testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace ombrel::measurements

@@ -20,7 +20,7 @@ struct StepCase {
   std::uint32_t level;
 };
 
-class SteppedLevelTest : public testing::TestWithParam<StepCase> {};
+class SteppedLevelTest : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(SteppedLevelTest, WrapsWithinTheRangeAndTheFieldWidth) {
   const StepCase& c = GetParam();
@@ -29,7 +29,7 @@ TEST_P(SteppedLevelTest, WrapsWithinTheRangeAndTheFieldWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, SteppedLevelTest,
-    testing::Values(
+    ::testing::Values(
         StepCase{"RedDownFromZero", ids::kRedSpin, {0, 65535}, {0, -1}, 65535},
         StepCase{"RedUpFromTop", ids::kRedSpin, {0, 65535}, {65535, 1}, 0},
         StepCase{"RedAcceleratedPastTop", ids::kRedSpin, {0, 65535}, {65500, 100}, 64},
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"MaximumDownFromItsInterlock", ids::kIntensityMaxSpin, {20, 100}, {20, -1}, 100},
         StepCase{"MinimumUpFromItsInterlock", ids::kIntensityMinSpin, {1, 80}, {80, 1}, 1},
         StepCase{"MinimumInside", ids::kIntensityMinSpin, {1, 80}, {40, -1}, 39}),
-    [](const testing::TestParamInfo<StepCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<StepCase>& row) { return std::string(row.param.name); });
 
 struct TypedCase {
   const char* name;
@@ -50,7 +50,7 @@ struct TypedCase {
   std::uint32_t level;
 };
 
-class TypedLevelTest : public testing::TestWithParam<TypedCase> {};
+class TypedLevelTest : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedLevelTest, IsBoundedToTheSpinsRange) {
   const TypedCase& c = GetParam();
@@ -59,7 +59,7 @@ TEST_P(TypedLevelTest, IsBoundedToTheSpinsRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, TypedLevelTest,
-    testing::Values(TypedCase{"RedAboveRange", ids::kRedSpin, {0, 65535}, "70000", 65535},
+    ::testing::Values(TypedCase{"RedAboveRange", ids::kRedSpin, {0, 65535}, "70000", 65535},
                     TypedCase{"RedInside", ids::kRedSpin, {0, 65535}, "1234", 1234},
                     TypedCase{"LongerThanAnyInteger",
                               ids::kRedSpin,
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"MinimumBelowItsLowerEnd", ids::kIntensityMinSpin, {1, 80}, "0", 1},
                     TypedCase{
                         "MaximumAboveHundred", ids::kIntensityMaxSpin, {20, 100}, "150", 100}),
-    [](const testing::TestParamInfo<TypedCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<TypedCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace ombrel::parameters

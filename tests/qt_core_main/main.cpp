@@ -8,6 +8,6 @@
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

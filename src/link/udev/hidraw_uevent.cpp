@@ -8,14 +8,14 @@
 namespace ombrel::link {
 namespace {
 
-constexpr std::string_view kActionAdd = "add";
+constexpr std::string_view kUeventActionAdd = "add";
 constexpr std::string_view kActionRemove = "remove";
 
 }  // namespace
 
 DeviceSnapshot ApplyHidrawUevent(DeviceSnapshot known, const HidrawUevent& event) {
   if (event.devnode.empty()) return known;
-  if (event.action == kActionAdd) {
+  if (event.action == kUeventActionAdd) {
     if (IsOmbrelHidId(event.hidId)) {
       known[event.devnode] = event.syspath;
     } else {

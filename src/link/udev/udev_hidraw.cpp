@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kHidSubsystem[] = "hid";
 constexpr char kHidIdProperty[] = "HID_ID";
-constexpr std::string_view kActionAdd = "add";
+constexpr std::string_view kUdevActionAdd = "add";
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
@@ -52,7 +52,7 @@ HidrawUevent ToHidrawUevent(udev_device* device) {
       .syspath = Text(udev_device_get_syspath(device)),
       .hidId = {},
   };
-  if (event.action == kActionAdd) event.hidId = ParentHidId(device);
+  if (event.action == kUdevActionAdd) event.hidId = ParentHidId(device);
   return event;
 }
 

@@ -29,7 +29,7 @@ archive::DownloadedList List(const char* device, Programme programme,
   return {device, programme, 0, std::move(records), "2026-12-15T10:00:00Z"};
 }
 
-class HistoryExportProcessTest : public testing::Test {
+class HistoryExportProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(scratch_.made());
@@ -150,7 +150,7 @@ struct RefusedExport {
 };
 
 class RefusedExportTest : public HistoryExportProcessTest,
-                          public testing::WithParamInterface<RefusedExport> {};
+                          public ::testing::WithParamInterface<RefusedExport> {};
 
 TEST_P(RefusedExportTest, SaysWhyAndWritesNothing) {
   std::vector<std::string> arguments;
@@ -173,7 +173,7 @@ TEST_P(RefusedExportTest, SaysWhyAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Exports, RefusedExportTest,
-    testing::Values(
+    ::testing::Values(
         RefusedExport{"MissingArchive",
                       {"--archive=ARCHIVE.missing", "--export-history=OUT.csv"},
                       1,

@@ -18,7 +18,7 @@ using testing::Gate;
 
 constexpr auto kTimeout = 50ms;
 // Scheduling on a shared machine is slow; the blocked job never returns on its own.
-constexpr auto kLateness = 500ms;
+constexpr auto kWorkerLateness = 500ms;
 
 TEST(DeviceWorker, AnswersWithTheJobsResult) {
   DeviceWorker worker;
@@ -41,7 +41,7 @@ class StuckWorkerTest : public ::testing::Test {
               std::nullopt);
     const auto waited = Clock::now() - start;
     EXPECT_GE(waited, kTimeout);
-    EXPECT_LT(waited, kTimeout + kLateness);
+    EXPECT_LT(waited, kTimeout + kWorkerLateness);
   }
 
   static constexpr int kLateAnswer = 7;
@@ -68,7 +68,7 @@ TEST_F(StuckWorkerTest, RequestBehindStuckJobTimesOutAndNeverRuns) {
                 },
                 start + kTimeout),
             std::nullopt);
-  EXPECT_LT(Clock::now() - start, kTimeout + kLateness);
+  EXPECT_LT(Clock::now() - start, kTimeout + kWorkerLateness);
 
   gate_->Open();
   EXPECT_EQ(worker_.Run([] { return 9; }, Clock::now() + 1s), 9);
@@ -90,7 +90,7 @@ TEST(DeviceWorkerStop, DestructionDoesNotWaitForAStuckJobAndTheJobStillEnds) {
                   Clock::now() + kTimeout),
               std::nullopt);
   }
-  EXPECT_LT(Clock::now() - start, kTimeout + DeviceWorker::kStopWait + kLateness);
+  EXPECT_LT(Clock::now() - start, kTimeout + DeviceWorker::kStopWait + kWorkerLateness);
   EXPECT_FALSE(watch.expired()) << "the stuck job still owns what it uses";
   gate->Open();
   EXPECT_TRUE(Eventually([&] { return watch.expired(); })) << "the detached job released it";

@@ -152,13 +152,13 @@ TEST_F(HidapiLibraryTest, ReportsReachTheOpenDevice) {
   EXPECT_EQ(bytes, 18u);
 }
 
-struct SizesCase {
+struct FallbackDescriptorCase {
   const char* name;
   std::optional<Bytes> descriptor;
 };
 
 class ReportSizeFallbackTest : public HidapiLibraryTest,
-                               public ::testing::WithParamInterface<SizesCase> {};
+                               public ::testing::WithParamInterface<FallbackDescriptorCase> {};
 
 TEST_P(ReportSizeFallbackTest, UsesTheOmbrelSizeWithoutAUsableDescriptor) {
   descriptor_ = GetParam().descriptor;
@@ -170,9 +170,9 @@ TEST_P(ReportSizeFallbackTest, UsesTheOmbrelSizeWithoutAUsableDescriptor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptors, ReportSizeFallbackTest,
-                         ::testing::Values(SizesCase{"Unreadable", std::nullopt},
-                                           SizesCase{"Empty", Bytes{}},
-                                           SizesCase{"NoReports", Bytes{0x06, 0x00, 0xFF, 0xC0}}),
+                         ::testing::Values(FallbackDescriptorCase{"Unreadable", std::nullopt},
+                                           FallbackDescriptorCase{"Empty", Bytes{}},
+                                           FallbackDescriptorCase{"NoReports", Bytes{0x06, 0x00, 0xFF, 0xC0}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HidapiLibraryTest, ClosedHandleIsDeadEvenAfterReopening) {

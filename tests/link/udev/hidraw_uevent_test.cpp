@@ -11,7 +11,7 @@ namespace {
 constexpr char kOmbrelHidId[] = "0003:000010C4:0000AA02";
 constexpr char kKeyboardHidId[] = "0003:0000046D:0000C31C";
 constexpr char kOmbrelSysfs[] = "/sys/devices/usb1/1-1/1-1:1.0/0003:10C4:AA02.0001/hidraw/hidraw0";
-constexpr char kReplugSysfs[] = "/sys/devices/usb1/1-1/1-1:1.0/0003:10C4:AA02.0004/hidraw/hidraw0";
+constexpr char kUeventReplugSysfs[] = "/sys/devices/usb1/1-1/1-1:1.0/0003:10C4:AA02.0004/hidraw/hidraw0";
 constexpr char kKeyboardSysfs[] =
     "/sys/devices/usb1/1-3/1-3:1.0/0003:046D:C31C.0002/hidraw/hidraw0";
 
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                    kOmbrelOnHidraw0},
         UeventCase{"ReaddedOmbrelTakesNewIdentity",
                    kOmbrelOnHidraw0,
-                   {"add", "/dev/hidraw0", kReplugSysfs, kOmbrelHidId},
-                   {{"/dev/hidraw0", kReplugSysfs}}},
+                   {"add", "/dev/hidraw0", kUeventReplugSysfs, kOmbrelHidId},
+                   {{"/dev/hidraw0", kUeventReplugSysfs}}},
         UeventCase{"OtherDeviceOnOurNodeMeansOursLeft",
                    kOmbrelOnHidraw0,
                    {"add", "/dev/hidraw0", kKeyboardSysfs, kKeyboardHidId},

@@ -15,8 +15,8 @@ namespace {
 using device::DeviceEvent;
 using Notice = std::pair<DeviceEvent, std::string>;
 
-constexpr char kFirstSysfs[] = "/sys/devices/usb1/1-1/1-1:1.0/0003:10C4:AA02.0001/hidraw/hidraw0";
-constexpr char kSecondSysfs[] = "/sys/devices/usb1/1-2/1-2:1.0/0003:10C4:AA02.0002/hidraw/hidraw1";
+constexpr char kMonitoredFirstSysfs[] = "/sys/devices/usb1/1-1/1-1:1.0/0003:10C4:AA02.0001/hidraw/hidraw0";
+constexpr char kMonitoredSecondSysfs[] = "/sys/devices/usb1/1-2/1-2:1.0/0003:10C4:AA02.0002/hidraw/hidraw1";
 
 // A monitor that polls a scripted system; `present_` is what the next scan finds.
 class PollingMonitorTest : public ::testing::Test {
@@ -34,7 +34,7 @@ class PollingMonitorTest : public ::testing::Test {
 };
 
 TEST_F(PollingMonitorTest, DevicesPresentAtStartAreKnownNotAnnounced) {
-  StartWith({{"/dev/hidraw0", kFirstSysfs}});
+  StartWith({{"/dev/hidraw0", kMonitoredFirstSysfs}});
   EXPECT_TRUE(monitor_->NeedsPolling());
   EXPECT_EQ(monitor_->FileDescriptor(), -1);
   monitor_->Poll();
@@ -47,7 +47,7 @@ TEST_F(PollingMonitorTest, DevicesPresentAtStartAreKnownNotAnnounced) {
 
 TEST_F(PollingMonitorTest, EachChangeIsAnnouncedOnce) {
   StartWith({});
-  present_ = {{"/dev/hidraw0", kFirstSysfs}, {"/dev/hidraw1", kSecondSysfs}};
+  present_ = {{"/dev/hidraw0", kMonitoredFirstSysfs}, {"/dev/hidraw1", kMonitoredSecondSysfs}};
   monitor_->Poll();
   monitor_->Poll();
   present_.erase("/dev/hidraw0");
@@ -61,7 +61,7 @@ TEST_F(PollingMonitorTest, EachChangeIsAnnouncedOnce) {
 TEST_F(PollingMonitorTest, UnsubscribedMonitorStillTracksButStaysSilent) {
   StartWith({});
   monitor_->Subscribe({});
-  present_ = {{"/dev/hidraw0", kFirstSysfs}};
+  present_ = {{"/dev/hidraw0", kMonitoredFirstSysfs}};
   monitor_->Poll();
   monitor_->Subscribe(
       [this](DeviceEvent event, const std::string& name) { notices_.emplace_back(event, name); });
@@ -75,7 +75,7 @@ TEST_F(PollingMonitorTest, ListenerMayUnsubscribeDuringItsCall) {
     notices_.emplace_back(event, name);
     monitor_->Subscribe({});
   });
-  present_ = {{"/dev/hidraw0", kFirstSysfs}, {"/dev/hidraw1", kSecondSysfs}};
+  present_ = {{"/dev/hidraw0", kMonitoredFirstSysfs}, {"/dev/hidraw1", kMonitoredSecondSysfs}};
   monitor_->Poll();
   EXPECT_EQ(notices_, (std::vector<Notice>{{DeviceEvent::Arrival, "/dev/hidraw0"}}));
 }

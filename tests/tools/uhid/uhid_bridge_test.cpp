@@ -30,7 +30,7 @@ constexpr char kProduct[] = "Ombrel – bench";
 const std::vector<device::MeasurementRecord> kLightTherapy{{730, 324, 13, 900},
                                                            {745, 324, 14, 1200}};
 
-device::VirtualOmbrelState BenchState() {
+device::VirtualOmbrelState BridgeBenchState() {
   device::VirtualOmbrelState state;
   state.lightTherapyRecords = kLightTherapy;
   return state;
@@ -76,7 +76,7 @@ class UhidBridgeTest : public ::testing::Test {
   device::ManualMonotonicClock clock_;
   // Records all due at once, so none waits on the clock.
   device::VirtualOmbrel firmware_{
-      clock_.Source(), BenchState(),
+      clock_.Source(), BridgeBenchState(),
       device::VirtualOmbrelBehaviour{.clockRunning = false, .recordIntervalMs = 0}};
   int sockets_[2] = {-1, -1};
   std::unique_ptr<UhidBridge> bridge_;
