@@ -91,6 +91,8 @@ TEST(PasswordMask, HidesThePasswordInEveryFormItCanTake) {
   EXPECT_EQ(MaskPassword("nothing secret", std::nullopt), "nothing secret");
   EXPECT_EQ(MaskUrlPassword("postgresql://desk:s%40cr@db/ombrel"), "postgresql://desk:***@db/ombrel");
   EXPECT_EQ(MaskUrlPassword("postgresql://db:5432/ombrel"), "postgresql://db:5432/ombrel");
+  // A password with no user name is still a password.
+  EXPECT_EQ(MaskUrlPassword("postgresql://:hunter2@db/ombrel"), "postgresql://:***@db/ombrel");
   const auto parsed = ParseServerUrl("postgresql://desk:s%40cr%3At@db:5432/ombrel?sslmode=require");
   ASSERT_TRUE(parsed.address.has_value());
   EXPECT_EQ(DisplayUrl(*parsed.address), "postgresql://desk:***@db:5432/ombrel?sslmode=require");
