@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history window as the tool loads it: a module of its own, opened on
-// first use, so that a start that never shows it does not load Qt Charts and
-// Qt Print Support. The tool and the module are built together; the version
+// first use, so that a start that never shows it does not load Qt Print
+// Support. The tool and the module are built together; the version
 // keeps a module of another build from being used.
 #pragma once
 
