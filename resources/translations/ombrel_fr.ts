@@ -328,4 +328,87 @@
         <translation>Le serveur d’archive %1 est injoignable : les enregistrements sont gardés dans %2 et iront au serveur à sa prochaine connexion (ou avec ombrelctl history sync).</translation>
     </message>
 </context>
+<context>
+    <name>ChartTexts</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>&lt; 1 min</source>
+        <translation>&lt; 1 min</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Week (Monday to Sunday)</source>
+        <translation>Semaine (du lundi au dimanche)</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Minutes per day</source>
+        <translation>Minutes par jour</translation>
+    </message>
+    <message>
+        <source>Minutes per day, weekly mean</source>
+        <translation>Minutes par jour, moyenne de la semaine</translation>
+    </message>
+    <message>
+        <source>Minutes per day, monthly mean</source>
+        <translation>Minutes par jour, moyenne du mois</translation>
+    </message>
+    <message>
+        <source>%1 to %2, mean per day</source>
+        <translation>%1 au %2, moyenne par jour</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 au %2</translation>
+    </message>
+    <message>
+        <source>Threshold: %1</source>
+        <translation>Seuil : %1</translation>
+    </message>
+    <message>
+        <source>Threshold of %1: %2</source>
+        <translation>Seuil (%1) : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, used on %3 of %4 days</source>
+        <translation>%1 : %2, jours utilisés : %3 sur %4</translation>
+    </message>
+    <message>
+        <source>%1: no use</source>
+        <translation>%1 : aucune utilisation</translation>
+    </message>
+    <message>
+        <source>%1: started at %2</source>
+        <translation>%1 : début à %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 starts, from %3 to %4</source>
+        <translation>%1 : %2 débuts, de %3 à %4</translation>
+    </message>
+    <message>
+        <source>No range to show</source>
+        <translation>Aucune période à afficher</translation>
+    </message>
+    <message>
+        <source>No use in this range</source>
+        <translation>Aucune utilisation sur cette période</translation>
+    </message>
+</context>
 </TS>

@@ -14,9 +14,11 @@ namespace {
 constexpr double kHoursInDay = 24;
 constexpr int kHoursPerTick = 4;
 constexpr double kMinutesPerHour = 60;
-// A marker's diameter, as a share of the font's height, and at most of its programme's width.
+// A marker's diameter: a share of the font's height, narrowed in narrow columns down to a
+// size still seen; neighbours may overlap there, as on any scatter chart.
 constexpr double kMarkerShare = 0.6;
-constexpr double kSmallestMarker = 2;
+constexpr double kSmallestMarker = 3;
+constexpr double kMarkerWidths = 1.5;  // of its programme's share of the column
 
 }  // namespace
 
@@ -53,7 +55,7 @@ void StartTimeChart::PaintSeries(QPainter& painter, const ChartGeometry& geometr
   const double diameter =
       std::max(kSmallestMarker * style.line,
                std::min(QFontMetricsF(style.font).height() * kMarkerShare,
-                        geometry.ProgrammeWidth()));
+                        geometry.ProgrammeWidth() * kMarkerWidths));
   painter.setPen(Qt::NoPen);
   for (history::Programme programme : history::kProgrammes) {
     painter.setBrush(ProgrammeColour(programme));

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "archive_fixture.h"
+#include "history_window/chart_texts.h"
 #include "history_window/history_export_file.h"
 #include "history_window/history_texts.h"
 #include "history_window/history_translation.h"
@@ -100,6 +101,11 @@ TEST_F(HistoryReportPdfTest, FirstPageHoldsTheHeadingAndStatisticsAndEverySessio
   const QStringList pages = text.split(QLatin1Char('\f'));
   ASSERT_GE(pages.size(), 2);
   EXPECT_FALSE(SessionRow(sleep, "2024-03-04", "21:45", "8:00").match(pages[0]).hasMatch());
+  // The charts on the first page: their axes, ticks and legends are text.
+  for (const char* expected : {"Minutes per day", "Hour of day", "Threshold: 10 min", "2024-03-09",
+                               "20:00", "Day", "Sleep induction", "Light therapy"}) {
+    EXPECT_TRUE(pages[0].contains(QString::fromUtf8(expected))) << expected;
+  }
   EXPECT_TRUE(pages[1].contains("Sessions (7)"));
 }
 
@@ -160,6 +166,16 @@ TEST(HistoryTranslationTest, FrenchLocaleTranslatesTheWindow) {
     EXPECT_EQ(range->itemText(0), QStringLiteral("7 derniers jours"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Historique d’utilisation"));
   }
+  // The charts' own texts: the axis that says weeks, a tooltip's line with its duration.
+  EXPECT_EQ(history_window::ChartTexts::ColumnAxisTitle(history_window::ColumnSpan::Week),
+            QStringLiteral("Semaine (du lundi au dimanche)"));
+  history_window::UsageColumn week{{2024, 3, 4}, {2024, 3, 10}, 7, {}};
+  week.sums[1].minutes = 7 * 65;
+  week.sums[1].daysUsed = 7;
+  EXPECT_EQ(history_window::ChartTexts::MinutesLine(
+                history_window::HistoryTexts::ProgrammeTitle(history::Programme::LightTherapy),
+                week, week.sums[1]),
+            QStringLiteral("Luminothérapie : 1 h 05 min, jours utilisés : 7 sur 7"));
   QCoreApplication::removeTranslator(french.get());
   EXPECT_EQ(history_window::HistoryTexts::ProgrammeTitle(history::Programme::LightTherapy),
             QStringLiteral("Light therapy"));
