@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "chart_pixels.h"
 #include "history_window/chart_texts.h"
 #include "history_window/chart_view.h"
 #include "history_window/history_charts.h"
@@ -69,47 +70,6 @@ QImage Render(const ColumnChart& chart) {
   QPainter painter(&image);
   chart.Paint(painter, kArea, Style());
   return image;
-}
-
-bool Near(QRgb pixel, const QColor& colour, int tolerance = 12) {
-  return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
-         std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
-         std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
-}
-
-// Whether the pixel is the colour laid over white at some strength, as the
-// edges of an antialiased line are.
-bool Tinted(QRgb pixel, const QColor& colour) {
-  const int channels[3][2] = {{qRed(pixel), colour.red()},
-                              {qGreen(pixel), colour.green()},
-                              {qBlue(pixel), colour.blue()}};
-  double strength = -1;
-  for (const auto& [seen, full] : channels) {
-    if (full > 200) continue;  // too close to white to tell
-    const double share = (255.0 - seen) / (255.0 - full);
-    if (strength >= 0 && std::abs(share - strength) > 0.15) return false;
-    strength = share;
-  }
-  return strength > 0.3 && strength < 1.15;
-}
-
-// The rows of the plot, top to bottom, whose pixel at x has the colour.
-std::vector<int> RowsOf(const QImage& image, const ChartGeometry& geometry, double x,
-                        const QColor& colour) {
-  std::vector<int> rows;
-  for (int y = static_cast<int>(geometry.plot.top()); y < static_cast<int>(geometry.plot.bottom());
-       ++y) {
-    if (Near(image.pixel(static_cast<int>(x), y), colour)) rows.push_back(y);
-  }
-  return rows;
-}
-
-// x of a programme's bar in a column, from the plot alone: the pair of bars
-// fills four fifths of the column, sleep induction on the left.
-double BarX(const ChartGeometry& geometry, long column, Programme programme) {
-  const double width = geometry.plot.width() / static_cast<double>(geometry.columns);
-  const double centre = geometry.plot.left() + (static_cast<double>(column) + 0.5) * width;
-  return centre + (programme == Programme::SleepInduction ? -0.2 : 0.2) * width;
 }
 
 TEST(HistoryChartsTest, BarsStandWhereTheUsesAreAsHighAsTheirMinutes) {
@@ -265,9 +225,10 @@ TEST(HistoryChartsTest, NoRangeOrNoUseDrawsNoSeries) {
       // With a range the legend shows the colours; the plot must not.
       const QRect checked = data->range ? chart->Geometry(kArea, Style()).plot.toRect() : image.rect();
       for (int y = checked.top(); y <= checked.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = checked.left(); x <= checked.right(); ++x) {
           for (Programme programme : history::kProgrammes) {
-            ASSERT_FALSE(Near(image.pixel(x, y), ProgrammeColour(programme), 4))
+            ASSERT_FALSE(Near(line[x], ProgrammeColour(programme), 4))
                 << x << "," << y << " kind " << static_cast<int>(kind);
           }
         }

@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -15,9 +16,11 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "archive_fixture.h"
+#include "chart_pixels.h"
 #include "history_window/chart_view.h"
 #include "history_window/history_charts.h"
 #include "history_window/history_texts.h"
@@ -154,6 +157,64 @@ TEST_F(HistoryWindowTest, ChartsHoldTheMinutesOfEachDayAndEveryStart) {
   int sleepStarts = 0;
   for (const auto& column : data.columns) sleepStarts += column.sums[0].sessions;
   EXPECT_EQ(sleepStarts, 4);  // the record of month 13 has no place
+}
+
+// As a user reads the charts: a range, a bar hovered, the threshold moved,
+// a year chosen; the widget answers each with what it draws and tells.
+TEST_F(HistoryWindowTest, HoveredBarsTellTheirMinutesAsTheRangeAndThresholdChange) {
+  FillTwoDevices();
+  Open();
+  ChooseMarch();
+  auto* view = Find<history_window::ChartView>(names::kMinutesChart);
+  const auto geometry = [view] { return view->chart().Geometry(QRectF(view->rect()), view->Style()); };
+  const auto tipAt = [view](QPoint point) {
+    QTest::mouseMove(view, point);
+    QHelpEvent help(QEvent::ToolTip, point, view->mapToGlobal(point));
+    QApplication::sendEvent(view, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  const auto inColumn = [&geometry](long column) {
+    const auto frame = geometry();
+    return QPoint(static_cast<int>(BarX(frame, column, history::Programme::LightTherapy)),
+                  static_cast<int>(frame.plot.bottom() - 3));
+  };
+  EXPECT_EQ(tipAt(inColumn(1)), "2024-03-02\nSleep induction: 0 min\nLight therapy: 30 min");
+
+  auto* threshold = Find<QSpinBox>(names::kThreshold);
+  threshold->setFocus();
+  QTest::keyClick(threshold, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(threshold, QStringLiteral("16"));
+  QTest::keyClick(threshold, Qt::Key_Enter);
+  // The dashes moved to 16 minutes: over the empty 6th, and nowhere else up its column.
+  const QImage shot = view->grab().toImage();
+  const auto frame = geometry();
+  const QColor dash = history_window::ProgrammeColour(history::Programme::SleepInduction).darker(140);
+  const double expectedY = frame.plot.bottom() - 16 / frame.yTop * frame.plot.height();
+  int dashed = 0;
+  for (int x = static_cast<int>(BarX(frame, 5, history::Programme::SleepInduction));
+       x < static_cast<int>(BarX(frame, 5, history::Programme::LightTherapy)); ++x) {
+    for (int y = static_cast<int>(frame.plot.top()); y < static_cast<int>(frame.plot.bottom()); ++y) {
+      if (!Tinted(shot.pixel(x, y), dash)) continue;
+      EXPECT_NEAR(y, expectedY, 1.5);
+      ++dashed;
+    }
+  }
+  EXPECT_GT(dashed, 0);
+
+  // The last 365 days: a bar a week, its tooltip the week's mean.
+  ChooseWithKeys(names::kRange, Qt::Key_Up, 2);
+  const auto& data = view->chart().data();
+  ASSERT_EQ(data.span, history_window::ColumnSpan::Week);
+  long week = -1;
+  for (std::size_t i = 0; i < data.columns.size(); ++i) {
+    if (data.columns[i].first == history::CalendarDate{2024, 2, 26}) week = static_cast<long>(i);
+  }
+  ASSERT_GE(week, 0);
+  EXPECT_EQ(tipAt(inColumn(week)),
+            "2024-02-26 to 2024-03-03, mean per day\n"
+            "Sleep induction: 2 min, used on 1 of 7 days\n"
+            "Light therapy: 6 min, used on 2 of 7 days");
+  EXPECT_EQ(view->hovered(), week);
 }
 
 TEST_F(HistoryWindowTest, ChoosingTheOtherDeviceAndTheLastSevenDays) {
