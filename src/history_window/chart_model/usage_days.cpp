@@ -9,25 +9,24 @@ namespace {
 constexpr double kSecondsPerMinute = 60.0;
 constexpr long kDaysPerWeek = 7;
 
-// 1970-01-01 was a Thursday: day numbers shifted by three fall on Mondays at multiples of seven.
-constexpr long kMondayShift = 3;
+// 1970-01-01 was a Thursday: the weekday, Monday 0, of a day number.
+constexpr long kThursday = 3;
 
-long WeekOf(long dayNumber) {
-  const long shifted = dayNumber + kMondayShift;
-  return shifted >= 0 ? shifted / kDaysPerWeek : (shifted - kDaysPerWeek + 1) / kDaysPerWeek;
+long Weekday(long dayNumber) {
+  return ((dayNumber + kThursday) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek;
 }
 
-// Which column a day falls in, for grouping consecutive days.
-long ColumnKey(const history::CalendarDate& date, long dayNumber, ColumnSpan span) {
+// The last day of the column that starts on `first`, within no range yet.
+history::CalendarDate ColumnEnd(const history::CalendarDate& first, ColumnSpan span) {
   switch (span) {
     case ColumnSpan::Day:
-      return dayNumber;
+      return first;
     case ColumnSpan::Week:
-      return WeekOf(dayNumber);
+      return history::AddDays(first, kDaysPerWeek - 1 - Weekday(history::DayNumber(first)));
     case ColumnSpan::Month:
-      return static_cast<long>(date.year) * 12 + date.month;
+      return {first.year, first.month, history::DaysInMonth(first.year, first.month)};
   }
-  return dayNumber;
+  return first;
 }
 
 }  // namespace
@@ -56,15 +55,34 @@ std::size_t ProgrammeSlot(history::Programme programme) {
 }
 
 UsageDays::UsageDays(std::span<const history::ArchivedUse> uses, const history::DateRange& range)
-    : range_(range), days_(static_cast<std::size_t>(std::max(0L, range.Days()))) {
+    : range_(range) {
+  struct Dated {
+    long index;
+    std::size_t programme;
+    int startMinute;
+    double minutes;
+  };
+  std::vector<Dated> dated;
   const long first = history::DayNumber(range.from);
   for (const history::ArchivedUse& use : uses) {
     const auto start = use.Start();
     if (!start || !range.Contains(start->date)) continue;
-    const auto index = static_cast<std::size_t>(history::DayNumber(start->date) - first);
-    days_[index][ProgrammeSlot(use.programme)].AddUse(
-        start->MinuteOfDay(), use.record.durationSeconds / kSecondsPerMinute);
+    dated.push_back({history::DayNumber(start->date) - first, ProgrammeSlot(use.programme),
+                     start->MinuteOfDay(), use.record.durationSeconds / kSecondsPerMinute});
   }
+  // Stable: the minutes of a day add up in the archive's order whatever the sort does.
+  std::stable_sort(dated.begin(), dated.end(),
+                   [](const Dated& a, const Dated& b) { return a.index < b.index; });
+  for (const Dated& use : dated) {
+    if (used_.empty() || used_.back().index != use.index) used_.push_back({use.index, {}});
+    used_.back().sums[use.programme].AddUse(use.startMinute, use.minutes);
+  }
+}
+
+DaySums UsageDays::day(long index) const {
+  const auto found = std::lower_bound(used_.begin(), used_.end(), index,
+                                      [](const UsedDay& day, long wanted) { return day.index < wanted; });
+  return found != used_.end() && found->index == index ? found->sums : DaySums{};
 }
 
 ColumnSpan ColumnSpanFor(long days) {
@@ -78,22 +96,24 @@ double UsageColumn::MeanMinutes(history::Programme programme) const {
 
 std::vector<UsageColumn> UsageColumns(const UsageDays& days, ColumnSpan span) {
   std::vector<UsageColumn> columns;
-  const long firstNumber = history::DayNumber(days.range().from);
-  long currentKey = 0;
-  for (long index = 0; index < days.size(); ++index) {
-    const long number = firstNumber + index;
-    const history::CalendarDate date = history::DateOfDayNumber(number);
-    const long key = ColumnKey(date, number, span);
-    if (columns.empty() || key != currentKey) {
-      columns.push_back({date, date, 0, {}});
-      currentKey = key;
+  const history::DateRange& range = days.range();
+  if (range.to < range.from) return columns;
+  const long firstNumber = history::DayNumber(range.from);
+  auto used = days.usedDays().begin();
+  const auto end = days.usedDays().end();
+  history::CalendarDate first = range.from;
+  while (true) {
+    const history::CalendarDate last = std::min(ColumnEnd(first, span), range.to);
+    UsageColumn column{first, last, history::DaysInclusive(first, last), {}};
+    const long lastIndex = history::DayNumber(last) - firstNumber;
+    for (; used != end && used->index <= lastIndex; ++used) {
+      for (std::size_t programme = 0; programme < column.sums.size(); ++programme) {
+        column.sums[programme].AddDay(used->sums[programme]);
+      }
     }
-    UsageColumn& column = columns.back();
-    column.last = date;
-    ++column.days;
-    for (std::size_t programme = 0; programme < column.sums.size(); ++programme) {
-      column.sums[programme].AddDay(days.day(index)[programme]);
-    }
+    columns.push_back(column);
+    if (last == range.to) break;
+    first = history::AddDays(last, 1);
   }
   return columns;
 }

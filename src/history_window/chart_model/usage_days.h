@@ -39,16 +39,25 @@ std::size_t ProgrammeSlot(history::Programme programme);
 
 class UsageDays {
  public:
-  // Every day of `range`, in order; uses outside it or with no date are left out.
+  // The days of `range` with a use, folded; uses outside it or with no date
+  // are left out. Only used days are kept, so a range of centuries typed by
+  // mistake costs no more than its uses.
   UsageDays(std::span<const history::ArchivedUse> uses, const history::DateRange& range);
 
   const history::DateRange& range() const { return range_; }
-  long size() const { return static_cast<long>(days_.size()); }
-  const DaySums& day(long index) const { return days_[static_cast<std::size_t>(index)]; }
+  long size() const { return range_.Days(); }  // days in the range, used or not
+  // The sums of the range's index-th day (0 is its first), empty on a day without use.
+  DaySums day(long index) const;
+
+  struct UsedDay {
+    long index;
+    DaySums sums;
+  };
+  const std::vector<UsedDay>& usedDays() const { return used_; }  // in day order
 
  private:
   history::DateRange range_;
-  std::vector<DaySums> days_;
+  std::vector<UsedDay> used_;
 };
 
 // How many days one column holds: a bar a day up to about three months, then
@@ -68,7 +77,7 @@ struct UsageColumn {
 };
 
 // The columns over the whole range, first to last; partial weeks or months
-// at its ends hold only the range's days.
+// at its ends hold only the range's days. Costs the columns and the used days.
 std::vector<UsageColumn> UsageColumns(const UsageDays& days, ColumnSpan span);
 
 }  // namespace ombrel::history_window

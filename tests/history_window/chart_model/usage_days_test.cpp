@@ -127,5 +127,29 @@ TEST(UsageDaysTest, MonthsAndDaysCoverEveryDayOnce) {
   }
 }
 
+// A custom range of millennia, as a slip in a date field gives: the
+// columns are months, the uses land in theirs, and only used days are kept.
+TEST(UsageDaysTest, RangeOfMillenniaCostsItsMonthsAndItsUses) {
+  const history::DateRange range{{1752, 9, 14}, {9999, 12, 31}};
+  const std::vector<history::ArchivedUse> uses{
+      UseOn(Programme::LightTherapy, {2024, 3, 2}, 7, 0, 1800),
+      UseOn(Programme::LightTherapy, {2024, 3, 3}, 7, 15, 900)};
+  const UsageDays days(uses, range);
+  EXPECT_EQ(days.usedDays().size(), 2U);
+  EXPECT_DOUBLE_EQ(Light(days.day(history::DayNumber({2024, 3, 3}) -
+                                  history::DayNumber(range.from)))
+                       .minutes,
+                   15);
+  ASSERT_EQ(history_window::ColumnSpanFor(days.size()), ColumnSpan::Month);
+  const auto columns = UsageColumns(days, ColumnSpan::Month);
+  ASSERT_EQ(columns.size(), static_cast<std::size_t>((9999 - 1752) * 12 + 4));
+  EXPECT_EQ(columns.front().days, 17);  // 14 to 30 September 1752
+  long march2024 = (2024 - 1752) * 12 + 3 - 9;
+  EXPECT_EQ(columns[static_cast<std::size_t>(march2024)].first, (CalendarDate{2024, 3, 1}));
+  EXPECT_DOUBLE_EQ(columns[static_cast<std::size_t>(march2024)].MeanMinutes(Programme::LightTherapy),
+                   45.0 / 31);
+  EXPECT_EQ(Light(columns[static_cast<std::size_t>(march2024)].sums).daysUsed, 2);
+}
+
 }  // namespace
 }  // namespace ombrel::tests
