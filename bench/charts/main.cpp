@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the history charts cost as the archive grows: folding one device's
-// uses into per-day sums, and painting both charts from them at the
+// uses into per-day sums, and painting each chart from them at the
 // window's size, for 1k, 10k and 50k uses at four uses a day (two per
 // programme), so the days shown grow with the uses.
 #include <benchmark/benchmark.h>
@@ -59,22 +59,25 @@ void FoldIntoDays(benchmark::State& state) {
   state.counters["days"] = static_cast<double>(range.Days());
 }
 
-void PaintBothCharts(benchmark::State& state) {
+// One chart painted at the window's size from its folded days.
+void Paint(benchmark::State& state, charts::HistoryChart kind) {
   const auto uses = Uses(state.range(0));
   const auto range = AllOf(state.range(0));
   const auto data = std::make_shared<const charts::ChartData>(charts::BuildChartData(uses, range, {10, 10}));
+  const auto chart = charts::MakeChart(kind, data);
   QImage image(540, 340, QImage::Format_ARGB32_Premultiplied);
   QFont font = QApplication::font();
   font.setPixelSize(13);
   for (auto _ : state) {
     QPainter painter(&image);
-    for (charts::HistoryChart kind : charts::kHistoryCharts) {
-      charts::MakeChart(kind, data)->Paint(painter, QRectF(image.rect()), {font, 1});
-    }
+    chart->Paint(painter, QRectF(image.rect()), {font, 1});
   }
   state.counters["days"] = static_cast<double>(range.Days());
   state.counters["columns"] = static_cast<double>(data->columns.size());
 }
+
+void PaintMinutesChart(benchmark::State& state) { Paint(state, charts::HistoryChart::MinutesPerDay); }
+void PaintStartTimeChart(benchmark::State& state) { Paint(state, charts::HistoryChart::StartTimes); }
 
 void UsesArguments(benchmark::internal::Benchmark* benchmark) {
   for (long uses : {1000L, 10000L, 50000L}) benchmark->Arg(uses);
@@ -82,7 +85,8 @@ void UsesArguments(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(FoldIntoDays)->Apply(UsesArguments);
-BENCHMARK(PaintBothCharts)->Apply(UsesArguments);
+BENCHMARK(PaintMinutesChart)->Apply(UsesArguments);
+BENCHMARK(PaintStartTimeChart)->Apply(UsesArguments);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 
 #include "history_window/chart_texts.h"
 #include "history_window/history_texts.h"
@@ -50,24 +51,46 @@ std::vector<ColumnChart::LegendEntry> StartTimeChart::Legend() const {
   return entries;
 }
 
+// Markers that touch are drawn as one stroke with round ends, the shape of
+// their union: a month of starts around one hour is a few strokes, not
+// hundreds of circles.
 void StartTimeChart::PaintSeries(QPainter& painter, const ChartGeometry& geometry,
                                  const ChartStyle& style) const {
   const double diameter =
       std::max(kSmallestMarker * style.line,
                std::min(QFontMetricsF(style.font).height() * kMarkerShare,
                         geometry.ProgrammeWidth() * kMarkerWidths));
-  painter.setPen(Qt::NoPen);
   for (history::Programme programme : history::kProgrammes) {
-    painter.setBrush(ProgrammeColour(programme));
+    QPen stroke(ProgrammeColour(programme), diameter, Qt::SolidLine, Qt::RoundCap);
+    const auto drawRun = [&painter, &stroke, diameter](double x, double low, double high) {
+      if (high == low) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(stroke.color());
+        painter.drawEllipse(QPointF(x, low), diameter / 2, diameter / 2);
+      } else {
+        painter.setPen(stroke);
+        painter.drawLine(QPointF(x, low), QPointF(x, high));
+      }
+    };
     for (long column = 0; column < geometry.columns; ++column) {
       const ProgrammeSums& sums =
           data().columns[static_cast<std::size_t>(column)].sums[ProgrammeSlot(programme)];
       if (sums.sessions == 0) continue;
       const double x = geometry.ProgrammeCentre(column, programme);
+      std::optional<double> low;  // the run's first marker, lowest on the chart
+      double high = 0;
       for (int slot = 0; slot < kStartSlots; ++slot) {
         if (!sums.startSlots.test(static_cast<std::size_t>(slot))) continue;
-        painter.drawEllipse(QPointF(x, geometry.Y(SlotHours(slot))), diameter / 2, diameter / 2);
+        const double y = geometry.Y(SlotHours(slot));
+        if (low && high - y <= diameter) {
+          high = y;
+          continue;
+        }
+        if (low) drawRun(x, *low, high);
+        low = y;
+        high = y;
       }
+      if (low) drawRun(x, *low, high);
     }
   }
   painter.setBrush(Qt::NoBrush);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start time of each use: a marker per start at its column and hour of
 // the day, one programme beside the other. Starts that fall in the same
-// five minutes of a column share a marker.
+// five minutes of a column share a marker; markers that touch are one stroke.
 #pragma once
 
 #include "history_window/column_chart.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_window/usage_chart.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QToolTip>
+#include <set>
 
 #include "chart_pixels.h"
 #include "history_window/chart_texts.h"
@@ -212,6 +213,43 @@ TEST(HistoryChartsTest, StartMarkersSitAtTheirHourAndNowhereElse) {
       }
     }
   }
+}
+
+TEST(HistoryChartsTest, AWeeksCloseStartsMergeIntoOneStrokeAndApartOnesStayApart) {
+  // 120 days from Monday 1 January 2024, so a column a week; in the second
+  // week a start every five minutes from 21:00 to 21:55, and one at 03:00.
+  const history::DateRange range{{2024, 1, 1}, history::AddDays({2024, 1, 1}, 119)};
+  std::vector<history::ArchivedUse> uses;
+  for (int minute = 0; minute < 60; minute += 5) {
+    uses.push_back(UseOn(Programme::SleepInduction, {2024, 1, 8 + minute % 7}, 21, minute, 600));
+  }
+  uses.push_back(UseOn(Programme::SleepInduction, {2024, 1, 10}, 3, 0, 600));
+  const history_window::StartTimeChart chart(Data(uses, range));
+  const QImage image = Render(chart);
+  const ChartGeometry geometry = chart.Geometry(kArea, Style());
+  ASSERT_EQ(chart.data().span, ColumnSpan::Week);
+  const auto rowOf = [&geometry](double hours) {
+    return static_cast<int>(std::lround(geometry.plot.bottom() - hours / 24 * geometry.plot.height()));
+  };
+  const auto rows = RowsOf(image, geometry, BarX(geometry, 1, Programme::SleepInduction),
+                           ProgrammeColour(Programme::SleepInduction));
+  const std::set<int> coloured(rows.begin(), rows.end());
+  for (int row = rowOf(21 + 2.5 / 60); row >= rowOf(21 + 57.5 / 60); --row) {
+    EXPECT_TRUE(coloured.count(row)) << "a gap in the evening's stroke at row " << row;
+  }
+  EXPECT_TRUE(coloured.count(rowOf(3 + 2.5 / 60)));
+  for (double hours : {2.0, 4.0, 12.0, 20.0, 23.0}) {
+    EXPECT_FALSE(coloured.count(rowOf(hours))) << hours;
+  }
+  for (long column : {0L, 2L}) {
+    EXPECT_TRUE(RowsOf(image, geometry, BarX(geometry, column, Programme::SleepInduction),
+                       ProgrammeColour(Programme::SleepInduction))
+                    .empty());
+  }
+  EXPECT_EQ(chart.ToolTip(1),
+            "2024-01-08 to 2024-01-14\n"
+            "Sleep induction: 13 starts, from 03:00 to 21:55\n"
+            "Light therapy: no use");
 }
 
 TEST(HistoryChartsTest, NoRangeOrNoUseDrawsNoSeries) {
