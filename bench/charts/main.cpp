@@ -33,11 +33,12 @@ ArchivedUse UseOn(Programme programme, const ombrel::history::CalendarDate& date
   return use;
 }
 
-std::vector<ArchivedUse> Uses(long count) {
+// `count` uses, `perDay` a day from kFirstDay on.
+std::vector<ArchivedUse> Uses(long count, long perDay = kUsesPerDay) {
   std::vector<ArchivedUse> uses;
   uses.reserve(static_cast<std::size_t>(count));
   for (long i = 0; i < count; ++i) {
-    const auto date = ombrel::history::AddDays(kFirstDay, i / kUsesPerDay);
+    const auto date = ombrel::history::AddDays(kFirstDay, i / perDay);
     const bool sleep = i % kUsesPerDay < 2;
     uses.push_back(UseOn(sleep ? Programme::SleepInduction : Programme::LightTherapy, date,
                          sleep ? 22 + static_cast<int>(i % 2) : 7, static_cast<int>(i % 60),
@@ -79,6 +80,26 @@ void Paint(benchmark::State& state, charts::HistoryChart kind) {
 void PaintMinutesChart(benchmark::State& state) { Paint(state, charts::HistoryChart::MinutesPerDay); }
 void PaintStartTimeChart(benchmark::State& state) { Paint(state, charts::HistoryChart::StartTimes); }
 
+// The same year shown whatever the uses: the painting stays, the fold grows with them.
+void FoldAndPaintAYear(benchmark::State& state) {
+  constexpr long kDays = 365;
+  const long perDay = (state.range(0) + kDays - 1) / kDays;
+  const auto uses = Uses(state.range(0), perDay);
+  const ombrel::history::DateRange range{kFirstDay, ombrel::history::AddDays(kFirstDay, kDays - 1)};
+  QImage image(540, 340, QImage::Format_ARGB32_Premultiplied);
+  QFont font = QApplication::font();
+  font.setPixelSize(13);
+  for (auto _ : state) {
+    const auto data =
+        std::make_shared<const charts::ChartData>(charts::BuildChartData(uses, range, {10, 10}));
+    QPainter painter(&image);
+    for (charts::HistoryChart kind : charts::kHistoryCharts) {
+      charts::MakeChart(kind, data)->Paint(painter, QRectF(image.rect()), {font, 1});
+    }
+  }
+  state.counters["days"] = kDays;
+}
+
 void UsesArguments(benchmark::internal::Benchmark* benchmark) {
   for (long uses : {1000L, 10000L, 50000L}) benchmark->Arg(uses);
   benchmark->Unit(benchmark::kMillisecond);
@@ -87,6 +108,7 @@ void UsesArguments(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(FoldIntoDays)->Apply(UsesArguments);
 BENCHMARK(PaintMinutesChart)->Apply(UsesArguments);
 BENCHMARK(PaintStartTimeChart)->Apply(UsesArguments);
+BENCHMARK(FoldAndPaintAYear)->Apply(UsesArguments);
 
 }  // namespace
 
