@@ -108,7 +108,8 @@ void ColumnChart::Paint(QPainter& painter, const QRectF& area, const ChartStyle&
   }
   PaintValueAxis(painter, geometry, style);
   painter.save();
-  painter.setClipRect(geometry.plot.adjusted(0, -line, 0, 0));
+  // Markers at the ends of the axes may stand half outside the plot.
+  painter.setClipRect(geometry.plot.adjusted(-line / 2, -line / 2, line / 2, line / 2));
   PaintSeries(painter, geometry, style);
   painter.restore();
   PaintColumnAxis(painter, geometry, style);
