@@ -1,6 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
     <name>HistoryTexts</name>
@@ -326,6 +325,21 @@
     <message>
         <source>The archive server %1 cannot be reached: the records are kept in %2 and go to the server at its next connection (or with ombrelctl history sync).</source>
         <translation>Le serveur d’archive %1 est injoignable : les enregistrements sont gardés dans %2 et iront au serveur à sa prochaine connexion (ou avec ombrelctl history sync).</translation>
+    </message>
+</context>
+<context>
+    <name>ombrel::history_window</name>
+    <message>
+        <source>cannot load the history module %1: %2</source>
+        <translation>impossible de charger le module d’historique %1 : %2</translation>
+    </message>
+    <message>
+        <source>the history module %1 belongs to another version of the tool</source>
+        <translation>le module d’historique %1 appartient à une autre version de l’outil</translation>
+    </message>
+    <message>
+        <source>the history module is not installed (looked for %1)</source>
+        <translation>le module d’historique n’est pas installé (cherché : %1)</translation>
     </message>
 </context>
 </TS>
