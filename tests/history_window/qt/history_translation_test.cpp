@@ -15,7 +15,7 @@
 namespace ombrel::tests {
 namespace {
 
-const history::CalendarDate kToday{2024, 3, 15};
+const history::CalendarDate kWindowDay{2024, 3, 15};
 
 struct LanguageCase {
   int language;
@@ -39,7 +39,7 @@ TEST_P(HistoryTranslationTest, WindowQtTextsAndDatesSpeakTheLanguage) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.yesButton));
   EXPECT_EQ(QLocale().toString(QDate(2024, 3, 15), QLocale::ShortFormat), QString::fromUtf8(c.date));
   history_window::HistoryWindow window(
-      {QStringLiteral("/nonexistent/archive.sqlite"), std::nullopt, std::nullopt, [] { return kToday; }});
+      {QStringLiteral("/nonexistent/archive.sqlite"), std::nullopt, std::nullopt, [] { return kWindowDay; }});
   auto* range = window.findChild<QComboBox*>(history_window::names::kRange);
   ASSERT_NE(range, nullptr);
   EXPECT_EQ(range->itemText(0), QString::fromUtf8(c.firstRange));
