@@ -18,12 +18,12 @@ class QWidget;
 namespace ombrel::history_window {
 
 // Raised whenever a member below changes.
-inline constexpr int kHistoryModuleVersion = 1;
+inline constexpr int kHistoryModuleVersion = 2;
 
+// The window's texts are translated by what the executable installed at
+// start (translations/tool_translations.h): the module loads none of its own.
 struct HistoryModule {
   int version;
-  // The translation of the window's texts for the system's locale, once.
-  void (*installSystemTranslation)();
   // A new history window on the archive, owned by `parent` when given,
   // shown, and deleted when closed.
   void (*openWindow)(const QString& archivePath, QWidget* parent);

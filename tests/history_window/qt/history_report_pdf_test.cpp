@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The PDF report read back with poppler's pdftotext and pdfinfo, and the
-// French translation of the window's texts.
+// The PDF report read back with poppler's pdftotext and pdfinfo.
 #include <QApplication>
 #include <QComboBox>
 #include <QProcess>
@@ -9,10 +8,8 @@
 #include <QTest>
 
 #include "archive_fixture.h"
-#include "history_window/chart_texts.h"
 #include "history_window/history_export_file.h"
 #include "history_window/history_texts.h"
-#include "history_window/history_translation.h"
 #include "history_window/history_window.h"
 #include "history_window/report_painter.h"
 
@@ -148,37 +145,6 @@ TEST_F(HistoryReportPdfTest, ArchiveGivesAReasonWhenNoReportCanBeMade) {
   EXPECT_FALSE(history_window::ReportFromArchive(scratch_.Path("none.sqlite"), std::nullopt,
                                                  std::nullopt, kToday, error));
   EXPECT_TRUE(error.contains("cannot be opened")) << error.toStdString();
-}
-
-TEST(HistoryTranslationTest, FrenchLocaleTranslatesTheWindow) {
-  auto french = history_window::LoadTranslation(QLocale(QLocale::French, QLocale::France));
-  ASSERT_NE(french, nullptr);
-  EXPECT_EQ(history_window::LoadTranslation(QLocale(QLocale::English, QLocale::UnitedKingdom)),
-            nullptr);
-  QCoreApplication::installTranslator(french.get());
-  EXPECT_EQ(history_window::HistoryTexts::ProgrammeTitle(history::Programme::LightTherapy),
-            QStringLiteral("Luminothérapie"));
-  {
-    history_window::HistoryWindow window({QStringLiteral("/nonexistent/archive.sqlite"),
-                                          std::nullopt, std::nullopt, [] { return kToday; }});
-    auto* range = window.findChild<QComboBox*>(history_window::names::kRange);
-    ASSERT_NE(range, nullptr);
-    EXPECT_EQ(range->itemText(0), QStringLiteral("7 derniers jours"));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Historique d’utilisation"));
-  }
-  // The charts' own texts: the axis that says weeks, a tooltip's line with its duration.
-  EXPECT_EQ(history_window::ChartTexts::ColumnAxisTitle(history_window::ColumnSpan::Week),
-            QStringLiteral("Semaine (du lundi au dimanche)"));
-  history_window::UsageColumn week{{2024, 3, 4}, {2024, 3, 10}, 7, {}};
-  week.sums[1].minutes = 7 * 65;
-  week.sums[1].daysUsed = 7;
-  EXPECT_EQ(history_window::ChartTexts::MinutesLine(
-                history_window::HistoryTexts::ProgrammeTitle(history::Programme::LightTherapy),
-                week, week.sums[1]),
-            QStringLiteral("Luminothérapie : 1 h 05 min, jours utilisés : 7 sur 7"));
-  QCoreApplication::removeTranslator(french.get());
-  EXPECT_EQ(history_window::HistoryTexts::ProgrammeTitle(history::Programme::LightTherapy),
-            QStringLiteral("Light therapy"));
 }
 
 }  // namespace
