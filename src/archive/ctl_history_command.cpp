@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/ctl_history_command.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -112,12 +115,55 @@ int Sync(const ctl::CtlArguments& arguments, const ArchiveChoice& archive, std::
   return ctl::kExitSuccess;
 }
 
+constexpr std::string_view kSerialIdentityPrefix = "serial:";
+
+struct DeviceNaming {
+  std::optional<std::string> identity;  // what the archive files the device under
+  std::string error;                    // a device named that has no identity to give
+};
+
+// The archive's identity a --device value stands for; an unknown value is
+// kept, so the export or report names it in its own refusal.
+DeviceNaming ArchiveIdentityFor(const std::string& device, const std::string& archivePath,
+                                const AttachedSerial& attachedSerial) {
+  std::vector<std::string> identities;
+  MeasurementArchive archive;
+  if (archive.Open(archivePath, OpenMode::ReadOnly).ok()) {
+    for (const ArchivedDevice& archived : archive.Devices().devices) {
+      identities.push_back(archived.identity);
+    }
+  }
+  const auto archived = [&identities](const std::string& identity) {
+    return std::find(identities.begin(), identities.end(), identity) != identities.end();
+  };
+  if (archived(device)) return {device, ""};
+  if (const std::optional<std::string> serial = attachedSerial ? attachedSerial(device) : std::nullopt) {
+    if (serial->empty()) {
+      return {std::nullopt, "the Ombrel " + device::DisplayText(device) +
+                                " has no serial; give its identity as `ombrelctl history list` "
+                                "names it"};
+    }
+    return {std::string(kSerialIdentityPrefix) + *serial, ""};
+  }
+  if (const std::string bySerial = std::string(kSerialIdentityPrefix) + device; archived(bySerial)) {
+    return {bySerial, ""};
+  }
+  return {device, ""};
+}
+
 }  // namespace
 
-int RunCtlHistory(const ctl::CtlArguments& arguments, const ArchiveChoice& archive,
-                  const std::string& toolPath, std::ostream& out, std::ostream& err) {
-  const std::string action = arguments.words.size() > 1 ? arguments.words[1] : "";
+int RunCtlHistory(const ctl::CtlArguments& given, const ArchiveChoice& archive,
+                  const std::string& toolPath, const AttachedSerial& attachedSerial,
+                  std::ostream& out, std::ostream& err) {
+  const std::string action = given.words.size() > 1 ? given.words[1] : "";
   const std::string& archivePath = archive.location;
+  ctl::CtlArguments arguments = given;
+  if (arguments.device && (action == "export" || action == "report")) {
+    const DeviceNaming naming = ArchiveIdentityFor(*arguments.device, archivePath, attachedSerial);
+    if (!naming.identity) return Failed(err, ctl::kExitUsageError, naming.error);
+    arguments.device = naming.identity;
+  }
   if (action == "sync") return Sync(arguments, archive, out, err);
   if (action == "list") return List(arguments, archivePath, out, err);
   if (action == "export") return Export(arguments, archivePath, err);

@@ -32,6 +32,12 @@ Plan MakePlan(const CtlArguments& arguments, const CtlEnvironment& environment, 
   return Refuse("unknown command " + command + "; see ombrelctl --help");
 }
 
+void WarnOfSharedSerials(const std::vector<AttachedOmbrel>& attached, std::ostream& err) {
+  if (const std::string warning = SharedSerialWarning(attached); !warning.empty()) {
+    err << kToolName << ": " << warning << "\n";
+  }
+}
+
 json DeviceDocument(const AttachedOmbrel& ombrel) {
   return {{"entry", ombrel.entry},
           {"path", device::DisplayText(ombrel.path)},
@@ -46,6 +52,7 @@ int ListCommand(const CtlArguments& arguments, device::HidLibrary& library, std:
     return kExitUsageError;
   }
   const std::vector<AttachedOmbrel> attached = ListAttachedOmbrels(library);
+  WarnOfSharedSerials(attached, err);
   if (arguments.json) {
     json devices = json::array();
     for (const AttachedOmbrel& ombrel : attached) devices.push_back(DeviceDocument(ombrel));
@@ -98,8 +105,9 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
     PrintError(err, plan.error);
     return kExitUsageError;
   }
-  const OmbrelChoice choice =
-      ChooseOmbrels(ListAttachedOmbrels(library), arguments.device, arguments.all);
+  const std::vector<AttachedOmbrel> everyOmbrel = ListAttachedOmbrels(library);
+  WarnOfSharedSerials(everyOmbrel, err);
+  const OmbrelChoice choice = ChooseOmbrels(everyOmbrel, arguments.device, arguments.all);
   if (choice.chosen.empty()) {
     PrintError(err, choice.error);
     if (arguments.json) out << JsonText({{"error", choice.error}}) << "\n";

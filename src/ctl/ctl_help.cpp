@@ -10,7 +10,8 @@ namespace {
 constexpr std::string_view kCommonOptions = R"(Common options:
   --device=N|PATH|SERIAL
                      the Ombrel at entry N of `ombrelctl list`, at PATH, or
-                     with that serial number; default: the only attached one
+                     with that serial number (also as serial:SERIAL); a
+                     number names an entry first; default: the only one
   --all              every attached Ombrel, one after the other, each result
                      labelled; the run goes on after a device that fails
   --simulate[=FILE]  virtual Ombrels: one built-in Ombrel, or a scenario file
@@ -23,7 +24,8 @@ constexpr std::string_view kCommonOptions = R"(Common options:
 Exit codes:
   0  success
   1  device error: none attached, access denied (the udev rule's commands
-     are printed), a failed exchange, a time-out
+     are printed), a failed exchange, a time-out; or stdout could not be
+     written (a full disk)
   2  usage error: a command line or a value the dialogs do not accept;
      nothing is written
   3  verification failed: the value read back differs from the value written
@@ -128,7 +130,8 @@ closing the dialog does. Exit code 0 when every step was acknowledged.
 
 list      every device in the archive, with its patient label and its uses.
 export    the archive's uses as `ombrel --export-history` writes them; --device
-          takes a device as `history list` names it.
+          takes a device as `history list` names it, or the entry, path or
+          serial of an attached Ombrel, as the common --device does.
 report    the history window's printed report of one device (the only one, or
           --device), written by the ombrel installed beside ombrelctl.
 sync      pushes into the server the lists kept in the default file

@@ -4,11 +4,14 @@
 // report operations and the codecs of the Configurator's dialogs.
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ctl/attached_ombrels.h"
+#include "ctl/checked_output.h"
 #include "ctl/ctl_arguments.h"
 #include "ctl/ctl_commands.h"
 #include "ctl/ctl_help.h"
@@ -25,9 +28,7 @@ int Usage(const std::string& error) {
   return ombrel::ctl::kExitUsageError;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv, std::ostream& out) {
   using namespace ombrel;
   const std::vector<std::string> raw(argv + 1, argv + argc);
   const ctl::ParsedArguments parsed = ctl::ParseArguments(raw);
@@ -38,17 +39,17 @@ int main(int argc, char** argv) {
     arguments.words.erase(arguments.words.begin());
   }
   if (arguments.version) {
-    std::cout << "ombrelctl " << OMBREL_VERSION << "\n";
+    out << "ombrelctl " << OMBREL_VERSION << "\n";
     return ctl::kExitSuccess;
   }
   if (arguments.help) {
     if (arguments.words.empty()) {
-      std::cout << ctl::ToolHelp();
+      out << ctl::ToolHelp();
       return ctl::kExitSuccess;
     }
     const std::string help = ctl::CommandHelp(arguments.words[0]);
     if (help.empty()) return Usage("no help for " + arguments.words[0]);
-    std::cout << help;
+    out << help;
     return ctl::kExitSuccess;
   }
   if (arguments.words.empty()) return Usage("no command given");
@@ -69,9 +70,31 @@ int main(int argc, char** argv) {
   archive::CtlArchiveSink archive(archiveChoice, std::cerr);
   environment.archive = &archive;
   const std::string toolPath = argc > 0 ? argv[0] : "";
-  environment.history = [&archiveChoice, &toolPath](const ctl::CtlArguments& given,
-                                                    std::ostream& out, std::ostream& err) {
-    return archive::RunCtlHistory(given, archiveChoice, toolPath, out, err);
+  device::HidLibrary& library = backend->library();
+  const archive::AttachedSerial attachedSerial =
+      [&library](const std::string& device) -> std::optional<std::string> {
+    const auto named = ctl::AttachedByEntryOrPath(ctl::ListAttachedOmbrels(library), device);
+    if (!named) return std::nullopt;
+    return named->serial;
   };
-  return ctl::RunCommand(arguments, backend->library(), std::cout, std::cerr, environment);
+  environment.history = [&archiveChoice, &toolPath, &attachedSerial](
+                            const ctl::CtlArguments& given, std::ostream& output, std::ostream& err) {
+    return archive::RunCtlHistory(given, archiveChoice, toolPath, attachedSerial, output, err);
+  };
+  return ctl::RunCommand(arguments, library, out, std::cerr, environment);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ombrel::ctl::CheckedOutput checked(STDOUT_FILENO);
+  std::ostream out(&checked);
+  int exitCode = Run(argc, argv, out);
+  out.flush();
+  // What the run printed is its result: a result cut short is a failure.
+  if (const std::string reason = checked.Finish(); !reason.empty()) {
+    std::cerr << "ombrelctl: cannot write to standard output: " << reason << "\n";
+    exitCode = std::max(exitCode, ombrel::ctl::kExitDeviceError);
+  }
+  return exitCode;
 }

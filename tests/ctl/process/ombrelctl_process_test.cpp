@@ -3,6 +3,7 @@
 // exit codes and the reports it leaves in its --hid-trace file, which must
 // be the bytes the dialogs send for the same change (the settings codec's).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
@@ -607,6 +608,103 @@ TEST_F(OmbrelctlProcessTest, HistoryReportIsThePdfOfTheWindowsReport) {
   EXPECT_EQ(unknownDevice.exit, 1);
   EXPECT_NE(unknownDevice.err.find("serial:NOPE"), std::string::npos) << unknownDevice.err;
   EXPECT_FALSE(std::filesystem::exists(scratch_.Path("none.pdf")));
+}
+
+// The run's output is its result: a full disk under it fails the run with the system's reason.
+TEST_F(OmbrelctlProcessTest, OutputThatCannotBeWrittenFailsTheRun) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_EQ(OnFirst({"measurements", "download"}).exit, 0);
+  const std::string simulate = "--simulate=" + Scenario(Shelf());
+  const std::string archive = "--archive=" + ArchivePath();
+  const std::vector<std::vector<std::string>> commands{
+      {simulate, "--device=1", "measurements", "download", "--format=csv", "--no-archive"},
+      {simulate, "--device=1", "measurements", "download", "--format=json", "--no-archive"},
+      {simulate, "list"},
+      {simulate, "list", "--json"},
+      {simulate, "--device=1", "show", "--json"},
+      {"history", "list", "--json", archive},
+      {"--version"},
+  };
+  const std::string errors = scratch_.Path("stderr.txt");
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.back());
+    std::string line = std::string("exec '") + OMBREL_EXECUTABLE + "'";
+    for (const std::string& word : command) line += " '" + word + "'";
+    line += " >/dev/full 2>'" + errors + "'";
+    const int status = std::system(line.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(errors);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("cannot write to standard output: No space left on device"),
+              std::string::npos)
+        << said;
+  }
+}
+
+// The same device forms everywhere: an entry as `list` writes it, a path, a
+// serial bare or as the archive names it; a serial two devices share is refused.
+TEST_F(OmbrelctlProcessTest, DeviceFormsAndSharedSerials) {
+  json devices = json::array();
+  for (const char* serial : {"2", "VIRT-0002", "TWIN", "TWIN"}) {
+    devices.push_back(Device({{"serial", serial}}));
+  }
+  const std::string simulate = "--simulate=" + Scenario({{"devices", devices}});
+  struct Case {
+    std::string device;
+    int entry;  // 0: refused
+    std::string says;
+  };
+  const std::vector<Case> cases{
+      {"2", 2, ""},  // the number wins over the first device's serial "2"
+      {"02", 0, "no attached Ombrel is 02"},
+      {"VIRT-0002", 2, ""},
+      {"serial:VIRT-0002", 2, ""},
+      {"/dev/hidraw-virtual-3", 3, ""},
+      {"TWIN", 0, "--device=TWIN names several Ombrels"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.device);
+    const CtlRun run = Ctl({simulate, "--device=" + each.device, "show", "--json"});
+    EXPECT_NE(run.err.find("warning: 2 attached Ombrels report the serial TWIN"), std::string::npos)
+        << run.err;
+    if (each.entry == 0) {
+      EXPECT_NE(run.exit, 0);
+      EXPECT_NE(run.err.find(each.says), std::string::npos) << run.err;
+      continue;
+    }
+    ASSERT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(json::parse(run.out)["device"]["entry"], each.entry);
+  }
+  const CtlRun twin = Ctl({simulate, "--device=TWIN", "show"});
+  EXPECT_EQ(twin.exit, 2);
+  EXPECT_NE(twin.err.find("3  /dev/hidraw-virtual-3  Ombrel  TWIN"), std::string::npos) << twin.err;
+  EXPECT_NE(twin.err.find("4  /dev/hidraw-virtual-4  Ombrel  TWIN"), std::string::npos) << twin.err;
+  EXPECT_NE(Ctl({simulate, "list"}).err.find("report the serial TWIN"), std::string::npos);
+}
+
+// `history ... --device=` takes the forms the global --device takes.
+TEST_F(OmbrelctlProcessTest, HistoryTakesEveryDeviceForm) {
+  ASSERT_EQ(OnFirst({"measurements", "download"}).exit, 0);
+  const std::string simulate = "--simulate=" + Scenario(Shelf());
+  for (const std::string device :
+       {"serial:VIRT-0001", "VIRT-0001", "1", "/dev/hidraw-virtual-1"}) {
+    SCOPED_TRACE(device);
+    const std::string csv = scratch_.Path("history.csv");
+    std::filesystem::remove(csv);
+    const CtlRun exported = Ctl({simulate, "history", "export", csv, "--archive=" + ArchivePath(),
+                                 "--device=" + device});
+    ASSERT_EQ(exported.exit, 0) << exported.err;
+    std::ifstream in(csv);
+    std::string line;
+    int lines = 0;
+    while (std::getline(in, line)) ++lines;
+    EXPECT_EQ(lines, 6);
+  }
+  const CtlRun other = Ctl({simulate, "history", "export", scratch_.Path("other.csv"),
+                            "--archive=" + ArchivePath(), "--device=2"});
+  EXPECT_EQ(other.exit, 1) << "entry 2 has nothing in the archive";
+  EXPECT_NE(other.err.find("VIRT-0002"), std::string::npos) << other.err;
 }
 
 }  // namespace
