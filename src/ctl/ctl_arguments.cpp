@@ -105,6 +105,11 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
       parsed.help = true;
       continue;
     }
+    if (argument == "-V") {
+      if (parsed.version) error = "--version is given twice";
+      parsed.version = true;
+      continue;
+    }
     if (!argument.starts_with("--")) {
       error = "unknown option " + argument;
       break;

@@ -18,7 +18,7 @@ constexpr std::string_view kCommonOptions = R"(Common options:
   --hid-trace=FILE   write every device library call to FILE (JSON lines)
   --json             one JSON document on stdout
   --quiet            nothing on stdout but JSON; errors still on stderr
-  --version          print the version and end
+  -V, --version      print the version and end (--json: as a JSON object)
   --help             this help; `ombrelctl COMMAND --help` for a command's
 
 Exit codes:
@@ -72,7 +72,8 @@ then reads them back and prints what the device now holds. A value the
 dialogs do not accept is refused and nothing is written.
 
 Items:
-  clock now|YYYY-MM-DDTHH:MM:SS    the weekday follows from the date
+  clock now|YYYY-MM-DDTHH:MM:SS    the weekday follows from the date; years
+                                   2000 to 2399, the computer's clock too
   alarm HH:MM [--on|--off] [--dawn=on|off]
                                    the wake-up time; --dawn needs the alarm on
   language fr|de|en|it|sr|hu

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "ctl/clock_range.h"
 #include "ctl/device_state.h"
 #include "ctl/self_test_run.h"
 #include "ctl/set_items.h"
@@ -142,9 +143,21 @@ Plan SelfTestPlan(const CtlArguments& arguments, const CtlEnvironment& environme
     if (!timeout) return Refuse("--step-timeout takes a number of seconds above 0, at most 86400");
     request.stepTimeout = *timeout;
   }
+  const main_window::LocalClock computerClock =
+      environment.clock ? environment.clock : main_window::LocalClock(main_window::SystemLocalTime);
+  // The test starts by setting the device clock from the computer's.
+  if (std::string problem = ClockProblem(computerClock(), "the computer's clock");
+      !problem.empty()) {
+    return Refuse(problem);
+  }
   const bool printSteps = !arguments.json && !arguments.quiet;
   Plan plan;
-  plan.run = [request, printSteps](OpenOmbrel& ombrel, std::ostream& live) mutable {
+  plan.run = [request, printSteps, computerClock](OpenOmbrel& ombrel, std::ostream& live) mutable {
+    const main_window::LocalTime now = computerClock();
+    if (std::string problem = ClockProblem(now, "the computer's clock"); !problem.empty()) {
+      return Failed(kExitUsageError, problem + "; nothing was written");
+    }
+    request.clock = [time = ClockForDevice(now)] { return time; };
     json steps = json::array();
     request.acknowledged = [&](const SelfTestStepReport& step) {
       steps.push_back({{"step", step.number}, {"what", step.what}, {"acknowledged", true}});

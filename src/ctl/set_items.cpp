@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "ctl/clock_range.h"
 #include "ctl/device_words.h"
 #include "main_window/field_rules.h"
 #include "parameters/level_fields.h"
@@ -20,6 +21,7 @@ using Options = std::map<std::string, std::string>;
 // maximum, the maximum from the minimum to 100.
 constexpr int kLowestMinimumPercent = 1;
 constexpr int kHighestPercent = 100;
+constexpr const char* kComputerClock = "the computer's clock";
 // The device clock goes on between the write and its read-back.
 constexpr int kClockToleranceSeconds = 5;
 
@@ -103,6 +105,10 @@ SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window:
   if (values.size() != 1) return RefuseItem(accepted);
   std::function<main_window::LocalTime()> when;
   if (values[0] == "now") {
+    // Refused before any device is opened; checked again when it is taken.
+    if (std::string problem = ClockProblem(clock(), kComputerClock); !problem.empty()) {
+      return RefuseItem(problem);
+    }
     when = std::move(clock);
   } else {
     const auto given = ParseClock(values[0]);
@@ -112,7 +118,9 @@ SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window:
   SetChange change;
   change.item = "clock";
   change.apply = [when](DeviceRecord& record) {
-    main_window::CopyToClock(when(), record);
+    const main_window::LocalTime time = when();
+    if (std::string problem = ClockProblem(time, kComputerClock); !problem.empty()) return problem;
+    main_window::CopyToClock(ClockForDevice(time), record);
     return std::string();
   };
   // As the system-time command: both reports go out, then both are read back.

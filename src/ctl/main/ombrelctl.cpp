@@ -16,6 +16,7 @@
 #include "ctl/ctl_commands.h"
 #include "ctl/ctl_help.h"
 #include "ctl/exit_codes.h"
+#include "ctl/json_format.h"
 #include "archive/archive_location.h"
 #include "archive/ctl_archive_sink.h"
 #include "archive/ctl_history_command.h"
@@ -39,7 +40,14 @@ int Run(int argc, char** argv, std::ostream& out) {
     arguments.words.erase(arguments.words.begin());
   }
   if (arguments.version) {
-    out << "ombrelctl " << OMBREL_VERSION << "\n";
+    if (arguments.json) {
+      out << ctl::JsonText({{"tool", ctl::kJsonTool},
+                            {"version", OMBREL_VERSION},
+                            {"format", ctl::kJsonFormat}})
+          << "\n";
+    } else {
+      out << "ombrelctl " << OMBREL_VERSION << "\n";
+    }
     return ctl::kExitSuccess;
   }
   if (arguments.help) {

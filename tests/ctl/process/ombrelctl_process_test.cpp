@@ -545,9 +545,15 @@ TEST_F(OmbrelctlProcessTest, SelfTestAbortsAStepThatIsNotAcknowledged) {
 }
 
 TEST_F(OmbrelctlProcessTest, VersionHelpAndHistory) {
-  const CtlRun version = Ctl({"--version"});
-  EXPECT_EQ(version.exit, 0);
-  EXPECT_EQ(version.out, std::string("ombrelctl ") + OMBREL_VERSION + "\n");
+  for (const char* option : {"--version", "-V"}) {
+    const CtlRun version = Ctl({option});
+    EXPECT_EQ(version.exit, 0) << option << version.err;
+    EXPECT_EQ(version.out, std::string("ombrelctl ") + OMBREL_VERSION + "\n");
+  }
+  const CtlRun versionJson = Ctl({"-V", "--json"});
+  ASSERT_EQ(versionJson.exit, 0) << versionJson.err;
+  EXPECT_EQ(json::parse(versionJson.out),
+            (json{{"tool", "ombrelctl"}, {"version", OMBREL_VERSION}, {"format", 1}}));
   const CtlRun help = Ctl({"--help"});
   EXPECT_EQ(help.exit, 0);
   EXPECT_NE(help.out.find("Exit codes:"), std::string::npos);
