@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "archive/archive_location.h"
 #include "ctl/ctl_arguments.h"
@@ -24,6 +25,6 @@ using AttachedSerial = std::function<std::optional<std::string>(const std::strin
 // path, or a serial.
 int RunCtlHistory(const ctl::CtlArguments& arguments, const ArchiveChoice& archive,
                   const std::string& toolPath, const AttachedSerial& attachedSerial,
-                  std::ostream& out, std::ostream& err);
+                  std::string_view version, std::ostream& out, std::ostream& err);
 
 }  // namespace ombrel::archive

@@ -7,6 +7,7 @@
 #include "ctl/command_plan.h"
 #include "ctl/device_plans.h"
 #include "ctl/exit_codes.h"
+#include "ctl/json_envelope.h"
 #include "ctl/measurement_plans.h"
 #include "ctl/open_ombrel.h"
 #include "device/device_strings.h"
@@ -32,31 +33,39 @@ Plan MakePlan(const CtlArguments& arguments, const CtlEnvironment& environment, 
   return Refuse("unknown command " + command + "; see ombrelctl --help");
 }
 
+// Why no device was chosen, as its JSON error code.
+std::string_view ChoiceErrorCode(const OmbrelChoice& choice) {
+  return choice.exitCode == kExitUsageError ? kErrorSeveralDevices : kErrorNoDevice;
+}
+
 void WarnOfSharedSerials(const std::vector<AttachedOmbrel>& attached, std::ostream& err) {
   if (const std::string warning = SharedSerialWarning(attached); !warning.empty()) {
     err << kToolName << ": " << warning << "\n";
   }
 }
 
-json DeviceDocument(const AttachedOmbrel& ombrel) {
-  return {{"entry", ombrel.entry},
-          {"path", device::DisplayText(ombrel.path)},
-          {"product", ombrel.product},
-          {"serial", device::DisplayText(ombrel.serial)}};
-}
-
-int ListCommand(const CtlArguments& arguments, device::HidLibrary& library, std::ostream& out,
-                std::ostream& err) {
+int ListCommand(const CtlArguments& arguments, const CtlEnvironment& environment,
+                device::HidLibrary& library, std::ostream& out, std::ostream& err) {
   if (auto error = OnlyOptions(arguments, "list", {}); !error.empty()) {
     err << kToolName << ": " << error << "\n";
+    if (arguments.json) {
+      out << JsonText(Envelope(environment.version, json::array(), nullptr,
+                               ErrorObject(kErrorUsage, error)))
+          << "\n";
+    }
     return kExitUsageError;
   }
   const std::vector<AttachedOmbrel> attached = ListAttachedOmbrels(library);
   WarnOfSharedSerials(attached, err);
   if (arguments.json) {
     json devices = json::array();
-    for (const AttachedOmbrel& ombrel : attached) devices.push_back(DeviceDocument(ombrel));
-    out << JsonText({{"devices", devices}}) << "\n";
+    for (const AttachedOmbrel& ombrel : attached) {
+      devices.push_back({{"device", DeviceDocument(ombrel)},
+                         {"result", json::object()},
+                         {"error", nullptr},
+                         {"exit_code", kExitSuccess}});
+    }
+    out << JsonText(Envelope(environment.version, devices)) << "\n";
   } else if (!arguments.quiet) {
     for (const AttachedOmbrel& ombrel : attached) out << DeviceLine(ombrel) << "\n";
   }
@@ -84,6 +93,16 @@ std::string CheckCommand(const CtlArguments& arguments) {
   return MakePlan(arguments, CtlEnvironment{}, discard).error;
 }
 
+json DeviceDocument(const AttachedOmbrel& ombrel) {
+  json identity = nullptr;
+  if (!ombrel.serial.empty()) identity = "serial:" + ombrel.serial;
+  return {{"entry", ombrel.entry},
+          {"path", device::DisplayText(ombrel.path)},
+          {"product", ombrel.product},
+          {"serial", device::DisplayText(ombrel.serial)},
+          {"identity", identity}};
+}
+
 int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostream& out,
                std::ostream& err, const CtlEnvironment& environment) {
   CtlArguments arguments = given;
@@ -92,40 +111,43 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
       format != arguments.options.end() && format->second == "json") {
     arguments.json = true;
   }
+  const auto runError = [&](std::string_view code, const std::string& message, int exitCode) {
+    PrintError(err, message);
+    if (arguments.json) {
+      out << JsonText(Envelope(environment.version, json::array(), nullptr,
+                               ErrorObject(code, message)))
+          << "\n";
+    }
+    return exitCode;
+  };
   if (!arguments.words.empty() && arguments.words[0] == "list") {
-    return ListCommand(arguments, library, out, err);
+    return ListCommand(arguments, environment, library, out, err);
   }
   if (!arguments.words.empty() && arguments.words[0] == "history") {
     if (environment.history) return environment.history(arguments, out, err);
-    PrintError(err, "history is not available yet: the archive it reads is not part of this build");
-    return kExitDeviceError;
+    return runError(kErrorArchive,
+                    "history is not available yet: the archive it reads is not part of this build",
+                    kExitDeviceError);
   }
   const Plan plan = MakePlan(arguments, environment, err);
-  if (!plan.error.empty()) {
-    PrintError(err, plan.error);
-    return kExitUsageError;
-  }
+  if (!plan.error.empty()) return runError(kErrorUsage, plan.error, kExitUsageError);
   const std::vector<AttachedOmbrel> everyOmbrel = ListAttachedOmbrels(library);
   WarnOfSharedSerials(everyOmbrel, err);
   const OmbrelChoice choice = ChooseOmbrels(everyOmbrel, arguments.device, arguments.all);
-  if (choice.chosen.empty()) {
-    PrintError(err, choice.error);
-    if (arguments.json) out << JsonText({{"error", choice.error}}) << "\n";
-    return choice.exitCode;
-  }
+  if (choice.chosen.empty()) return runError(ChoiceErrorCode(choice), choice.error, choice.exitCode);
   const bool text = !arguments.json && !arguments.quiet;
   if (text) out << plan.preamble;
   int exitCode = kExitSuccess;
   json results = json::array();
-  json single;
   for (const AttachedOmbrel& attached : choice.chosen) {
     if (text && arguments.all && plan.labelled) out << "== " << DeviceLine(attached) << " ==\n";
     std::string openError;
+    bool denied = false;
     DeviceOutcome outcome;
-    if (auto ombrel = OpenOmbrel::Open(library, attached, &openError)) {
+    if (auto ombrel = OpenOmbrel::Open(library, attached, &openError, &denied)) {
       outcome = plan.run(*ombrel, out);
     } else {
-      outcome = Failed(kExitDeviceError, openError);
+      outcome = Failed(kExitDeviceError, openError, denied ? kErrorAccessDenied : kErrorDeviceError);
     }
     if (text) out << outcome.text << std::flush;
     if (!outcome.error.empty()) {
@@ -133,17 +155,17 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
     }
     // The highest code wins: a failed check outweighs a device error, which outweighs success.
     exitCode = std::max(exitCode, outcome.exitCode);
+    const bool failed = outcome.exitCode != kExitSuccess;
+    // A device that failed before it answered has no result to give.
     json result = outcome.document;
-    if (!outcome.error.empty()) result["error"] = outcome.error;
-    result["exit_code"] = outcome.exitCode;
-    if (arguments.all) {
-      results.push_back({{"device", DeviceDocument(attached)}, {"result", result}});
-    } else {
-      result["device"] = DeviceDocument(attached);
-      single = result;
-    }
+    if (failed && result.empty()) result = nullptr;
+    results.push_back({{"device", DeviceDocument(attached)},
+                       {"result", result},
+                       {"error", failed ? ErrorObject(ErrorCodeOf(outcome), outcome.error)
+                                        : json(nullptr)},
+                       {"exit_code", outcome.exitCode}});
   }
-  if (arguments.json) out << JsonText(arguments.all ? json{{"devices", results}} : single) << "\n";
+  if (arguments.json) out << JsonText(Envelope(environment.version, results)) << "\n";
   return exitCode;
 }
 

@@ -16,7 +16,10 @@ constexpr std::string_view kCommonOptions = R"(Common options:
                      labelled; the run goes on after a device that fails
   --simulate[=FILE]  virtual Ombrels: one built-in Ombrel, or a scenario file
   --hid-trace=FILE   write every device library call to FILE (JSON lines)
-  --json             one JSON document on stdout
+  --json             one JSON document on stdout, the same layout for every
+                     command (see the manual page): {"tool", "version",
+                     "format", "devices": [{"device", "result", "error",
+                     "exit_code"}], "result", "error"}
   --quiet            nothing on stdout but JSON; errors still on stderr
   -V, --version      print the version and end (--json: as a JSON object)
   --help             this help; `ombrelctl COMMAND --help` for a command's

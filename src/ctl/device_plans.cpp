@@ -7,6 +7,7 @@
 
 #include "ctl/clock_range.h"
 #include "ctl/device_state.h"
+#include "ctl/json_envelope.h"
 #include "ctl/self_test_run.h"
 #include "ctl/set_items.h"
 #include "parameters/counter_resets.h"
@@ -175,6 +176,7 @@ Plan SelfTestPlan(const CtlArguments& arguments, const CtlEnvironment& environme
     if (!result.error.empty()) {
       outcome.exitCode = kExitDeviceError;
       outcome.error = result.error + (result.aborted ? "; the test was aborted (0xEF)" : "");
+      if (result.timedOut) outcome.errorCode = kErrorTimeout;
     } else {
       outcome.text = "every step was acknowledged\n";
     }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ctl/measurement_download.h"
+#include "ctl/json_envelope.h"
 #include "ctl/measurement_output.h"
 #include "device/device_identity.h"
 #include "device/device_strings.h"
@@ -175,9 +176,11 @@ Plan DownloadPlan(const CtlArguments& arguments, const CtlEnvironment& environme
     if (!step.result.error.empty()) {
       outcome.exitCode = kExitDeviceError;
       outcome.error = step.result.error;
+      if (step.result.timedOut) outcome.errorCode = kErrorTimeout;
     } else if (!step.archiveError.empty()) {
       outcome.exitCode = kExitDeviceError;
       outcome.error = "cannot archive: " + step.archiveError;
+      outcome.errorCode = kErrorArchive;
     }
     return outcome;
   };
@@ -215,8 +218,11 @@ Plan ErasePlan(const CtlArguments& arguments, const CtlEnvironment& environment,
     if (problem.empty() && !downloaded.complete()) problem = "its download did not complete";
     if (problem.empty() && step.archived.empty()) problem = "it was not archived";
     if (!problem.empty() && !force) {
-      return Failed(kExitDeviceError, "the " + name + " list was not erased: " + problem +
-                                          " (--force erases anyway)");
+      const bool archiveAtFault = step.result.error.empty() && downloaded.complete();
+      return Failed(kExitDeviceError,
+                    "the " + name + " list was not erased: " + problem + " (--force erases anyway)",
+                    archiveAtFault ? kErrorArchive
+                                   : (step.result.timedOut ? kErrorTimeout : kErrorDeviceError));
     }
     DeviceOutcome outcome;
     const std::string eraseError = EraseMeasurements(ombrel, list);

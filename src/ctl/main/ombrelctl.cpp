@@ -16,7 +16,7 @@
 #include "ctl/ctl_commands.h"
 #include "ctl/ctl_help.h"
 #include "ctl/exit_codes.h"
-#include "ctl/json_format.h"
+#include "ctl/json_envelope.h"
 #include "archive/archive_location.h"
 #include "archive/ctl_archive_sink.h"
 #include "archive/ctl_history_command.h"
@@ -24,14 +24,28 @@
 
 namespace {
 
-int Usage(const std::string& error) {
-  std::cerr << "ombrelctl: " << error << "\nTry ombrelctl --help.\n";
-  return ombrel::ctl::kExitUsageError;
+// --json among the options, read without the parser: a line the parser
+// refuses still gets its error as JSON.
+bool AsksForJson(const std::vector<std::string>& raw) {
+  for (const std::string& argument : raw) {
+    if (argument == "--") return false;
+    if (argument == "--json" || argument == "--format=json") return true;
+  }
+  return false;
 }
 
 int Run(int argc, char** argv, std::ostream& out) {
   using namespace ombrel;
   const std::vector<std::string> raw(argv + 1, argv + argc);
+  const auto Usage = [&out, json = AsksForJson(raw)](const std::string& error) {
+    std::cerr << "ombrelctl: " << error << "\nTry ombrelctl --help.\n";
+    if (json) {
+      out << ctl::JsonText(ctl::Envelope(OMBREL_VERSION, nlohmann::json::array(), nullptr,
+                                         ctl::ErrorObject(ctl::kErrorUsage, error)))
+          << "\n";
+    }
+    return ctl::kExitUsageError;
+  };
   const ctl::ParsedArguments parsed = ctl::ParseArguments(raw);
   if (!parsed.arguments) return Usage(parsed.error);
   ctl::CtlArguments arguments = *parsed.arguments;
@@ -41,10 +55,7 @@ int Run(int argc, char** argv, std::ostream& out) {
   }
   if (arguments.version) {
     if (arguments.json) {
-      out << ctl::JsonText({{"tool", ctl::kJsonTool},
-                            {"version", OMBREL_VERSION},
-                            {"format", ctl::kJsonFormat}})
-          << "\n";
+      out << ctl::JsonText(ctl::Envelope(OMBREL_VERSION)) << "\n";
     } else {
       out << "ombrelctl " << OMBREL_VERSION << "\n";
     }
@@ -69,6 +80,7 @@ int Run(int argc, char** argv, std::ostream& out) {
   // A scenario or trace file the command line names and the tool cannot use.
   if (!backend) return Usage(error);
   ctl::CtlEnvironment environment;
+  environment.version = OMBREL_VERSION;
   environment.stderrIsTerminal = isatty(STDERR_FILENO) == 1;
   const auto archiveOption = arguments.options.find("archive");
   // A server keeps the default file for what it cannot take now.
@@ -87,7 +99,8 @@ int Run(int argc, char** argv, std::ostream& out) {
   };
   environment.history = [&archiveChoice, &toolPath, &attachedSerial](
                             const ctl::CtlArguments& given, std::ostream& output, std::ostream& err) {
-    return archive::RunCtlHistory(given, archiveChoice, toolPath, attachedSerial, output, err);
+    return archive::RunCtlHistory(given, archiveChoice, toolPath, attachedSerial, OMBREL_VERSION,
+                                  output, err);
   };
   return ctl::RunCommand(arguments, library, out, std::cerr, environment);
 }

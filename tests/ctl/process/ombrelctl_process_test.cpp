@@ -157,7 +157,7 @@ class OmbrelctlProcessTest : public ::testing::Test {
 TEST_F(OmbrelctlProcessTest, ShowJsonCarriesEveryCodecFieldWithItsWords) {
   const CtlRun run = OnFirst({"show", "--json"});
   ASSERT_EQ(run.exit, 0) << run.err;
-  const json shown = json::parse(run.out);
+  const json shown = ResultOf(run);
   const DeviceRecord expected = FirstRecord();
   for (const auto& info : device::kRecordFields) {
     ASSERT_TRUE(shown.contains(info.key)) << info.key;
@@ -167,7 +167,7 @@ TEST_F(OmbrelctlProcessTest, ShowJsonCarriesEveryCodecFieldWithItsWords) {
   EXPECT_EQ(shown["melody_name"], "Indiana Jones");
   EXPECT_EQ(shown["weekday_name"], "Sunday");
   EXPECT_EQ(shown["clock"], "2017-03-05T22:50:07");
-  EXPECT_EQ(shown["device"]["path"], "/dev/hidraw-virtual-1");
+  EXPECT_EQ(OnlyDevice(run)["device"]["path"], "/dev/hidraw-virtual-1");
   EXPECT_TRUE(Sent().empty()) << "show writes nothing";
 }
 
@@ -185,10 +185,11 @@ TEST_F(OmbrelctlProcessTest, ListNamesEveryAttachedOmbrel) {
   ASSERT_EQ(run.exit, 0) << run.err;
   const json listed = json::parse(run.out)["devices"];
   ASSERT_EQ(listed.size(), 5u);
-  EXPECT_EQ(listed[4]["entry"], 5);
-  EXPECT_EQ(listed[4]["path"], "/dev/hidraw-virtual-5");
-  EXPECT_EQ(listed[4]["product"], "Ombrel");
-  EXPECT_EQ(listed[4]["serial"], "VIRT-0005");
+  EXPECT_EQ(listed[4]["device"]["entry"], 5);
+  EXPECT_EQ(listed[4]["device"]["path"], "/dev/hidraw-virtual-5");
+  EXPECT_EQ(listed[4]["device"]["product"], "Ombrel");
+  EXPECT_EQ(listed[4]["device"]["serial"], "VIRT-0005");
+  EXPECT_EQ(listed[4]["device"]["identity"], "serial:VIRT-0005");
   const CtlRun text = Ctl({"--simulate=" + Scenario(Shelf()), "list"});
   EXPECT_NE(text.out.find("3  /dev/hidraw-virtual-3  Ombrel  VIRT-0003\n"), std::string::npos)
       << text.out;
@@ -198,7 +199,7 @@ TEST_F(OmbrelctlProcessTest, ListNamesEveryAttachedOmbrel) {
 TEST_F(OmbrelctlProcessTest, DeviceIsChosenBySerial) {
   const CtlRun run = Ctl({"--simulate=" + Scenario(Shelf()), "--device=VIRT-0004", "show", "--json"});
   ASSERT_EQ(run.exit, 0) << run.err;
-  EXPECT_EQ(json::parse(run.out)["device"]["path"], "/dev/hidraw-virtual-4");
+  EXPECT_EQ(OnlyDevice(run)["device"]["path"], "/dev/hidraw-virtual-4");
   const CtlRun wrong = Ctl({"--simulate=" + Scenario(Shelf()), "--device=virt-0004", "show"});
   EXPECT_EQ(wrong.exit, 1);
   EXPECT_NE(wrong.err.find("no attached Ombrel is virt-0004"), std::string::npos) << wrong.err;
@@ -289,7 +290,7 @@ TEST_F(OmbrelctlProcessTest, UsageResetSendsTheConfirmedCommandAndReadsZeroes) {
   Bytes reset(device::kOmbrelReportSize);
   ASSERT_TRUE(device::EncodeUsageReset(reset));
   EXPECT_EQ(Sent(), std::vector<Bytes>{reset});
-  const json result = json::parse(run.out);
+  const json result = ResultOf(run);
   EXPECT_EQ(result["values"]["sleep_induction_usage_days"], 0);
   EXPECT_EQ(result["verified"], true);
 }
@@ -297,7 +298,7 @@ TEST_F(OmbrelctlProcessTest, UsageResetSendsTheConfirmedCommandAndReadsZeroes) {
 TEST_F(OmbrelctlProcessTest, SetJsonReportsTheValuesReadBack) {
   const CtlRun run = OnFirst({"set", "language", "hu", "--json"});
   ASSERT_EQ(run.exit, 0) << run.err;
-  const json result = json::parse(run.out);
+  const json result = ResultOf(run);
   EXPECT_EQ(result["item"], "language");
   EXPECT_EQ(result["values"]["language_index"], 5);
   EXPECT_EQ(result["values"]["language_name"], "Magyar");
@@ -352,7 +353,7 @@ TEST_F(OmbrelctlProcessTest, SeveralOmbrelsWithoutAChoiceAreListed) {
   const CtlRun byPath = Ctl({"--simulate=" + Scenario(Shelf()), "--device=/DEV/hidraw-virtual-4",
                           "show", "--json"});
   ASSERT_EQ(byPath.exit, 0) << byPath.err;
-  EXPECT_EQ(json::parse(byPath.out)["device"]["entry"], 4);
+  EXPECT_EQ(OnlyDevice(byPath)["device"]["entry"], 4);
   const CtlRun missing = Ctl({"--simulate=" + Scenario(Shelf()), "--device=9", "show"});
   EXPECT_EQ(missing.exit, 1);
 }
@@ -384,10 +385,14 @@ TEST_F(OmbrelctlProcessTest, AllGoesOnAfterAFailingDeviceAndFailsTheRun) {
     EXPECT_EQ(devices[i]["device"]["entry"], i + 1);
     const json& result = devices[i]["result"];
     if (i == 2) {
-      EXPECT_EQ(result["exit_code"], 1);
-      EXPECT_NE(result["error"].get<std::string>().find("cannot open"), std::string::npos);
+      EXPECT_EQ(devices[i]["exit_code"], 1);
+      EXPECT_TRUE(result.is_null());
+      EXPECT_EQ(devices[i]["error"]["code"], "device-error");
+      EXPECT_NE(devices[i]["error"]["message"].get<std::string>().find("cannot open"),
+                std::string::npos);
     } else {
-      EXPECT_EQ(result["exit_code"], 0);
+      EXPECT_EQ(devices[i]["exit_code"], 0);
+      EXPECT_TRUE(devices[i]["error"].is_null());
       EXPECT_EQ(result["language_index"], 1);
     }
   }
@@ -414,8 +419,8 @@ TEST_F(OmbrelctlProcessTest, AllGoesOnAfterAFailingDeviceAndFailsTheRun) {
 TEST_F(OmbrelctlProcessTest, TheBuiltInSimulationIsOneOmbrel) {
   const CtlRun shown = Ctl({"--simulate", "show", "--json"});
   ASSERT_EQ(shown.exit, 0) << shown.err;
-  const json state = json::parse(shown.out);
-  EXPECT_EQ(state["device"]["path"], "/dev/hidraw-virtual-1");
+  const json state = ResultOf(shown);
+  EXPECT_EQ(OnlyDevice(shown)["device"]["path"], "/dev/hidraw-virtual-1");
   EXPECT_EQ(state["language_name"], "Français");
   const CtlRun downloaded =
       Ctl({"--simulate", "measurements", "download", "--format=csv", "--no-archive"});
@@ -443,7 +448,7 @@ TEST_F(OmbrelctlProcessTest, DownloadPrintsEveryRecordInTheHistoryColumns) {
 TEST_F(OmbrelctlProcessTest, DownloadAsJsonAndOfOneList) {
   const CtlRun run = OnFirst({"measurements", "download", "--format=json", "--list=light"});
   ASSERT_EQ(run.exit, 0) << run.err;
-  const json result = json::parse(run.out);
+  const json result = ResultOf(run);
   ASSERT_EQ(result["uses"].size(), 2u);
   EXPECT_EQ(result["uses"][1]["programme"], "light_therapy");
   EXPECT_EQ(result["uses"][1]["raw"]["hourMinute"], 745);
@@ -458,7 +463,7 @@ TEST_F(OmbrelctlProcessTest, DownloadArchivesEveryRecordOnceAndNoArchiveSkips) {
   for (int run = 0; run < 2; ++run) {
     const CtlRun downloaded = OnFirst({"measurements", "download", "--json"});
     ASSERT_EQ(downloaded.exit, 0) << downloaded.err;
-    EXPECT_EQ(json::parse(downloaded.out)["archived"],
+    EXPECT_EQ(ResultOf(downloaded)["archived"],
               json::array({"sleep_induction", "light_therapy"}));
     EXPECT_EQ(ArchivedUses().size(), 5u) << "download " << run + 1;
   }
@@ -469,8 +474,8 @@ TEST_F(OmbrelctlProcessTest, EraseOnlyAfterACompleteArchivedDownload) {
   const Bytes eraseSleep{0x11, 3, 0, 0, 0, 0, 0, 0};
   const CtlRun done = OnFirst({"measurements", "erase", "sleep", "--yes", "--json"});
   ASSERT_EQ(done.exit, 0) << done.err;
-  EXPECT_EQ(json::parse(done.out)["downloaded"], 3);
-  EXPECT_EQ(json::parse(done.out)["archived"], true);
+  EXPECT_EQ(ResultOf(done)["downloaded"], 3);
+  EXPECT_EQ(ResultOf(done)["archived"], true);
   EXPECT_EQ(Sent("SetFeatureReport_Control").back(), eraseSleep);
   EXPECT_EQ(ArchivedUses().size(), 3u);
 
@@ -535,7 +540,8 @@ TEST_F(OmbrelctlProcessTest, SelfTestAbortsAStepThatIsNotAcknowledged) {
               std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find(each.says), std::string::npos) << run.err;
-    const json result = json::parse(run.out);
+    const json result = ResultOf(run);
+    EXPECT_EQ(OnlyDevice(run)["error"]["code"], "timeout");
     EXPECT_EQ(result["passed"], false);
     EXPECT_EQ(result["aborted"], true);
     // One step command, then the abort, as closing the test dialog sends it.
@@ -552,8 +558,10 @@ TEST_F(OmbrelctlProcessTest, VersionHelpAndHistory) {
   }
   const CtlRun versionJson = Ctl({"-V", "--json"});
   ASSERT_EQ(versionJson.exit, 0) << versionJson.err;
-  EXPECT_EQ(json::parse(versionJson.out),
-            (json{{"tool", "ombrelctl"}, {"version", OMBREL_VERSION}, {"format", 1}}));
+  const json version = json::parse(versionJson.out);
+  EXPECT_EQ(version["tool"], "ombrelctl");
+  EXPECT_EQ(version["version"], OMBREL_VERSION);
+  EXPECT_EQ(version["format"], 1);
   const CtlRun help = Ctl({"--help"});
   EXPECT_EQ(help.exit, 0);
   EXPECT_NE(help.out.find("Exit codes:"), std::string::npos);
@@ -569,13 +577,13 @@ TEST_F(OmbrelctlProcessTest, HistoryListsAndExportsWhatWasDownloaded) {
   ASSERT_EQ(OnFirst({"measurements", "download"}).exit, 0);
   const CtlRun listed = Ctl({"history", "list", "--json", "--archive=" + ArchivePath()});
   ASSERT_EQ(listed.exit, 0) << listed.err;
-  const json devices = json::parse(listed.out);
+  const json devices = json::parse(listed.out)["devices"];
   ASSERT_EQ(devices.size(), 1u);
-  EXPECT_EQ(devices[0]["uses"], 5);
+  EXPECT_EQ(devices[0]["result"]["uses"], 5);
 
   const std::string csv = scratch_.Path("history.csv");
   const CtlRun exported = Ctl({"history", "export", csv, "--archive=" + ArchivePath(),
-                              "--device=" + devices[0]["device"].get<std::string>()});
+                              "--device=" + devices[0]["device"]["identity"].get<std::string>()});
   ASSERT_EQ(exported.exit, 0) << exported.err;
   std::ifstream in(csv);
   std::vector<std::string> lines;
@@ -680,7 +688,7 @@ TEST_F(OmbrelctlProcessTest, DeviceFormsAndSharedSerials) {
       continue;
     }
     ASSERT_EQ(run.exit, 0) << run.err;
-    EXPECT_EQ(json::parse(run.out)["device"]["entry"], each.entry);
+    EXPECT_EQ(OnlyDevice(run)["device"]["entry"], each.entry);
   }
   const CtlRun twin = Ctl({simulate, "--device=TWIN", "show"});
   EXPECT_EQ(twin.exit, 2);
