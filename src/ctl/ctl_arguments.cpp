@@ -11,7 +11,8 @@ namespace {
 constexpr std::array<std::string_view, 11> kValueOptions{
     "dawn", "red",    "green",        "blue",    "min", "max",
     "list", "format", "step-timeout", "archive", "from"};
-constexpr std::array<std::string_view, 5> kSwitches{"on", "off", "no-archive", "yes", "force"};
+constexpr std::array<std::string_view, 6> kSwitches{"on",  "off",   "no-archive",
+                                                    "yes", "force", "raw"};
 
 struct Option {
   std::string name;

@@ -22,6 +22,7 @@ Plan MakePlan(const CtlArguments& arguments, const CtlEnvironment& environment, 
   const std::string& command = arguments.words[0];
   if (command == "show") return ShowPlan(arguments);
   if (command == "set") return SetPlan(arguments, environment);
+  if (command == "get") return GetPlan(arguments);
   if (command == "measurements") {
     const std::string action = arguments.words.size() > 1 ? arguments.words[1] : "";
     if (action == "download") return DownloadPlan(arguments, environment, err);

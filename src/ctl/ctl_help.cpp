@@ -41,7 +41,9 @@ operations and codecs as the Ombrel Configurator's dialogs.
 
 Commands:
   list                       the attached Ombrels: entry, path, product, serial
-  show                       the device's whole state, as read at connection
+  show [--raw]               the device's state, one line per item; --raw:
+                             every field of the settings codec
+  get ITEM [--raw]           one item, as show writes it
   set ITEM VALUE...          write one setting, read it back, print it
   measurements download      the stored measurements
   measurements erase LIST    erase one list after downloading it
@@ -53,26 +55,36 @@ Commands:
 
 )";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kCommands{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kCommands{{
     {"list", R"(Usage: ombrelctl list [--json]
 
 One line per attached Ombrel: its entry (what --device=N takes), its path
 and its product string.
 )"},
-    {"show", R"(Usage: ombrelctl show [--device=N|PATH|SERIAL | --all] [--json]
+    {"show", R"(Usage: ombrelctl show [--raw] [--device=N|PATH|SERIAL | --all] [--json]
 
-Reads the device's whole state as the Configurator does at connection:
-clock with its century, alarm (the wake-up time, the dawn shift undone),
-settings and status with the measurement counts, LED levels, intensities,
-usage times and battery counters. Fields carry the settings codec's names
-(clock_hour, alarm_minute, language_index ...); the language, melody and
-weekday have their names beside them.
+Reads the device's whole state as the Configurator does at connection and
+prints one line per item: the clock with its weekday, the alarm (07:30,
+on, dawn on, held at 07:20), melody, language, sleep induction, light
+therapy, LED mode and levels, intensity range, usage times, battery
+counters and the records in each list. --raw prints the settings codec's
+fields instead (clock_hour, alarm_minute, language_index ...), with the
+language, melody and weekday names beside them. The JSON result holds
+the fields and, under "summary", each item's line.
+)"},
+    {"get", R"(Usage: ombrelctl get ITEM [--raw]
+
+Reads one item, by the names `set` takes (clock, alarm, melody, language,
+sleep-induction, light-therapy, led, intensity) or one of the counters
+(usage, battery, records), and prints it as `show` does; --raw prints its
+codec fields. Nothing is written.
 )"},
     {"set", R"(Usage: ombrelctl set ITEM VALUE [OPTIONS]
 
 Each item sends the reports the dialog's control sends for the same change,
-then reads them back and prints what the device now holds. A value the
-dialogs do not accept is refused and nothing is written.
+then reads them back and prints what the device now holds, as `show`
+writes the item (--raw: its codec fields). A value the dialogs or the
+device do not accept is refused and nothing is written.
 
 Items:
   clock now|YYYY-MM-DDTHH:MM:SS    the weekday follows from the date; years

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ctl/device_plans.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 
 #include "ctl/clock_range.h"
 #include "ctl/device_state.h"
+#include "ctl/item_summary.h"
 #include "ctl/json_envelope.h"
 #include "ctl/self_test_run.h"
 #include "ctl/set_items.h"
@@ -32,15 +34,27 @@ std::optional<std::chrono::milliseconds> Seconds(const std::string& text) {
 
 }  // namespace
 
+// Each item's value as `show` writes it, for the JSON documents.
+json SummaryDocument(const device::DeviceRecord& record, const std::vector<std::string>& unread) {
+  json summary = json::object();
+  for (const SummaryItem& item : SummaryItems()) {
+    if (std::find(unread.begin(), unread.end(), item.group) == unread.end()) {
+      summary[item.name] = ItemValueText(item, record);
+    }
+  }
+  return summary;
+}
+
 Plan ShowPlan(const CtlArguments& arguments) {
-  if (auto error = OnlyOptions(arguments, "show", {}); !error.empty()) return Refuse(error);
+  if (auto error = OnlyOptions(arguments, "show", {"raw"}); !error.empty()) return Refuse(error);
   if (auto error = ExtraWords(arguments, 1, "show"); !error.empty()) return Refuse(error);
   Plan plan;
-  plan.run = [](OpenOmbrel& ombrel, std::ostream&) {
+  plan.run = [raw = arguments.options.contains("raw")](OpenOmbrel& ombrel, std::ostream&) {
     DeviceOutcome outcome;
     const std::vector<std::string> unread = ReadWholeState(ombrel.reports());
     outcome.document = StateDocument(ombrel.record(), unread);
-    outcome.text = StateText(ombrel.record(), unread);
+    outcome.document["summary"] = SummaryDocument(ombrel.record(), unread);
+    outcome.text = raw ? StateText(ombrel.record(), unread) : SummaryText(ombrel.record(), unread);
     if (!unread.empty()) {
       outcome.exitCode = kExitDeviceError;
       std::string groups;
@@ -52,12 +66,39 @@ Plan ShowPlan(const CtlArguments& arguments) {
   return plan;
 }
 
+Plan GetPlan(const CtlArguments& arguments) {
+  std::string names;
+  for (const SummaryItem& item : SummaryItems()) names += (names.empty() ? "" : ", ") + item.name;
+  if (arguments.words.size() != 2) return Refuse("get takes one item: " + names);
+  const SummaryItem* item = FindSummaryItem(arguments.words[1]);
+  if (item == nullptr) return Refuse("unknown item " + arguments.words[1] + " of get; items: " + names);
+  if (auto error = OnlyOptions(arguments, "get", {"raw"}); !error.empty()) return Refuse(error);
+  Plan plan;
+  plan.run = [item, raw = arguments.options.contains("raw")](OpenOmbrel& ombrel, std::ostream&) {
+    const std::vector<std::string> unread = ReadWholeState(ombrel.reports());
+    if (std::find(unread.begin(), unread.end(), item->group) != unread.end()) {
+      return Failed(kExitDeviceError, "could not read " + item->group);
+    }
+    const bool clock = item->name == "clock";
+    DeviceOutcome outcome;
+    outcome.document = {{"item", item->name},
+                        {"value", ItemValueText(*item, ombrel.record())},
+                        {"values", FieldsDocument(ombrel.record(), item->fields, clock)}};
+    outcome.text = raw ? FieldLines(ombrel.record(), item->fields, clock)
+                       : ItemLine(*item, ombrel.record());
+    return outcome;
+  };
+  return plan;
+}
+
 Plan SetPlan(const CtlArguments& arguments, const CtlEnvironment& environment) {
   const std::vector<std::string> words(arguments.words.begin() + 1, arguments.words.end());
-  SetItemParse parsed = ParseSetItem(words, arguments.options, environment.clock);
+  CtlArguments::Options itemOptions = arguments.options;
+  const bool raw = itemOptions.erase("raw") > 0;
+  SetItemParse parsed = ParseSetItem(words, itemOptions, environment.clock);
   if (!parsed.change) return Refuse(parsed.error);
   Plan plan;
-  plan.run = [change = *parsed.change](OpenOmbrel& ombrel, std::ostream&) {
+  plan.run = [change = *parsed.change, raw](OpenOmbrel& ombrel, std::ostream&) {
     if (std::string error = ReadStateFirst(ombrel); !error.empty()) {
       return Failed(kExitDeviceError, error);
     }
@@ -72,11 +113,17 @@ Plan SetPlan(const CtlArguments& arguments, const CtlEnvironment& environment) {
     const std::vector<std::string> mismatches = SetMismatches(change, written, ombrel.record());
     const json values =
         FieldsDocument(ombrel.record(), change.verified, change.clockToleranceSeconds >= 0);
+    const SummaryItem* item = FindSummaryItem(change.item);
+    const std::string value = item != nullptr ? ItemValueText(*item, ombrel.record()) : "";
     outcome.document = {{"item", change.item},
+                        {"value", value},
                         {"values", values},
                         {"verified", mismatches.empty()},
                         {"mismatches", mismatches}};
-    outcome.text = FieldLines(ombrel.record(), change.verified, change.clockToleranceSeconds >= 0);
+    // The item as `show` writes it, from what the device gave back.
+    outcome.text = raw || item == nullptr
+                       ? FieldLines(ombrel.record(), change.verified, change.clockToleranceSeconds >= 0)
+                       : ItemLine(*item, ombrel.record());
     if (!mismatches.empty()) {
       outcome.exitCode = kExitVerificationFailed;
       outcome.error = "the device holds another value than was written: ";
@@ -122,7 +169,7 @@ Plan ResetPlan(const CtlArguments& arguments) {
     bool cleared = true;
     for (RecordField field : fields) cleared = cleared && device::FieldValue(ombrel.record(), field) == 0;
     outcome.document = {{"values", values}, {"verified", cleared}};
-    outcome.text = FieldLines(ombrel.record(), fields, false);
+    outcome.text = ItemLine(*FindSummaryItem(usage ? "usage" : "battery"), ombrel.record());
     if (!cleared) {
       outcome.exitCode = kExitVerificationFailed;
       outcome.error = "the device still reports counts after the " + command;

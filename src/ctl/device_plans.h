@@ -9,6 +9,7 @@
 namespace ombrel::ctl {
 
 Plan ShowPlan(const CtlArguments& arguments);
+Plan GetPlan(const CtlArguments& arguments);
 Plan SetPlan(const CtlArguments& arguments, const CtlEnvironment& environment);
 Plan ResetPlan(const CtlArguments& arguments);
 Plan SelfTestPlan(const CtlArguments& arguments, const CtlEnvironment& environment);

@@ -129,6 +129,8 @@ TEST_F(OmbrelctlJsonTest, EveryCommandWritesTheDocumentedLayout) {
       {{single, "measurements", "download", "--json", archive}, 0, ""},
       {{single, "list", "--json"}, 0, ""},
       {{single, "show", "--json"}, 0, ""},
+      {{single, "get", "alarm", "--json"}, 0, ""},
+      {{single, "get", "--json"}, 2, "usage"},
       {{single, "set", "language", "en", "--json"}, 0, ""},
       {{single, "set", "intensity", "--min=90", "--json"}, 2, "usage"},
       {{single, "set", "language", "xx", "--json"}, 2, "usage"},

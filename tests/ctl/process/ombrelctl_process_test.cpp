@@ -171,13 +171,59 @@ TEST_F(OmbrelctlProcessTest, ShowJsonCarriesEveryCodecFieldWithItsWords) {
   EXPECT_TRUE(Sent().empty()) << "show writes nothing";
 }
 
-TEST_F(OmbrelctlProcessTest, ShowTextPutsTheWordsBesideTheNumbers) {
-  const CtlRun run = OnFirst({"show"});
+// show is a summary for people; --raw gives the codec's fields with their words.
+TEST_F(OmbrelctlProcessTest, ShowSummarisesTheDeviceAndRawGivesTheCodecFields) {
+  json dawn = Device();
+  dawn["state"]["dawnEnabled"] = 1;
+  dawn["state"]["ledRgbMode"] = 1;
+  const CtlRun run = OnFirst({"show"}, {{"devices", {dawn}}});
   ASSERT_EQ(run.exit, 0) << run.err;
-  EXPECT_NE(run.out.find("language_index: 1 (Deutsch)\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("melody_index: 2 (Indiana Jones)\n"), std::string::npos);
-  EXPECT_NE(run.out.find("clock_weekday: 0 (Sunday)\n"), std::string::npos);
-  EXPECT_NE(run.out.find("alarm_minute: 30\n"), std::string::npos);
+  EXPECT_EQ(run.out,
+            "clock: Sunday 2017-03-05 22:50:07\n"
+            "alarm: 07:30, on, dawn on (held at 07:20)\n"
+            "melody: 2 (Indiana Jones)\n"
+            "language: de (Deutsch)\n"
+            "sleep-induction: 30 min\n"
+            "light-therapy: off\n"
+            "led: rgb, red 4660, green 3, blue 4\n"
+            "intensity: 20 % to 80 %\n"
+            "usage: sleep induction 2 days 4 h 30 min, light therapy 0 days 1 h 15 min\n"
+            "battery: 12 connections, 5 full charges\n"
+            "records: sleep induction 3, light therapy 2\n");
+  const CtlRun raw = OnFirst({"show", "--raw"});
+  ASSERT_EQ(raw.exit, 0) << raw.err;
+  EXPECT_NE(raw.out.find("language_index: 1 (Deutsch)\n"), std::string::npos) << raw.out;
+  EXPECT_NE(raw.out.find("melody_index: 2 (Indiana Jones)\n"), std::string::npos);
+  EXPECT_NE(raw.out.find("clock_weekday: 0 (Sunday)\n"), std::string::npos);
+  EXPECT_NE(raw.out.find("alarm_minute: 30\n"), std::string::npos);
+}
+
+// get reads one item, by the names set takes, as show writes it.
+TEST_F(OmbrelctlProcessTest, GetReadsOneItem) {
+  struct Case {
+    std::string item;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      {"alarm", "alarm: 07:30, on, dawn off\n"},
+      {"language", "language: de (Deutsch)\n"},
+      {"intensity", "intensity: 20 % to 80 %\n"},
+      {"records", "records: sleep induction 3, light therapy 2\n"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.item);
+    const CtlRun run = OnFirst({"get", each.item});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.out, each.line);
+    EXPECT_TRUE(Sent().empty()) << "get writes nothing";
+  }
+  const CtlRun asJson = OnFirst({"get", "melody", "--json"});
+  ASSERT_EQ(asJson.exit, 0) << asJson.err;
+  EXPECT_EQ(ResultOf(asJson)["value"], "2 (Indiana Jones)");
+  EXPECT_EQ(ResultOf(asJson)["values"]["melody_index"], 2);
+  const CtlRun unknown = OnFirst({"get", "volume"});
+  EXPECT_EQ(unknown.exit, 2);
+  EXPECT_NE(unknown.err.find("unknown item volume of get"), std::string::npos) << unknown.err;
 }
 
 TEST_F(OmbrelctlProcessTest, ListNamesEveryAttachedOmbrel) {
@@ -215,19 +261,19 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
   };
   const std::vector<Case> cases{
       {{"set", "language", "en"}, [](DeviceRecord& r) { r.languageIndex = 2; },
-       {&device::kSettingsReport}, "language_index: 2 (English)"},
+       {&device::kSettingsReport}, "language: en (English)"},
       {{"set", "sleep-induction", "50"}, [](DeviceRecord& r) { r.sleepInductionMinutes = 50; },
-       {&device::kSettingsReport}, "sleep_induction_minutes: 50"},
+       {&device::kSettingsReport}, "sleep-induction: 50 min"},
       {{"set", "melody", "Hymne CH"}, [](DeviceRecord& r) { r.melodyIndex = 3; },
-       {&device::kSettingsReport}, "melody_index: 3 (Swiss anthem)"},
+       {&device::kSettingsReport}, "melody: 3 (Swiss anthem)"},
       {{"set", "light-therapy", "on"}, [](DeviceRecord& r) { r.lightTherapyOn = 1; },
-       {&device::kSettingsReport}, "light_therapy_on: 1"},
+       {&device::kSettingsReport}, "light-therapy: on"},
       {{"set", "intensity", "--min=10", "--max=90"},
        [](DeviceRecord& r) {
          r.intensityMinPercent = 10;
          r.intensityMaxPercent = 90;
        },
-       {&device::kSettingsReport}, "intensity_max_percent: 90"},
+       {&device::kSettingsReport}, "intensity: 10 % to 90 %"},
       // Dawn on: the wire carries the time ten minutes early, across midnight.
       {{"set", "alarm", "00:05", "--on", "--dawn=on"},
        [](DeviceRecord& r) {
@@ -235,14 +281,14 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
          r.alarmMinute = 5;
          r.dawnEnabled = 1;
        },
-       {&device::kAlarmReport}, "alarm_minute: 5"},
+       {&device::kAlarmReport}, "alarm: 00:05, on, dawn on (held at 23:55)"},
       {{"set", "alarm", "06:45", "--off"},
        [](DeviceRecord& r) {
          r.alarmHour = 6;
          r.alarmMinute = 45;
          r.alarmFlags = 3;
        },
-       {&device::kAlarmReport}, "alarm_flags: 3"},
+       {&device::kAlarmReport}, "alarm: 06:45, off, dawn off"},
       {{"set", "clock", "2031-07-14T08:09:10"},
        [](DeviceRecord& r) {
          r.clockYear = 31;
@@ -253,7 +299,7 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
          r.clockSecond = 10;
          r.clockWeekday = 1;
        },
-       {&device::kClockReport, &device::kCenturyReport}, "clock: 2031-07-14T08:09:10"},
+       {&device::kClockReport, &device::kCenturyReport}, "clock: Monday 2031-07-14 08:09:10"},
       // A mode goes out as the dialog's mode switch: settings, then the LED test.
       {{"set", "led", "rgb", "--red=513", "--green=6", "--blue=7"},
        [](DeviceRecord& r) {
@@ -262,20 +308,22 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
          r.ledGreen = 6;
          r.ledBlue = 7;
        },
-       {&device::kSettingsReport, &device::kLedTestReport}, "led_red: 513"},
-      {{"set", "led", "off"}, [](DeviceRecord&) {}, {&device::kLedTestReport}, "led_rgb_mode: 0"},
+       {&device::kSettingsReport, &device::kLedTestReport}, "led: rgb, red 513, green 6, blue 7"},
+      {{"set", "led", "off"}, [](DeviceRecord&) {}, {&device::kLedTestReport},
+       "led: off, red 4660, green 3, blue 4"},
       {{"battery", "reset", "--yes"},
        [](DeviceRecord& r) {
          r.batteryConnectionCount = 0;
          r.batteryFullChargeCount = 0;
        },
-       {&device::kStatusReport}, "battery_connection_count: 0"},
+       {&device::kStatusReport}, "battery: 0 connections, 0 full charges"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.command[1] + " " + each.command.back());
     const CtlRun run = OnFirst(each.command);
     ASSERT_EQ(run.exit, 0) << run.err;
-    EXPECT_NE(run.out.find(each.printed + "\n"), std::string::npos) << run.out;
+    // The item as show writes it, and nothing else.
+    EXPECT_EQ(run.out, each.printed + "\n");
     DeviceRecord expected = FirstRecord();
     each.change(expected);
     std::vector<Bytes> wanted;
