@@ -44,7 +44,8 @@ Commands:
   show [--raw]               the device's state, one line per item; --raw:
                              every field of the settings codec
   get ITEM [--raw]           one item, as show writes it
-  set ITEM VALUE...          write one setting, read it back, print it
+  set ITEM VALUE... [ITEM VALUE...]
+                             write settings, read them back, print them
   measurements download      the stored measurements
   measurements erase LIST    erase one list after downloading it
   usage reset --yes          clear the usage times
@@ -79,7 +80,7 @@ sleep-induction, light-therapy, led, intensity) or one of the counters
 (usage, battery, records), and prints it as `show` does; --raw prints its
 codec fields. Nothing is written.
 )"},
-    {"set", R"(Usage: ombrelctl set ITEM VALUE [OPTIONS]
+    {"set", R"(Usage: ombrelctl set ITEM VALUE [OPTIONS] [ITEM VALUE [OPTIONS]]...
 
 Each item sends the reports the dialog's control sends for the same change,
 then reads them back and prints what the device now holds, as `show`
@@ -97,6 +98,11 @@ Items:
   light-therapy on|off
   led off|dawn|rgb [--red=0..65535 --green=0..255 --blue=0..255]
   intensity [--min=1..100] [--max=1..100]   the minimum not above the maximum
+
+Several items in one run (set alarm 07:30 --on language fr clock now) are
+all checked against the device's state before anything is written; each
+report then goes out once, in the dialogs' order (clock, alarm, settings,
+LED test), and is read back once. An option goes to the item it belongs to.
 
 Exit code 3 when the value read back differs from the value written.
 )"},

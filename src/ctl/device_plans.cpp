@@ -11,6 +11,7 @@
 #include "ctl/item_summary.h"
 #include "ctl/json_envelope.h"
 #include "ctl/self_test_run.h"
+#include "ctl/set_batch.h"
 #include "ctl/set_items.h"
 #include "parameters/counter_resets.h"
 
@@ -95,35 +96,38 @@ Plan SetPlan(const CtlArguments& arguments, const CtlEnvironment& environment) {
   const std::vector<std::string> words(arguments.words.begin() + 1, arguments.words.end());
   CtlArguments::Options itemOptions = arguments.options;
   const bool raw = itemOptions.erase("raw") > 0;
-  SetItemParse parsed = ParseSetItem(words, itemOptions, environment.clock);
-  if (!parsed.change) return Refuse(parsed.error);
+  SetBatchParse parsed = ParseSetBatch(words, itemOptions, environment.clock);
+  if (!parsed.batch) return Refuse(parsed.error);
   Plan plan;
-  plan.run = [change = *parsed.change, raw](OpenOmbrel& ombrel, std::ostream&) {
+  plan.run = [batch = *parsed.batch, raw](OpenOmbrel& ombrel, std::ostream&) {
     if (std::string error = ReadStateFirst(ombrel); !error.empty()) {
       return Failed(kExitDeviceError, error);
     }
-    if (std::string refused = change.apply(ombrel.record()); !refused.empty()) {
+    // Every item is applied before the first report goes.
+    if (std::string refused = ApplyBatch(batch, ombrel.record()); !refused.empty()) {
       return Failed(kExitUsageError, refused + "; nothing was written");
     }
     const device::DeviceRecord written = ombrel.record();
-    if (!change.exchange(ombrel.reports())) {
-      return Failed(kExitDeviceError, "the device did not take the " + change.item + " reports");
+    if (std::string failed = ExchangeBatch(batch, ombrel.reports()); !failed.empty()) {
+      return Failed(kExitDeviceError, failed);
     }
     DeviceOutcome outcome;
-    const std::vector<std::string> mismatches = SetMismatches(change, written, ombrel.record());
-    const json values =
-        FieldsDocument(ombrel.record(), change.verified, change.clockToleranceSeconds >= 0);
-    const SummaryItem* item = FindSummaryItem(change.item);
-    const std::string value = item != nullptr ? ItemValueText(*item, ombrel.record()) : "";
-    outcome.document = {{"item", change.item},
-                        {"value", value},
-                        {"values", values},
-                        {"verified", mismatches.empty()},
-                        {"mismatches", mismatches}};
-    // The item as `show` writes it, from what the device gave back.
-    outcome.text = raw || item == nullptr
-                       ? FieldLines(ombrel.record(), change.verified, change.clockToleranceSeconds >= 0)
-                       : ItemLine(*item, ombrel.record());
+    std::vector<std::string> mismatches;
+    json items = json::array();
+    for (const SetChange& change : batch.changes) {
+      for (std::string& mismatch : SetMismatches(change, written, ombrel.record())) {
+        mismatches.push_back(std::move(mismatch));
+      }
+      const bool clock = change.clockToleranceSeconds >= 0;
+      const SummaryItem* item = FindSummaryItem(change.item);
+      items.push_back({{"item", change.item},
+                       {"value", item != nullptr ? ItemValueText(*item, ombrel.record()) : ""},
+                       {"values", FieldsDocument(ombrel.record(), change.verified, clock)}});
+      // The item as `show` writes it, from what the device gave back.
+      outcome.text += raw || item == nullptr ? FieldLines(ombrel.record(), change.verified, clock)
+                                             : ItemLine(*item, ombrel.record());
+    }
+    outcome.document = {{"items", items}, {"verified", mismatches.empty()}, {"mismatches", mismatches}};
     if (!mismatches.empty()) {
       outcome.exitCode = kExitVerificationFailed;
       outcome.error = "the device holds another value than was written: ";
@@ -135,7 +139,6 @@ Plan SetPlan(const CtlArguments& arguments, const CtlEnvironment& environment) {
   };
   return plan;
 }
-
 
 Plan ResetPlan(const CtlArguments& arguments) {
   const std::string& what = arguments.words[0];

@@ -14,7 +14,6 @@ namespace {
 
 using device::DeviceRecord;
 using device::RecordField;
-using device::ReportOperations;
 using Options = std::map<std::string, std::string>;
 
 // The intensity spins' interlocked ranges: the minimum from 1 to the
@@ -91,11 +90,6 @@ long long ClockSeconds(const DeviceRecord& record) {
          record.clockSecond;
 }
 
-// What the settings-report controls send: report 0x04 and its read-back.
-bool SettingsExchange(ReportOperations& reports) {
-  return reports.WriteSettings() && reports.ReadSettings();
-}
-
 SetItemParse RefuseItem(std::string error) { return {std::nullopt, std::move(error)}; }
 
 SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window::LocalClock clock) {
@@ -124,11 +118,7 @@ SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window:
     return std::string();
   };
   // As the system-time command: both reports go out, then both are read back.
-  change.exchange = [](ReportOperations& reports) {
-    const bool clockSent = reports.WriteClock();
-    const bool centurySent = reports.WriteCentury();
-    return clockSent && centurySent && reports.ReadClock() && reports.ReadCentury();
-  };
+  change.writes = {SetReport::clock, SetReport::century};
   change.verified = {RecordField::clockWeekday};
   change.clockToleranceSeconds = kClockToleranceSeconds;
   return {change, ""};
@@ -172,9 +162,7 @@ SetItemParse ParseAlarmItem(const std::vector<std::string>& values, const Option
     }
     return std::string();
   };
-  change.exchange = [](ReportOperations& reports) {
-    return reports.WriteAlarm() && reports.ReadAlarm();
-  };
+  change.writes = {SetReport::alarm};
   change.verified = {RecordField::alarmHour, RecordField::alarmMinute, RecordField::alarmFlags,
                      RecordField::dawnEnabled};
   return {change, ""};
@@ -183,7 +171,7 @@ SetItemParse ParseAlarmItem(const std::vector<std::string>& values, const Option
 SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::string>& values) {
   SetChange change;
   change.item = item;
-  change.exchange = SettingsExchange;
+  change.writes = {SetReport::settings};
   if (item == "language") {
     const std::optional<int> language = values.size() == 1 ? LanguageForCode(values[0]) : std::nullopt;
     if (!language) return RefuseItem("set language takes fr, de, en, it, sr or hu");
@@ -269,10 +257,8 @@ SetItemParse ParseLedItem(const std::vector<std::string>& values, const Options&
     return std::string();
   };
   // Switching off sends report 0x06 alone; a mode sends 0x04, then 0x06 if that went.
-  change.exchange = [off = mode == "off"](ReportOperations& reports) {
-    if (!off && !reports.WriteSettings()) return false;
-    return reports.WriteLedTest() && reports.ReadLedTest();
-  };
+  change.writes = mode == "off" ? std::vector{SetReport::ledTest}
+                                : std::vector{SetReport::settings, SetReport::ledTest};
   change.verified = {RecordField::ledDawnMode, RecordField::ledRgbMode, RecordField::ledRed,
                      RecordField::ledGreen, RecordField::ledBlue};
   return {change, ""};
@@ -309,7 +295,7 @@ SetItemParse ParseIntensityItem(const std::vector<std::string>& values, const Op
     record.intensityMaxPercent = static_cast<std::uint8_t>(newMaximum);
     return std::string();
   };
-  change.exchange = SettingsExchange;
+  change.writes = {SetReport::settings};
   change.verified = {RecordField::intensityMinPercent, RecordField::intensityMaxPercent};
   return {change, ""};
 }

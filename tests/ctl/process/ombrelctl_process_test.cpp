@@ -347,10 +347,67 @@ TEST_F(OmbrelctlProcessTest, SetJsonReportsTheValuesReadBack) {
   const CtlRun run = OnFirst({"set", "language", "hu", "--json"});
   ASSERT_EQ(run.exit, 0) << run.err;
   const json result = ResultOf(run);
-  EXPECT_EQ(result["item"], "language");
-  EXPECT_EQ(result["values"]["language_index"], 5);
-  EXPECT_EQ(result["values"]["language_name"], "Magyar");
+  ASSERT_EQ(result["items"].size(), 1u);
+  EXPECT_EQ(result["items"][0]["item"], "language");
+  EXPECT_EQ(result["items"][0]["value"], "hu (Magyar)");
+  EXPECT_EQ(result["items"][0]["values"]["language_index"], 5);
+  EXPECT_EQ(result["items"][0]["values"]["language_name"], "Magyar");
   EXPECT_EQ(result["verified"], true);
+}
+
+// Several items in one run: each report goes out once, in the dialogs' order,
+// after every item was checked against the device's state.
+TEST_F(OmbrelctlProcessTest, SetTakesSeveralItemsAndSendsEachReportOnce) {
+  const CtlRun run = OnFirst({"set", "intensity", "--max=90", "led", "rgb", "--red=5", "language",
+                              "fr", "alarm", "06:45", "--on", "--dawn=on", "clock",
+                              "2031-07-14T08:09:10"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "clock: Monday 2031-07-14 08:09:10\n"
+            "alarm: 06:45, on, dawn on (held at 06:35)\n"
+            "language: fr (Français)\n"
+            "led: rgb, red 5, green 3, blue 4\n"
+            "intensity: 20 % to 90 %\n");
+  DeviceRecord expected = FirstRecord();
+  expected.clockYear = 31;
+  expected.clockMonth = 7;
+  expected.clockDay = 14;
+  expected.clockHour = 8;
+  expected.clockMinute = 9;
+  expected.clockSecond = 10;
+  expected.clockWeekday = 1;
+  expected.alarmHour = 6;
+  expected.alarmMinute = 45;
+  expected.dawnEnabled = 1;
+  expected.languageIndex = 0;
+  expected.ledRgbMode = 1;
+  expected.ledRed = 5;
+  expected.intensityMaxPercent = 90;
+  std::vector<Bytes> wanted;
+  for (const auto* layout : {&device::kClockReport, &device::kCenturyReport, &device::kAlarmReport,
+                             &device::kSettingsReport, &device::kLedTestReport}) {
+    wanted.push_back(Encoded(*layout, expected));
+  }
+  EXPECT_EQ(Sent(), wanted);
+
+  struct Refusal {
+    std::vector<std::string> command;
+    std::string says;
+  };
+  const std::vector<Refusal> refusals{
+      // The language is good, but the minimum does not fit the device's maximum: nothing goes.
+      {{"set", "language", "fr", "intensity", "--min=90"}, "would exceed the maximum 80"},
+      {{"set", "alarm", "07:00", "--on", "language", "xx"}, "fr, de, en, it, sr or hu"},
+      {{"set", "language", "fr", "language", "de"}, "set gives language twice"},
+      {{"set", "language", "fr", "melody", "1", "--red=3"}, "--red belongs to set led"},
+  };
+  for (const Refusal& each : refusals) {
+    SCOPED_TRACE(each.says);
+    const CtlRun refused = OnFirst(each.command);
+    EXPECT_EQ(refused.exit, 2) << refused.err;
+    EXPECT_NE(refused.err.find(each.says), std::string::npos) << refused.err;
+    EXPECT_TRUE(Sent().empty());
+  }
 }
 
 // A value the dialogs would not take is refused with what they take, and nothing is sent.
