@@ -11,8 +11,8 @@ namespace {
 constexpr std::array<std::string_view, 11> kValueOptions{
     "dawn", "red",    "green",        "blue",    "min", "max",
     "list", "format", "step-timeout", "archive", "from"};
-constexpr std::array<std::string_view, 6> kSwitches{"on",  "off",   "no-archive",
-                                                    "yes", "force", "raw"};
+constexpr std::array<std::string_view, 7> kSwitches{"on",  "off",   "no-archive", "yes",
+                                                    "force", "raw", "dry-run"};
 
 struct Option {
   std::string name;

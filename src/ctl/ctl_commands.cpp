@@ -23,6 +23,7 @@ Plan MakePlan(const CtlArguments& arguments, const CtlEnvironment& environment, 
   if (command == "show") return ShowPlan(arguments);
   if (command == "set") return SetPlan(arguments, environment);
   if (command == "get") return GetPlan(arguments);
+  if (command == "apply") return ApplyPlan(arguments, environment);
   if (command == "measurements") {
     const std::string action = arguments.words.size() > 1 ? arguments.words[1] : "";
     if (action == "download") return DownloadPlan(arguments, environment, err);

@@ -44,6 +44,7 @@ Commands:
   show [--raw]               the device's state, one line per item; --raw:
                              every field of the settings codec
   get ITEM [--raw]           one item, as show writes it
+  apply FILE [--dry-run]     write a profile where the device differs
   set ITEM VALUE... [ITEM VALUE...]
                              write settings, read them back, print them
   measurements download      the stored measurements
@@ -56,7 +57,7 @@ Commands:
 
 )";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kCommands{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kCommands{{
     {"list", R"(Usage: ombrelctl list [--json]
 
 One line per attached Ombrel: its entry (what --device=N takes), its path
@@ -72,6 +73,19 @@ counters and the records in each list. --raw prints the settings codec's
 fields instead (clock_hour, alarm_minute, language_index ...), with the
 language, melody and weekday names beside them. The JSON result holds
 the fields and, under "summary", each item's line.
+)"},
+    {"apply", R"(Usage: ombrelctl apply FILE [--dry-run]
+
+Writes the profile FILE, a JSON object of set's items and values, to the
+device where it differs from what the device holds, then reads it back:
+  {"alarm": {"time": "07:30", "on": true, "dawn": false}, "melody": 2,
+   "language": "fr", "sleep-induction": 30, "light-therapy": false,
+   "led": {"mode": "off"}, "intensity": {"min": 20, "max": 80},
+   "clock": "now"}
+Every item is optional. The whole profile is checked against the device's
+state before anything is written. `ombrelctl show --json` of one device
+is a profile (without the clock). --dry-run prints what would change.
+`ombrelctl --all apply clinic.json` prepares a shelf.
 )"},
     {"get", R"(Usage: ombrelctl get ITEM [--raw]
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ctl/clock_range.h"
+#include "ctl/device_profile.h"
 #include "ctl/device_state.h"
 #include "ctl/item_summary.h"
 #include "ctl/json_envelope.h"
@@ -55,6 +56,8 @@ Plan ShowPlan(const CtlArguments& arguments) {
     const std::vector<std::string> unread = ReadWholeState(ombrel.reports());
     outcome.document = StateDocument(ombrel.record(), unread);
     outcome.document["summary"] = SummaryDocument(ombrel.record(), unread);
+    // What `apply` takes to prepare another device the same way.
+    if (unread.empty()) outcome.document["profile"] = ProfileOf(ombrel.record());
     outcome.text = raw ? StateText(ombrel.record(), unread) : SummaryText(ombrel.record(), unread);
     if (!unread.empty()) {
       outcome.exitCode = kExitDeviceError;

@@ -119,6 +119,8 @@ TEST_F(OmbrelctlJsonTest, EveryCommandWritesTheDocumentedLayout) {
       "--simulate=" + Scenario({{"devices", {{{"acknowledgesSelfTest", false}}}}}, "silent.json");
   const std::string archive = "--archive=" + scratch_.Path("archive.sqlite");
   const std::string csv = scratch_.Path("out.csv");
+  const std::string profile = scratch_.Path("profile.json");
+  std::ofstream(profile) << R"({"language": "it", "intensity": {"max": 90}})";
 
   struct Case {
     std::vector<std::string> command;
@@ -131,6 +133,9 @@ TEST_F(OmbrelctlJsonTest, EveryCommandWritesTheDocumentedLayout) {
       {{single, "show", "--json"}, 0, ""},
       {{single, "get", "alarm", "--json"}, 0, ""},
       {{single, "get", "--json"}, 2, "usage"},
+      {{single, "apply", profile, "--json"}, 0, ""},
+      {{single, "apply", profile, "--dry-run", "--json"}, 0, ""},
+      {{single, "apply", scratch_.Path("none.json"), "--json"}, 2, "usage"},
       {{single, "set", "language", "en", "--json"}, 0, ""},
       {{single, "set", "intensity", "--min=90", "--json"}, 2, "usage"},
       {{single, "set", "language", "xx", "--json"}, 2, "usage"},

@@ -826,5 +826,58 @@ TEST_F(OmbrelctlProcessTest, HistoryTakesEveryDeviceForm) {
   EXPECT_NE(other.err.find("VIRT-0002"), std::string::npos) << other.err;
 }
 
+// A profile is written where the device differs, then read back; the
+// document of `show --json` is a profile.
+TEST_F(OmbrelctlProcessTest, ApplyWritesOnlyWhatDiffersFromTheProfile) {
+  json other = Device();
+  other["state"]["languageIndex"] = 0;
+  other["state"]["melodyIndex"] = 5;
+  const CtlRun shown = OnFirst({"show", "--json"}, {{"devices", {other}}});
+  ASSERT_EQ(shown.exit, 0) << shown.err;
+  const std::string profile = scratch_.Path("profile.json");
+  std::ofstream(profile) << shown.out;
+
+  const CtlRun dry = OnFirst({"apply", profile, "--dry-run"});
+  ASSERT_EQ(dry.exit, 0) << dry.err;
+  EXPECT_EQ(dry.out,
+            "language: de (Deutsch) -> fr (Français)\n"
+            "melody: 2 (Indiana Jones) -> 5 (La Marseillaise)\n");
+  EXPECT_TRUE(Sent().empty()) << "a dry run writes nothing";
+
+  const CtlRun applied = OnFirst({"apply", profile});
+  ASSERT_EQ(applied.exit, 0) << applied.err;
+  EXPECT_EQ(applied.out, dry.out);
+  DeviceRecord expected = FirstRecord();
+  expected.languageIndex = 0;
+  expected.melodyIndex = 5;
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Encoded(device::kSettingsReport, expected)});
+
+  const CtlRun same = OnFirst({"apply", profile}, {{"devices", {other}}});
+  ASSERT_EQ(same.exit, 0) << same.err;
+  EXPECT_EQ(same.out, "already as the profile\n");
+  EXPECT_TRUE(Sent().empty());
+
+  struct Refusal {
+    std::string profile;
+    std::string says;
+  };
+  const std::vector<Refusal> refusals{
+      {R"({"volume": 3})", "item volume is none of set's items"},
+      {R"({"language": "fr", "intensity": {"min": 90}})", "would exceed the maximum 80"},
+      {R"({"alarm": {"time": "25:00", "on": true}})", "HH:MM"},
+      {R"({"language": )", "is not JSON"},
+      {R"({"tool": "ombrelctl", "devices": []})", "holds no profile of one device"},
+  };
+  for (const Refusal& each : refusals) {
+    SCOPED_TRACE(each.profile);
+    const std::string bad = scratch_.Path("bad.json");
+    std::ofstream(bad) << each.profile;
+    const CtlRun refused = OnFirst({"apply", bad});
+    EXPECT_EQ(refused.exit, 2) << refused.err;
+    EXPECT_NE(refused.err.find(each.says), std::string::npos) << refused.err;
+    EXPECT_TRUE(Sent().empty());
+  }
+}
+
 }  // namespace
 }  // namespace ombrel::ctl
