@@ -2,14 +2,19 @@
 #include "ctl/ctl_commands.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <sstream>
 
 #include "ctl/attached_ombrels.h"
 #include "ctl/command_plan.h"
 #include "ctl/device_plans.h"
+#include "ctl/device_workers.h"
 #include "ctl/exit_codes.h"
 #include "ctl/json_envelope.h"
 #include "ctl/measurement_plans.h"
 #include "ctl/open_ombrel.h"
+#include "ctl/serialised_hid_library.h"
 #include "device/device_strings.h"
 
 namespace ombrel::ctl {
@@ -81,6 +86,67 @@ void PrintError(std::ostream& err, const std::string& error) {
   err << kToolName << ": " << error << "\n";
 }
 
+DeviceOutcome RunOnDevice(const Plan& plan, device::HidLibrary& library,
+                          const AttachedOmbrel& attached, std::ostream& live) {
+  std::string openError;
+  bool denied = false;
+  if (auto ombrel = OpenOmbrel::Open(library, attached, &openError, &denied)) {
+    return plan.run(*ombrel, live);
+  }
+  return Failed(kExitDeviceError, openError, denied ? kErrorAccessDenied : kErrorDeviceError);
+}
+
+using Finish = std::function<void(std::size_t, const DeviceOutcome&)>;
+
+// --all: one worker per device, each result printed as it ends, then how
+// many went well. The archive stays on this thread, one call at a time.
+void RunInParallel(const CtlArguments& arguments, const CtlEnvironment& environment,
+                   device::HidLibrary& library, const std::vector<AttachedOmbrel>& chosen,
+                   bool labelled, std::ostream& out, std::ostream& err, const Finish& finish) {
+  SerialisedHidLibrary serialised(library);
+  DeviceWorkers workers;
+  std::optional<RelayedArchive> relay;
+  if (environment.archive != nullptr) relay.emplace(workers, *environment.archive);
+  CtlEnvironment workerEnvironment = environment;
+  workerEnvironment.archive = relay ? &*relay : nullptr;
+  // Progress lines of several devices would overwrite each other.
+  workerEnvironment.stderrIsTerminal = false;
+  struct Slot {
+    std::ostringstream live;
+    std::ostringstream err;
+    Plan plan;
+    DeviceOutcome outcome;
+  };
+  std::vector<Slot> slots(chosen.size());
+  for (Slot& slot : slots) slot.plan = MakePlan(arguments, workerEnvironment, slot.err);
+  std::set<std::string> noted;  // a note every device would give is given once
+  std::size_t ended = 0;
+  std::vector<std::string> failed;
+  workers.Run(
+      chosen.size(),
+      [&](std::size_t i) { slots[i].outcome = RunOnDevice(slots[i].plan, serialised, chosen[i], slots[i].live); },
+      [&](std::size_t i) {
+        std::istringstream notes(slots[i].err.str());
+        for (std::string line; std::getline(notes, line);) {
+          if (noted.insert(line).second) err << line << "\n";
+        }
+        if (labelled) out << "== " << DeviceLine(chosen[i]) << " ==\n";
+        if (labelled) out << slots[i].live.str();
+        finish(i, slots[i].outcome);
+        ++ended;
+        const bool ok = slots[i].outcome.exitCode == kExitSuccess;
+        if (!ok) failed.push_back(DeviceLine(chosen[i]));
+        if (!arguments.quiet) {
+          err << kToolName << ": [" << ended << "/" << chosen.size() << "] " << DeviceLine(chosen[i])
+              << ": " << (ok ? "ok" : "failed") << "\n";
+        }
+      });
+  if (arguments.quiet) return;
+  err << kToolName << ": " << chosen.size() - failed.size() << " ok, " << failed.size() << " failed";
+  for (std::size_t i = 0; i < failed.size(); ++i) err << (i == 0 ? ": " : "; ") << failed[i];
+  err << "\n";
+}
+
 }  // namespace
 
 std::string JsonText(const json& document) {
@@ -138,19 +204,13 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
   const OmbrelChoice choice = ChooseOmbrels(everyOmbrel, arguments.device, arguments.all);
   if (choice.chosen.empty()) return runError(ChoiceErrorCode(choice), choice.error, choice.exitCode);
   const bool text = !arguments.json && !arguments.quiet;
+  const bool labelled = text && arguments.all && plan.labelled;
   if (text) out << plan.preamble;
   int exitCode = kExitSuccess;
-  json results = json::array();
-  for (const AttachedOmbrel& attached : choice.chosen) {
-    if (text && arguments.all && plan.labelled) out << "== " << DeviceLine(attached) << " ==\n";
-    std::string openError;
-    bool denied = false;
-    DeviceOutcome outcome;
-    if (auto ombrel = OpenOmbrel::Open(library, attached, &openError, &denied)) {
-      outcome = plan.run(*ombrel, out);
-    } else {
-      outcome = Failed(kExitDeviceError, openError, denied ? kErrorAccessDenied : kErrorDeviceError);
-    }
+  std::vector<json> results(choice.chosen.size());
+  // What one device's outcome adds to the run, as soon as it is known.
+  const auto finish = [&](std::size_t index, const DeviceOutcome& outcome) {
+    const AttachedOmbrel& attached = choice.chosen[index];
     if (text) out << outcome.text << std::flush;
     if (!outcome.error.empty()) {
       PrintError(err, (arguments.all ? DeviceLine(attached) + ": " : std::string()) + outcome.error);
@@ -161,13 +221,21 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
     // A device that failed before it answered has no result to give.
     json result = outcome.document;
     if (failed && result.empty()) result = nullptr;
-    results.push_back({{"device", DeviceDocument(attached)},
-                       {"result", result},
-                       {"error", failed ? ErrorObject(ErrorCodeOf(outcome), outcome.error)
-                                        : json(nullptr)},
-                       {"exit_code", outcome.exitCode}});
+    results[index] = {{"device", DeviceDocument(attached)},
+                      {"result", result},
+                      {"error", failed ? ErrorObject(ErrorCodeOf(outcome), outcome.error)
+                                       : json(nullptr)},
+                      {"exit_code", outcome.exitCode}};
+  };
+  if (arguments.all && choice.chosen.size() > 1) {
+    RunInParallel(arguments, environment, library, choice.chosen, labelled, out, err, finish);
+  } else {
+    for (std::size_t i = 0; i < choice.chosen.size(); ++i) {
+      if (labelled) out << "== " << DeviceLine(choice.chosen[i]) << " ==\n";
+      finish(i, RunOnDevice(plan, library, choice.chosen[i], out));
+    }
   }
-  if (arguments.json) out << JsonText(Envelope(environment.version, results)) << "\n";
+  if (arguments.json) out << JsonText(Envelope(environment.version, json(results))) << "\n";
   return exitCode;
 }
 

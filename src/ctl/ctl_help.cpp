@@ -12,8 +12,9 @@ constexpr std::string_view kCommonOptions = R"(Common options:
                      the Ombrel at entry N of `ombrelctl list`, at PATH, or
                      with that serial number (also as serial:SERIAL); a
                      number names an entry first; default: the only one
-  --all              every attached Ombrel, one after the other, each result
-                     labelled; the run goes on after a device that fails
+  --all              every attached Ombrel, all at once, each result labelled
+                     and said on stderr as it ends, then "14 ok, 2 failed:
+                     ..."; the run goes on after a device that fails
   --simulate[=FILE]  virtual Ombrels: one built-in Ombrel, or a scenario file
   --hid-trace=FILE   write every device library call to FILE (JSON lines)
   --json             one JSON document on stdout, the same layout for every

@@ -159,15 +159,16 @@ Plan DownloadPlan(const CtlArguments& arguments, const CtlEnvironment& environme
   const bool csv = format == "csv" && !arguments.json;
   plan.labelled = !csv;
   if (csv) plan.preamble = std::string(kMeasurementCsvHeader) + "\r\n";
-  plan.run = [lists = *lists, settings, csv, &err](OpenOmbrel& ombrel, std::ostream&) {
+  plan.run = [lists = *lists, settings, csv, json = arguments.json, &err](OpenOmbrel& ombrel,
+                                                                          std::ostream&) {
     DownloadStep step = DownloadAndArchive(ombrel, lists, settings, err);
     DeviceOutcome outcome;
     // The device column holds what the history export holds: the archive's key.
     const std::vector<MeasurementRow> rows = MeasurementRows(
         ArchiveIdentity(ombrel, step.result.lists), ombrel.record().clockCentury, step.result.lists);
-    outcome.document = {{"lists", ListsDocument(step.result.lists)},
-                        {"uses", MeasurementJson(rows)},
-                        {"archived", step.archived}};
+    outcome.document = {{"lists", ListsDocument(step.result.lists)}, {"archived", step.archived}};
+    // Only a JSON run prints the uses as JSON: a shelf's CSV need not build them.
+    if (json) outcome.document["uses"] = MeasurementJson(rows);
     if (csv) {
       outcome.text = MeasurementCsvRows(rows);
     } else {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -877,6 +878,48 @@ TEST_F(OmbrelctlProcessTest, ApplyWritesOnlyWhatDiffersFromTheProfile) {
     EXPECT_NE(refused.err.find(each.says), std::string::npos) << refused.err;
     EXPECT_TRUE(Sent().empty());
   }
+}
+
+// --all works on every device at once: sixteen Ombrels, the fifth refusing
+// to open. Each is said as it ends, the run sums them up, the archive
+// takes every list once, and the document lists the devices in order.
+TEST_F(OmbrelctlProcessTest, AllRunsEveryDeviceAtOnceAndSumsUp) {
+  json devices = json::array();
+  for (int i = 0; i < 16; ++i) {
+    devices.push_back(i == 4 ? Device({{"faults", {{{"at", "open"}}}}}) : Device());
+    devices.back()["recordIntervalMs"] = 1;
+  }
+  const CtlRun run = Ctl({"--simulate=" + Scenario({{"devices", devices}}), "--all",
+                          "measurements", "download", "--json", "--archive=" + ArchivePath()});
+  EXPECT_EQ(run.exit, 1) << run.err;
+  const json document = json::parse(run.out);
+  ASSERT_EQ(document["devices"].size(), 16u);
+  for (std::size_t i = 0; i < 16; ++i) {
+    SCOPED_TRACE(i);
+    const json& entry = document["devices"][i];
+    EXPECT_EQ(entry["device"]["entry"], i + 1);
+    if (i == 4) {
+      EXPECT_EQ(entry["exit_code"], 1);
+      continue;
+    }
+    EXPECT_EQ(entry["exit_code"], 0) << entry.dump();
+    EXPECT_EQ(entry["result"]["uses"].size(), 5u);
+    EXPECT_EQ(entry["result"]["archived"], json::array({"sleep_induction", "light_therapy"}));
+  }
+  std::size_t said = 0;
+  for (std::size_t at = run.err.find("] "); at != std::string::npos; at = run.err.find("] ", at + 1)) {
+    ++said;
+  }
+  EXPECT_EQ(said, 16u) << run.err;
+  EXPECT_NE(run.err.find("[16/16] "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("15 ok, 1 failed: 5  /dev/hidraw-virtual-5  Ombrel  VIRT-0005\n"),
+            std::string::npos)
+      << run.err;
+  // Fifteen devices of five uses each, every one stored once.
+  std::map<std::string, int> uses;
+  for (const auto& use : ArchivedUses()) ++uses[use.deviceIdentity];
+  EXPECT_EQ(uses.size(), 15u);
+  for (const auto& [identity, count] : uses) EXPECT_EQ(count, 5) << identity;
 }
 
 }  // namespace
