@@ -71,6 +71,7 @@ Programs ProgramsIn(const BenchOptions& options) {
           (build / "bench/ombrel-transfer-bench").string(),
           (build / "tests/test_soak").string(),
           (build / "bench/ombrel-archive-bench").string(),
+          (build / "ombrelctl").string(),
           work.string(),
           (work / "bench.log").string()};
 }

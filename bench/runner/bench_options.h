@@ -32,6 +32,7 @@ struct Programs {
   std::string transferBench;
   std::string soakTest;
   std::string archiveBench;
+  std::string ctl;  // ombrelctl
   std::string workDir;  // sockets and the children's stderr log
   std::string logPath;
 };

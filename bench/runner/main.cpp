@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "runner/archive_bench_runs.h"
+#include "runner/ctl_all_bench_runs.h"
 #include "runner/bench_options.h"
 #include "runner/idle_bench.h"
 #include "runner/results_report.h"
@@ -76,6 +77,9 @@ int main(int argc, char* argv[]) {
           "stalls", [&](std::string* e) { return MeasureStalls(programs, runs, e); }, results) &&
       Collect(
           "archive stalls", [&](std::string* e) { return MeasureArchiveStalls(programs, runs, e); },
+          results) &&
+      Collect(
+          "ombrelctl --all", [&](std::string* e) { return MeasureCtlAll(programs, runs, e); },
           results);
   if (!measured) return kFailureExitCode;
   if (!options->codecResultsPath.empty()) {

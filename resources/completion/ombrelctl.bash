@@ -25,6 +25,10 @@ _ombrelctl() {
       "history list" | "history export") options+=" --archive=" ;;
       "usage reset" | "battery reset") options+=" --yes" ;;
     esac
+    case "${words[0]}" in
+      show | get | set) options+=" --raw" ;;
+      apply) options+=" --dry-run" ;;
+    esac
     [[ ${words[0]} == selftest ]] && options+=" --step-timeout="
     case "$current" in
       --list=*) COMPREPLY=($(compgen -P --list= -W "sleep light both" -- "${current#--list=}")); return ;;
@@ -37,10 +41,12 @@ _ombrelctl() {
   fi
 
   case "${#words[@]}" in
-    0) COMPREPLY=($(compgen -W "list show set measurements usage battery selftest history help" -- "$current")) ;;
+    0) COMPREPLY=($(compgen -W "list show get set apply measurements usage battery selftest history help" -- "$current")) ;;
     1)
       case "${words[0]}" in
         set) COMPREPLY=($(compgen -W "clock alarm language sleep-induction melody light-therapy led intensity" -- "$current")) ;;
+        get) COMPREPLY=($(compgen -W "clock alarm melody language sleep-induction light-therapy led intensity usage battery records" -- "$current")) ;;
+        apply) COMPREPLY=($(compgen -f -- "$current")) ;;
         measurements) COMPREPLY=($(compgen -W "download erase" -- "$current")) ;;
         usage | battery) COMPREPLY=($(compgen -W "reset" -- "$current")) ;;
         history) COMPREPLY=($(compgen -W "list export report sync" -- "$current")) ;;

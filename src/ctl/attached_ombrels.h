@@ -28,12 +28,23 @@ struct OmbrelChoice {
   int exitCode = 0;
 };
 
-// --all takes every one; --device=N the entry N, else the device whose path
-// is the value (letter case ignored) or whose serial it is (exactly). Without either, the only attached
-// Ombrel; several are an error that lists them, none the "no Ombrel
-// attached" message with the udev rule's commands.
+// --all takes every one; --device=N the entry N when N is written as `list`
+// writes entries, else the device whose path is the value (letter case
+// ignored) or whose serial it is, bare or as the archive names it
+// ("serial:SN", exactly). Two devices with that serial are an error that
+// lists them. Without either option, the only attached Ombrel; several are
+// an error that lists them, none the "no Ombrel attached" message with the
+// udev rule's commands.
 OmbrelChoice ChooseOmbrels(const std::vector<AttachedOmbrel>& attached,
                            const std::optional<std::string>& device, bool all);
+
+// The Ombrel a --device value names by its entry (written as a number) or
+// its path, or none: for commands that also take names no device reports.
+std::optional<AttachedOmbrel> AttachedByEntryOrPath(const std::vector<AttachedOmbrel>& attached,
+                                                    const std::string& device);
+
+// A warning for each serial that several attached Ombrels report, or empty.
+std::string SharedSerialWarning(const std::vector<AttachedOmbrel>& attached);
 
 // "1  /dev/hidraw3  Ombrel  SN-0001": one line per device, for lists and
 // errors; the serial only when there is one.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ctl/device_state.h"
+#include "ctl/json_envelope.h"
 
 namespace ombrel::ctl {
 
@@ -31,11 +32,19 @@ std::string ExtraWords(const CtlArguments& arguments, std::size_t expected,
   return std::string(command) + " does not take \"" + arguments.words[expected] + "\"";
 }
 
-DeviceOutcome Failed(int exitCode, std::string error) {
+DeviceOutcome Failed(int exitCode, std::string error, std::string_view errorCode) {
   DeviceOutcome outcome;
   outcome.exitCode = exitCode;
   outcome.error = std::move(error);
+  outcome.errorCode = errorCode;
   return outcome;
+}
+
+std::string_view ErrorCodeOf(const DeviceOutcome& outcome) {
+  if (!outcome.errorCode.empty()) return outcome.errorCode;
+  if (outcome.exitCode == kExitUsageError) return kErrorUsage;
+  if (outcome.exitCode == kExitVerificationFailed) return kErrorReadBackMismatch;
+  return kErrorDeviceError;
 }
 
 // The listed fields of `record`, as `show` prints them.

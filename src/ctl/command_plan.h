@@ -26,6 +26,8 @@ struct DeviceOutcome {
   nlohmann::json document = nlohmann::json::object();
   std::string text;
   std::string error;
+  // The JSON error code; empty: the one the exit code stands for.
+  std::string errorCode;
 };
 
 struct Plan {
@@ -42,7 +44,9 @@ std::string OnlyOptions(const CtlArguments& arguments, std::string_view command,
 // An error text naming the first word beyond `expected`, or empty.
 std::string ExtraWords(const CtlArguments& arguments, std::size_t expected,
                        std::string_view command);
-DeviceOutcome Failed(int exitCode, std::string error);
+DeviceOutcome Failed(int exitCode, std::string error, std::string_view errorCode = {});
+// The JSON error code of an outcome that failed.
+std::string_view ErrorCodeOf(const DeviceOutcome& outcome);
 // The listed fields of `record` as `show` prints them, with their words.
 nlohmann::json FieldsDocument(const device::DeviceRecord& record,
                               const std::vector<device::RecordField>& fields, bool withClock);

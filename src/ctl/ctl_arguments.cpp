@@ -11,7 +11,8 @@ namespace {
 constexpr std::array<std::string_view, 11> kValueOptions{
     "dawn", "red",    "green",        "blue",    "min", "max",
     "list", "format", "step-timeout", "archive", "from"};
-constexpr std::array<std::string_view, 5> kSwitches{"on", "off", "no-archive", "yes", "force"};
+constexpr std::array<std::string_view, 7> kSwitches{"on",  "off",   "no-archive", "yes",
+                                                    "force", "raw", "dry-run"};
 
 struct Option {
   std::string name;
@@ -103,6 +104,11 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     }
     if (argument == "-h") {
       parsed.help = true;
+      continue;
+    }
+    if (argument == "-V") {
+      if (parsed.version) error = "--version is given twice";
+      parsed.version = true;
       continue;
     }
     if (!argument.starts_with("--")) {

@@ -23,7 +23,8 @@ struct CtlArguments {
   bool help = false;
   std::vector<std::string> words;
   // The command's options by name without the dashes: "" for a switch.
-  std::map<std::string, std::string> options;
+  using Options = std::map<std::string, std::string>;
+  Options options;
 };
 
 struct ParsedArguments {

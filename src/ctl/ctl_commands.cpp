@@ -2,13 +2,19 @@
 #include "ctl/ctl_commands.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <sstream>
 
 #include "ctl/attached_ombrels.h"
 #include "ctl/command_plan.h"
 #include "ctl/device_plans.h"
+#include "ctl/device_workers.h"
 #include "ctl/exit_codes.h"
+#include "ctl/json_envelope.h"
 #include "ctl/measurement_plans.h"
 #include "ctl/open_ombrel.h"
+#include "ctl/serialised_hid_library.h"
 #include "device/device_strings.h"
 
 namespace ombrel::ctl {
@@ -21,6 +27,8 @@ Plan MakePlan(const CtlArguments& arguments, const CtlEnvironment& environment, 
   const std::string& command = arguments.words[0];
   if (command == "show") return ShowPlan(arguments);
   if (command == "set") return SetPlan(arguments, environment);
+  if (command == "get") return GetPlan(arguments);
+  if (command == "apply") return ApplyPlan(arguments, environment);
   if (command == "measurements") {
     const std::string action = arguments.words.size() > 1 ? arguments.words[1] : "";
     if (action == "download") return DownloadPlan(arguments, environment, err);
@@ -32,24 +40,39 @@ Plan MakePlan(const CtlArguments& arguments, const CtlEnvironment& environment, 
   return Refuse("unknown command " + command + "; see ombrelctl --help");
 }
 
-json DeviceDocument(const AttachedOmbrel& ombrel) {
-  return {{"entry", ombrel.entry},
-          {"path", device::DisplayText(ombrel.path)},
-          {"product", ombrel.product},
-          {"serial", device::DisplayText(ombrel.serial)}};
+// Why no device was chosen, as its JSON error code.
+std::string_view ChoiceErrorCode(const OmbrelChoice& choice) {
+  return choice.exitCode == kExitUsageError ? kErrorSeveralDevices : kErrorNoDevice;
 }
 
-int ListCommand(const CtlArguments& arguments, device::HidLibrary& library, std::ostream& out,
-                std::ostream& err) {
+void WarnOfSharedSerials(const std::vector<AttachedOmbrel>& attached, std::ostream& err) {
+  if (const std::string warning = SharedSerialWarning(attached); !warning.empty()) {
+    err << kToolName << ": " << warning << "\n";
+  }
+}
+
+int ListCommand(const CtlArguments& arguments, const CtlEnvironment& environment,
+                device::HidLibrary& library, std::ostream& out, std::ostream& err) {
   if (auto error = OnlyOptions(arguments, "list", {}); !error.empty()) {
     err << kToolName << ": " << error << "\n";
+    if (arguments.json) {
+      out << JsonText(Envelope(environment.version, json::array(), nullptr,
+                               ErrorObject(kErrorUsage, error)))
+          << "\n";
+    }
     return kExitUsageError;
   }
   const std::vector<AttachedOmbrel> attached = ListAttachedOmbrels(library);
+  WarnOfSharedSerials(attached, err);
   if (arguments.json) {
     json devices = json::array();
-    for (const AttachedOmbrel& ombrel : attached) devices.push_back(DeviceDocument(ombrel));
-    out << JsonText({{"devices", devices}}) << "\n";
+    for (const AttachedOmbrel& ombrel : attached) {
+      devices.push_back({{"device", DeviceDocument(ombrel)},
+                         {"result", json::object()},
+                         {"error", nullptr},
+                         {"exit_code", kExitSuccess}});
+    }
+    out << JsonText(Envelope(environment.version, devices)) << "\n";
   } else if (!arguments.quiet) {
     for (const AttachedOmbrel& ombrel : attached) out << DeviceLine(ombrel) << "\n";
   }
@@ -61,6 +84,67 @@ int ListCommand(const CtlArguments& arguments, device::HidLibrary& library, std:
 
 void PrintError(std::ostream& err, const std::string& error) {
   err << kToolName << ": " << error << "\n";
+}
+
+DeviceOutcome RunOnDevice(const Plan& plan, device::HidLibrary& library,
+                          const AttachedOmbrel& attached, std::ostream& live) {
+  std::string openError;
+  bool denied = false;
+  if (auto ombrel = OpenOmbrel::Open(library, attached, &openError, &denied)) {
+    return plan.run(*ombrel, live);
+  }
+  return Failed(kExitDeviceError, openError, denied ? kErrorAccessDenied : kErrorDeviceError);
+}
+
+using Finish = std::function<void(std::size_t, const DeviceOutcome&)>;
+
+// --all: one worker per device, each result printed as it ends, then how
+// many went well. The archive stays on this thread, one call at a time.
+void RunInParallel(const CtlArguments& arguments, const CtlEnvironment& environment,
+                   device::HidLibrary& library, const std::vector<AttachedOmbrel>& chosen,
+                   bool labelled, std::ostream& out, std::ostream& err, const Finish& finish) {
+  SerialisedHidLibrary serialised(library);
+  DeviceWorkers workers;
+  std::optional<RelayedArchive> relay;
+  if (environment.archive != nullptr) relay.emplace(workers, *environment.archive);
+  CtlEnvironment workerEnvironment = environment;
+  workerEnvironment.archive = relay ? &*relay : nullptr;
+  // Progress lines of several devices would overwrite each other.
+  workerEnvironment.stderrIsTerminal = false;
+  struct Slot {
+    std::ostringstream live;
+    std::ostringstream err;
+    Plan plan;
+    DeviceOutcome outcome;
+  };
+  std::vector<Slot> slots(chosen.size());
+  for (Slot& slot : slots) slot.plan = MakePlan(arguments, workerEnvironment, slot.err);
+  std::set<std::string> noted;  // a note every device would give is given once
+  std::size_t ended = 0;
+  std::vector<std::string> failed;
+  workers.Run(
+      chosen.size(),
+      [&](std::size_t i) { slots[i].outcome = RunOnDevice(slots[i].plan, serialised, chosen[i], slots[i].live); },
+      [&](std::size_t i) {
+        std::istringstream notes(slots[i].err.str());
+        for (std::string line; std::getline(notes, line);) {
+          if (noted.insert(line).second) err << line << "\n";
+        }
+        if (labelled) out << "== " << DeviceLine(chosen[i]) << " ==\n";
+        if (labelled) out << slots[i].live.str();
+        finish(i, slots[i].outcome);
+        ++ended;
+        const bool ok = slots[i].outcome.exitCode == kExitSuccess;
+        if (!ok) failed.push_back(DeviceLine(chosen[i]));
+        if (!arguments.quiet) {
+          err << kToolName << ": [" << ended << "/" << chosen.size() << "] " << DeviceLine(chosen[i])
+              << ": " << (ok ? "ok" : "failed") << "\n";
+        }
+      });
+  if (arguments.quiet) return;
+  err << kToolName << ": " << chosen.size() - failed.size() << " ok, " << failed.size() << " failed";
+  for (std::size_t i = 0; i < failed.size(); ++i) err << (i == 0 ? ": " : "; ") << failed[i];
+  err << "\n";
 }
 
 }  // namespace
@@ -77,6 +161,16 @@ std::string CheckCommand(const CtlArguments& arguments) {
   return MakePlan(arguments, CtlEnvironment{}, discard).error;
 }
 
+json DeviceDocument(const AttachedOmbrel& ombrel) {
+  json identity = nullptr;
+  if (!ombrel.serial.empty()) identity = "serial:" + ombrel.serial;
+  return {{"entry", ombrel.entry},
+          {"path", device::DisplayText(ombrel.path)},
+          {"product", ombrel.product},
+          {"serial", device::DisplayText(ombrel.serial)},
+          {"identity", identity}};
+}
+
 int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostream& out,
                std::ostream& err, const CtlEnvironment& environment) {
   CtlArguments arguments = given;
@@ -85,57 +179,63 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
       format != arguments.options.end() && format->second == "json") {
     arguments.json = true;
   }
+  const auto runError = [&](std::string_view code, const std::string& message, int exitCode) {
+    PrintError(err, message);
+    if (arguments.json) {
+      out << JsonText(Envelope(environment.version, json::array(), nullptr,
+                               ErrorObject(code, message)))
+          << "\n";
+    }
+    return exitCode;
+  };
   if (!arguments.words.empty() && arguments.words[0] == "list") {
-    return ListCommand(arguments, library, out, err);
+    return ListCommand(arguments, environment, library, out, err);
   }
   if (!arguments.words.empty() && arguments.words[0] == "history") {
     if (environment.history) return environment.history(arguments, out, err);
-    PrintError(err, "history is not available yet: the archive it reads is not part of this build");
-    return kExitDeviceError;
+    return runError(kErrorArchive,
+                    "history is not available yet: the archive it reads is not part of this build",
+                    kExitDeviceError);
   }
   const Plan plan = MakePlan(arguments, environment, err);
-  if (!plan.error.empty()) {
-    PrintError(err, plan.error);
-    return kExitUsageError;
-  }
-  const OmbrelChoice choice =
-      ChooseOmbrels(ListAttachedOmbrels(library), arguments.device, arguments.all);
-  if (choice.chosen.empty()) {
-    PrintError(err, choice.error);
-    if (arguments.json) out << JsonText({{"error", choice.error}}) << "\n";
-    return choice.exitCode;
-  }
+  if (!plan.error.empty()) return runError(kErrorUsage, plan.error, kExitUsageError);
+  const std::vector<AttachedOmbrel> everyOmbrel = ListAttachedOmbrels(library);
+  WarnOfSharedSerials(everyOmbrel, err);
+  const OmbrelChoice choice = ChooseOmbrels(everyOmbrel, arguments.device, arguments.all);
+  if (choice.chosen.empty()) return runError(ChoiceErrorCode(choice), choice.error, choice.exitCode);
   const bool text = !arguments.json && !arguments.quiet;
+  const bool labelled = text && arguments.all && plan.labelled;
   if (text) out << plan.preamble;
   int exitCode = kExitSuccess;
-  json results = json::array();
-  json single;
-  for (const AttachedOmbrel& attached : choice.chosen) {
-    if (text && arguments.all && plan.labelled) out << "== " << DeviceLine(attached) << " ==\n";
-    std::string openError;
-    DeviceOutcome outcome;
-    if (auto ombrel = OpenOmbrel::Open(library, attached, &openError)) {
-      outcome = plan.run(*ombrel, out);
-    } else {
-      outcome = Failed(kExitDeviceError, openError);
-    }
+  std::vector<json> results(choice.chosen.size());
+  // What one device's outcome adds to the run, as soon as it is known.
+  const auto finish = [&](std::size_t index, const DeviceOutcome& outcome) {
+    const AttachedOmbrel& attached = choice.chosen[index];
     if (text) out << outcome.text << std::flush;
     if (!outcome.error.empty()) {
       PrintError(err, (arguments.all ? DeviceLine(attached) + ": " : std::string()) + outcome.error);
     }
     // The highest code wins: a failed check outweighs a device error, which outweighs success.
     exitCode = std::max(exitCode, outcome.exitCode);
+    const bool failed = outcome.exitCode != kExitSuccess;
+    // A device that failed before it answered has no result to give.
     json result = outcome.document;
-    if (!outcome.error.empty()) result["error"] = outcome.error;
-    result["exit_code"] = outcome.exitCode;
-    if (arguments.all) {
-      results.push_back({{"device", DeviceDocument(attached)}, {"result", result}});
-    } else {
-      result["device"] = DeviceDocument(attached);
-      single = result;
+    if (failed && result.empty()) result = nullptr;
+    results[index] = {{"device", DeviceDocument(attached)},
+                      {"result", result},
+                      {"error", failed ? ErrorObject(ErrorCodeOf(outcome), outcome.error)
+                                       : json(nullptr)},
+                      {"exit_code", outcome.exitCode}};
+  };
+  if (arguments.all && choice.chosen.size() > 1) {
+    RunInParallel(arguments, environment, library, choice.chosen, labelled, out, err, finish);
+  } else {
+    for (std::size_t i = 0; i < choice.chosen.size(); ++i) {
+      if (labelled) out << "== " << DeviceLine(choice.chosen[i]) << " ==\n";
+      finish(i, RunOnDevice(plan, library, choice.chosen[i], out));
     }
   }
-  if (arguments.json) out << JsonText(arguments.all ? json{{"devices", results}} : single) << "\n";
+  if (arguments.json) out << JsonText(Envelope(environment.version, json(results))) << "\n";
   return exitCode;
 }
 

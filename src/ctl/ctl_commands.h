@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "ctl/attached_ombrels.h"
 #include "ctl/ctl_arguments.h"
 #include "ctl/measurement_archive_sink.h"
 #include "device/hid_library.h"
@@ -19,6 +20,7 @@ namespace ombrel::ctl {
 struct CtlEnvironment {
   main_window::LocalClock clock = main_window::SystemLocalTime;  // what "now" is
   bool stderrIsTerminal = false;  // progress lines only then
+  std::string version;  // the tool's, for the JSON documents
   MeasurementArchiveSink* archive = nullptr;  // none: lists are not archived
   // Runs `history ...` on the archive; none: the archive is not in this build.
   std::function<int(const CtlArguments&, std::ostream& out, std::ostream& err)> history;
@@ -34,5 +36,9 @@ int RunCommand(const CtlArguments& arguments, device::HidLibrary& library, std::
 
 // A JSON document as text; bytes that are not UTF-8 become U+FFFD.
 std::string JsonText(const nlohmann::json& document);
+
+// The device as the JSON documents name it: entry, path, product, serial and
+// the archive's identity (null while it needs the device's records).
+nlohmann::json DeviceDocument(const AttachedOmbrel& ombrel);
 
 }  // namespace ombrel::ctl

@@ -10,20 +10,26 @@ namespace {
 constexpr std::string_view kCommonOptions = R"(Common options:
   --device=N|PATH|SERIAL
                      the Ombrel at entry N of `ombrelctl list`, at PATH, or
-                     with that serial number; default: the only attached one
-  --all              every attached Ombrel, one after the other, each result
-                     labelled; the run goes on after a device that fails
+                     with that serial number (also as serial:SERIAL); a
+                     number names an entry first; default: the only one
+  --all              every attached Ombrel, all at once, each result labelled
+                     and said on stderr as it ends, then "14 ok, 2 failed:
+                     ..."; the run goes on after a device that fails
   --simulate[=FILE]  virtual Ombrels: one built-in Ombrel, or a scenario file
   --hid-trace=FILE   write every device library call to FILE (JSON lines)
-  --json             one JSON document on stdout
+  --json             one JSON document on stdout, the same layout for every
+                     command (see the manual page): {"tool", "version",
+                     "format", "devices": [{"device", "result", "error",
+                     "exit_code"}], "result", "error"}
   --quiet            nothing on stdout but JSON; errors still on stderr
-  --version          print the version and end
+  -V, --version      print the version and end (--json: as a JSON object)
   --help             this help; `ombrelctl COMMAND --help` for a command's
 
 Exit codes:
   0  success
   1  device error: none attached, access denied (the udev rule's commands
-     are printed), a failed exchange, a time-out
+     are printed), a failed exchange, a time-out; or stdout could not be
+     written (a full disk)
   2  usage error: a command line or a value the dialogs do not accept;
      nothing is written
   3  verification failed: the value read back differs from the value written
@@ -36,8 +42,12 @@ operations and codecs as the Ombrel Configurator's dialogs.
 
 Commands:
   list                       the attached Ombrels: entry, path, product, serial
-  show                       the device's whole state, as read at connection
-  set ITEM VALUE...          write one setting, read it back, print it
+  show [--raw]               the device's state, one line per item; --raw:
+                             every field of the settings codec
+  get ITEM [--raw]           one item, as show writes it
+  apply FILE [--dry-run]     write a profile where the device differs
+  set ITEM VALUE... [ITEM VALUE...]
+                             write settings, read them back, print them
   measurements download      the stored measurements
   measurements erase LIST    erase one list after downloading it
   usage reset --yes          clear the usage times
@@ -48,29 +58,53 @@ Commands:
 
 )";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kCommands{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kCommands{{
     {"list", R"(Usage: ombrelctl list [--json]
 
 One line per attached Ombrel: its entry (what --device=N takes), its path
 and its product string.
 )"},
-    {"show", R"(Usage: ombrelctl show [--device=N|PATH|SERIAL | --all] [--json]
+    {"show", R"(Usage: ombrelctl show [--raw] [--device=N|PATH|SERIAL | --all] [--json]
 
-Reads the device's whole state as the Configurator does at connection:
-clock with its century, alarm (the wake-up time, the dawn shift undone),
-settings and status with the measurement counts, LED levels, intensities,
-usage times and battery counters. Fields carry the settings codec's names
-(clock_hour, alarm_minute, language_index ...); the language, melody and
-weekday have their names beside them.
+Reads the device's whole state as the Configurator does at connection and
+prints one line per item: the clock with its weekday, the alarm (07:30,
+on, dawn on, held at 07:20), melody, language, sleep induction, light
+therapy, LED mode and levels, intensity range, usage times, battery
+counters and the records in each list. --raw prints the settings codec's
+fields instead (clock_hour, alarm_minute, language_index ...), with the
+language, melody and weekday names beside them. The JSON result holds
+the fields and, under "summary", each item's line.
 )"},
-    {"set", R"(Usage: ombrelctl set ITEM VALUE [OPTIONS]
+    {"apply", R"(Usage: ombrelctl apply FILE [--dry-run]
+
+Writes the profile FILE, a JSON object of set's items and values, to the
+device where it differs from what the device holds, then reads it back:
+  {"alarm": {"time": "07:30", "on": true, "dawn": false}, "melody": 2,
+   "language": "fr", "sleep-induction": 30, "light-therapy": false,
+   "led": {"mode": "off"}, "intensity": {"min": 20, "max": 80},
+   "clock": "now"}
+Every item is optional. The whole profile is checked against the device's
+state before anything is written. `ombrelctl show --json` of one device
+is a profile (without the clock). --dry-run prints what would change.
+`ombrelctl --all apply clinic.json` prepares a shelf.
+)"},
+    {"get", R"(Usage: ombrelctl get ITEM [--raw]
+
+Reads one item, by the names `set` takes (clock, alarm, melody, language,
+sleep-induction, light-therapy, led, intensity) or one of the counters
+(usage, battery, records), and prints it as `show` does; --raw prints its
+codec fields. Nothing is written.
+)"},
+    {"set", R"(Usage: ombrelctl set ITEM VALUE [OPTIONS] [ITEM VALUE [OPTIONS]]...
 
 Each item sends the reports the dialog's control sends for the same change,
-then reads them back and prints what the device now holds. A value the
-dialogs do not accept is refused and nothing is written.
+then reads them back and prints what the device now holds, as `show`
+writes the item (--raw: its codec fields). A value the dialogs or the
+device do not accept is refused and nothing is written.
 
 Items:
-  clock now|YYYY-MM-DDTHH:MM:SS    the weekday follows from the date
+  clock now|YYYY-MM-DDTHH:MM:SS    the weekday follows from the date; years
+                                   2000 to 2399, the computer's clock too
   alarm HH:MM [--on|--off] [--dawn=on|off]
                                    the wake-up time; --dawn needs the alarm on
   language fr|de|en|it|sr|hu
@@ -79,6 +113,11 @@ Items:
   light-therapy on|off
   led off|dawn|rgb [--red=0..65535 --green=0..255 --blue=0..255]
   intensity [--min=1..100] [--max=1..100]   the minimum not above the maximum
+
+Several items in one run (set alarm 07:30 --on language fr clock now) are
+all checked against the device's state before anything is written; each
+report then goes out once, in the dialogs' order (clock, alarm, settings,
+LED test), and is read back once. An option goes to the item it belongs to.
 
 Exit code 3 when the value read back differs from the value written.
 )"},
@@ -128,7 +167,8 @@ closing the dialog does. Exit code 0 when every step was acknowledged.
 
 list      every device in the archive, with its patient label and its uses.
 export    the archive's uses as `ombrel --export-history` writes them; --device
-          takes a device as `history list` names it.
+          takes a device as `history list` names it, or the entry, path or
+          serial of an attached Ombrel, as the common --device does.
 report    the history window's printed report of one device (the only one, or
           --device), written by the ombrel installed beside ombrelctl.
 sync      pushes into the server the lists kept in the default file

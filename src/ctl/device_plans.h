@@ -9,7 +9,10 @@
 namespace ombrel::ctl {
 
 Plan ShowPlan(const CtlArguments& arguments);
+Plan GetPlan(const CtlArguments& arguments);
 Plan SetPlan(const CtlArguments& arguments, const CtlEnvironment& environment);
+// `apply FILE [--dry-run]`: a profile written where the device differs.
+Plan ApplyPlan(const CtlArguments& arguments, const CtlEnvironment& environment);
 Plan ResetPlan(const CtlArguments& arguments);
 Plan SelfTestPlan(const CtlArguments& arguments, const CtlEnvironment& environment);
 

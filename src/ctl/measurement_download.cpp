@@ -99,6 +99,7 @@ DownloadResult DownloadMeasurements(OpenOmbrel& ombrel, const DownloadRequest& r
     if (Clock::now() - lastRecord > request.silenceLimit) {
       result.error = "the device fell silent before the end of the transfer: " +
                      Shortfall(result.lists) + " records";
+      result.timedOut = true;
       return result;
     }
     std::this_thread::sleep_for(kDownloadPollPeriod);

@@ -36,6 +36,7 @@ struct DownloadRequest {
 struct DownloadResult {
   std::vector<ListDownload> lists;  // in the order asked
   std::string error;                // empty: every list came complete
+  bool timedOut = false;            // the device fell silent mid-transfer
 };
 
 DownloadResult DownloadMeasurements(OpenOmbrel& ombrel, const DownloadRequest& request);

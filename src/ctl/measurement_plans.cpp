@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ctl/measurement_download.h"
+#include "ctl/json_envelope.h"
 #include "ctl/measurement_output.h"
 #include "device/device_identity.h"
 #include "device/device_strings.h"
@@ -158,15 +159,16 @@ Plan DownloadPlan(const CtlArguments& arguments, const CtlEnvironment& environme
   const bool csv = format == "csv" && !arguments.json;
   plan.labelled = !csv;
   if (csv) plan.preamble = std::string(kMeasurementCsvHeader) + "\r\n";
-  plan.run = [lists = *lists, settings, csv, &err](OpenOmbrel& ombrel, std::ostream&) {
+  plan.run = [lists = *lists, settings, csv, json = arguments.json, &err](OpenOmbrel& ombrel,
+                                                                          std::ostream&) {
     DownloadStep step = DownloadAndArchive(ombrel, lists, settings, err);
     DeviceOutcome outcome;
     // The device column holds what the history export holds: the archive's key.
     const std::vector<MeasurementRow> rows = MeasurementRows(
         ArchiveIdentity(ombrel, step.result.lists), ombrel.record().clockCentury, step.result.lists);
-    outcome.document = {{"lists", ListsDocument(step.result.lists)},
-                        {"uses", MeasurementJson(rows)},
-                        {"archived", step.archived}};
+    outcome.document = {{"lists", ListsDocument(step.result.lists)}, {"archived", step.archived}};
+    // Only a JSON run prints the uses as JSON: a shelf's CSV need not build them.
+    if (json) outcome.document["uses"] = MeasurementJson(rows);
     if (csv) {
       outcome.text = MeasurementCsvRows(rows);
     } else {
@@ -175,9 +177,11 @@ Plan DownloadPlan(const CtlArguments& arguments, const CtlEnvironment& environme
     if (!step.result.error.empty()) {
       outcome.exitCode = kExitDeviceError;
       outcome.error = step.result.error;
+      if (step.result.timedOut) outcome.errorCode = kErrorTimeout;
     } else if (!step.archiveError.empty()) {
       outcome.exitCode = kExitDeviceError;
       outcome.error = "cannot archive: " + step.archiveError;
+      outcome.errorCode = kErrorArchive;
     }
     return outcome;
   };
@@ -215,8 +219,11 @@ Plan ErasePlan(const CtlArguments& arguments, const CtlEnvironment& environment,
     if (problem.empty() && !downloaded.complete()) problem = "its download did not complete";
     if (problem.empty() && step.archived.empty()) problem = "it was not archived";
     if (!problem.empty() && !force) {
-      return Failed(kExitDeviceError, "the " + name + " list was not erased: " + problem +
-                                          " (--force erases anyway)");
+      const bool archiveAtFault = step.result.error.empty() && downloaded.complete();
+      return Failed(kExitDeviceError,
+                    "the " + name + " list was not erased: " + problem + " (--force erases anyway)",
+                    archiveAtFault ? kErrorArchive
+                                   : (step.result.timedOut ? kErrorTimeout : kErrorDeviceError));
     }
     DeviceOutcome outcome;
     const std::string eraseError = EraseMeasurements(ombrel, list);

@@ -16,13 +16,15 @@ OpenOmbrel::OpenOmbrel(device::HidLibrary& library, device::HidDevice handle,
 OpenOmbrel::~OpenOmbrel() { library_.Close(handle_); }
 
 std::unique_ptr<OpenOmbrel> OpenOmbrel::Open(device::HidLibrary& library,
-                                             const AttachedOmbrel& ombrel, std::string* error) {
+                                             const AttachedOmbrel& ombrel, std::string* error,
+                                             bool* denied) {
   device::HidDevice handle = nullptr;
   const device::HidStatus status =
       library.Open(&handle, ombrel.index, device::kOmbrelVendorId, device::kOmbrelProductId,
                    device::kInputBufferCount);
   if (status != device::kHidSuccess || handle == nullptr) {
     const std::string where = "cannot open " + device::DisplayText(ombrel.path);
+    if (denied != nullptr) *denied = status == device::kHidAccessDenied;
     if (status == device::kHidAccessDenied) {
       *error = where + ".\n" + link::AccessDeniedFix();
     } else {

@@ -17,9 +17,10 @@ namespace ombrel::ctl {
 class OpenOmbrel {
  public:
   // Null with `error` set when the library refuses; a refusal for lack of
-  // permission names the udev rule that mends it.
+  // permission names the udev rule that mends it and sets `denied`.
   static std::unique_ptr<OpenOmbrel> Open(device::HidLibrary& library,
-                                          const AttachedOmbrel& ombrel, std::string* error);
+                                          const AttachedOmbrel& ombrel, std::string* error,
+                                          bool* denied = nullptr);
   ~OpenOmbrel();
   OpenOmbrel(const OpenOmbrel&) = delete;
   OpenOmbrel& operator=(const OpenOmbrel&) = delete;

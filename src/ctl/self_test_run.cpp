@@ -76,6 +76,7 @@ SelfTestResult RunSelfTest(OpenOmbrel& ombrel, const SelfTestRequest& request) {
           result.error += "; the device reported " + std::to_string(ombrel.record().testState) +
                           " where " + std::to_string(entry.acknowledgement) + " was awaited";
         }
+        result.timedOut = true;
         Abort(ombrel, result);
         return result;
       }

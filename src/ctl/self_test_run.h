@@ -29,6 +29,7 @@ struct SelfTestResult {
   int acknowledgedSteps = 0;  // 0..4
   std::string error;          // empty: every step was acknowledged
   bool aborted = false;       // the abort value was sent
+  bool timedOut = false;      // a step was not acknowledged in time
 };
 
 SelfTestResult RunSelfTest(OpenOmbrel& ombrel, const SelfTestRequest& request);

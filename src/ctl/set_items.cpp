@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "ctl/clock_range.h"
 #include "ctl/device_words.h"
 #include "main_window/field_rules.h"
 #include "parameters/level_fields.h"
@@ -13,13 +14,13 @@ namespace {
 
 using device::DeviceRecord;
 using device::RecordField;
-using device::ReportOperations;
 using Options = std::map<std::string, std::string>;
 
 // The intensity spins' interlocked ranges: the minimum from 1 to the
 // maximum, the maximum from the minimum to 100.
 constexpr int kLowestMinimumPercent = 1;
 constexpr int kHighestPercent = 100;
+constexpr const char* kComputerClock = "the computer's clock";
 // The device clock goes on between the write and its read-back.
 constexpr int kClockToleranceSeconds = 5;
 
@@ -89,11 +90,6 @@ long long ClockSeconds(const DeviceRecord& record) {
          record.clockSecond;
 }
 
-// What the settings-report controls send: report 0x04 and its read-back.
-bool SettingsExchange(ReportOperations& reports) {
-  return reports.WriteSettings() && reports.ReadSettings();
-}
-
 SetItemParse RefuseItem(std::string error) { return {std::nullopt, std::move(error)}; }
 
 SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window::LocalClock clock) {
@@ -103,6 +99,10 @@ SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window:
   if (values.size() != 1) return RefuseItem(accepted);
   std::function<main_window::LocalTime()> when;
   if (values[0] == "now") {
+    // Refused before any device is opened; checked again when it is taken.
+    if (std::string problem = ClockProblem(clock(), kComputerClock); !problem.empty()) {
+      return RefuseItem(problem);
+    }
     when = std::move(clock);
   } else {
     const auto given = ParseClock(values[0]);
@@ -112,15 +112,13 @@ SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window:
   SetChange change;
   change.item = "clock";
   change.apply = [when](DeviceRecord& record) {
-    main_window::CopyToClock(when(), record);
+    const main_window::LocalTime time = when();
+    if (std::string problem = ClockProblem(time, kComputerClock); !problem.empty()) return problem;
+    main_window::CopyToClock(ClockForDevice(time), record);
     return std::string();
   };
   // As the system-time command: both reports go out, then both are read back.
-  change.exchange = [](ReportOperations& reports) {
-    const bool clockSent = reports.WriteClock();
-    const bool centurySent = reports.WriteCentury();
-    return clockSent && centurySent && reports.ReadClock() && reports.ReadCentury();
-  };
+  change.writes = {SetReport::clock, SetReport::century};
   change.verified = {RecordField::clockWeekday};
   change.clockToleranceSeconds = kClockToleranceSeconds;
   return {change, ""};
@@ -164,9 +162,7 @@ SetItemParse ParseAlarmItem(const std::vector<std::string>& values, const Option
     }
     return std::string();
   };
-  change.exchange = [](ReportOperations& reports) {
-    return reports.WriteAlarm() && reports.ReadAlarm();
-  };
+  change.writes = {SetReport::alarm};
   change.verified = {RecordField::alarmHour, RecordField::alarmMinute, RecordField::alarmFlags,
                      RecordField::dawnEnabled};
   return {change, ""};
@@ -175,7 +171,7 @@ SetItemParse ParseAlarmItem(const std::vector<std::string>& values, const Option
 SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::string>& values) {
   SetChange change;
   change.item = item;
-  change.exchange = SettingsExchange;
+  change.writes = {SetReport::settings};
   if (item == "language") {
     const std::optional<int> language = values.size() == 1 ? LanguageForCode(values[0]) : std::nullopt;
     if (!language) return RefuseItem("set language takes fr, de, en, it, sr or hu");
@@ -261,10 +257,8 @@ SetItemParse ParseLedItem(const std::vector<std::string>& values, const Options&
     return std::string();
   };
   // Switching off sends report 0x06 alone; a mode sends 0x04, then 0x06 if that went.
-  change.exchange = [off = mode == "off"](ReportOperations& reports) {
-    if (!off && !reports.WriteSettings()) return false;
-    return reports.WriteLedTest() && reports.ReadLedTest();
-  };
+  change.writes = mode == "off" ? std::vector{SetReport::ledTest}
+                                : std::vector{SetReport::settings, SetReport::ledTest};
   change.verified = {RecordField::ledDawnMode, RecordField::ledRgbMode, RecordField::ledRed,
                      RecordField::ledGreen, RecordField::ledBlue};
   return {change, ""};
@@ -301,7 +295,7 @@ SetItemParse ParseIntensityItem(const std::vector<std::string>& values, const Op
     record.intensityMaxPercent = static_cast<std::uint8_t>(newMaximum);
     return std::string();
   };
-  change.exchange = SettingsExchange;
+  change.writes = {SetReport::settings};
   change.verified = {RecordField::intensityMinPercent, RecordField::intensityMaxPercent};
   return {change, ""};
 }

@@ -17,14 +17,16 @@
 
 namespace ombrel::ctl {
 
+// The reports an item sends, named in the order they go out.
+enum class SetReport { clock, century, alarm, settings, ledTest };
+
 struct SetChange {
   std::string item;
   // Changes the record, which holds the device's state as just read; an
   // error text when the value does not fit that state (nothing is sent then).
   std::function<std::string(device::DeviceRecord&)> apply;
-  // The reports the dialog's control sends, then the read-back; true when
-  // every exchange succeeded.
-  std::function<bool(device::ReportOperations&)> exchange;
+  // The reports the dialog's control sends; each is read back after them.
+  std::vector<SetReport> writes;
   // The fields the read-back must give back as written.
   std::vector<device::RecordField> verified;
   // The device clock runs on: its read-back may be this many seconds later.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -27,5 +28,16 @@ inline CtlRun Finish(app::OmbrelProcess& process) {
   run.err = process.Stderr();
   return run;
 }
+
+// The entry of the one device in a run's JSON document.
+inline nlohmann::json OnlyDevice(const CtlRun& run) {
+  const nlohmann::json document = nlohmann::json::parse(run.out, nullptr, false);
+  EXPECT_TRUE(document.is_object() && document["devices"].size() == 1) << run.out;
+  if (!document.is_object() || document["devices"].size() != 1) return nlohmann::json::object();
+  return document["devices"][0];
+}
+
+// What the command gave for that device.
+inline nlohmann::json ResultOf(const CtlRun& run) { return OnlyDevice(run)["result"]; }
 
 }  // namespace ombrel::ctl

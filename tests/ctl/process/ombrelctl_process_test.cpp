@@ -3,6 +3,7 @@
 // exit codes and the reports it leaves in its --hid-trace file, which must
 // be the bytes the dialogs send for the same change (the settings codec's).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -156,7 +158,7 @@ class OmbrelctlProcessTest : public ::testing::Test {
 TEST_F(OmbrelctlProcessTest, ShowJsonCarriesEveryCodecFieldWithItsWords) {
   const CtlRun run = OnFirst({"show", "--json"});
   ASSERT_EQ(run.exit, 0) << run.err;
-  const json shown = json::parse(run.out);
+  const json shown = ResultOf(run);
   const DeviceRecord expected = FirstRecord();
   for (const auto& info : device::kRecordFields) {
     ASSERT_TRUE(shown.contains(info.key)) << info.key;
@@ -166,17 +168,63 @@ TEST_F(OmbrelctlProcessTest, ShowJsonCarriesEveryCodecFieldWithItsWords) {
   EXPECT_EQ(shown["melody_name"], "Indiana Jones");
   EXPECT_EQ(shown["weekday_name"], "Sunday");
   EXPECT_EQ(shown["clock"], "2017-03-05T22:50:07");
-  EXPECT_EQ(shown["device"]["path"], "/dev/hidraw-virtual-1");
+  EXPECT_EQ(OnlyDevice(run)["device"]["path"], "/dev/hidraw-virtual-1");
   EXPECT_TRUE(Sent().empty()) << "show writes nothing";
 }
 
-TEST_F(OmbrelctlProcessTest, ShowTextPutsTheWordsBesideTheNumbers) {
-  const CtlRun run = OnFirst({"show"});
+// show is a summary for people; --raw gives the codec's fields with their words.
+TEST_F(OmbrelctlProcessTest, ShowSummarisesTheDeviceAndRawGivesTheCodecFields) {
+  json dawn = Device();
+  dawn["state"]["dawnEnabled"] = 1;
+  dawn["state"]["ledRgbMode"] = 1;
+  const CtlRun run = OnFirst({"show"}, {{"devices", {dawn}}});
   ASSERT_EQ(run.exit, 0) << run.err;
-  EXPECT_NE(run.out.find("language_index: 1 (Deutsch)\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("melody_index: 2 (Indiana Jones)\n"), std::string::npos);
-  EXPECT_NE(run.out.find("clock_weekday: 0 (Sunday)\n"), std::string::npos);
-  EXPECT_NE(run.out.find("alarm_minute: 30\n"), std::string::npos);
+  EXPECT_EQ(run.out,
+            "clock: Sunday 2017-03-05 22:50:07\n"
+            "alarm: 07:30, on, dawn on (held at 07:20)\n"
+            "melody: 2 (Indiana Jones)\n"
+            "language: de (Deutsch)\n"
+            "sleep-induction: 30 min\n"
+            "light-therapy: off\n"
+            "led: rgb, red 4660, green 3, blue 4\n"
+            "intensity: 20 % to 80 %\n"
+            "usage: sleep induction 2 days 4 h 30 min, light therapy 0 days 1 h 15 min\n"
+            "battery: 12 connections, 5 full charges\n"
+            "records: sleep induction 3, light therapy 2\n");
+  const CtlRun raw = OnFirst({"show", "--raw"});
+  ASSERT_EQ(raw.exit, 0) << raw.err;
+  EXPECT_NE(raw.out.find("language_index: 1 (Deutsch)\n"), std::string::npos) << raw.out;
+  EXPECT_NE(raw.out.find("melody_index: 2 (Indiana Jones)\n"), std::string::npos);
+  EXPECT_NE(raw.out.find("clock_weekday: 0 (Sunday)\n"), std::string::npos);
+  EXPECT_NE(raw.out.find("alarm_minute: 30\n"), std::string::npos);
+}
+
+// get reads one item, by the names set takes, as show writes it.
+TEST_F(OmbrelctlProcessTest, GetReadsOneItem) {
+  struct Case {
+    std::string item;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      {"alarm", "alarm: 07:30, on, dawn off\n"},
+      {"language", "language: de (Deutsch)\n"},
+      {"intensity", "intensity: 20 % to 80 %\n"},
+      {"records", "records: sleep induction 3, light therapy 2\n"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.item);
+    const CtlRun run = OnFirst({"get", each.item});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.out, each.line);
+    EXPECT_TRUE(Sent().empty()) << "get writes nothing";
+  }
+  const CtlRun asJson = OnFirst({"get", "melody", "--json"});
+  ASSERT_EQ(asJson.exit, 0) << asJson.err;
+  EXPECT_EQ(ResultOf(asJson)["value"], "2 (Indiana Jones)");
+  EXPECT_EQ(ResultOf(asJson)["values"]["melody_index"], 2);
+  const CtlRun unknown = OnFirst({"get", "volume"});
+  EXPECT_EQ(unknown.exit, 2);
+  EXPECT_NE(unknown.err.find("unknown item volume of get"), std::string::npos) << unknown.err;
 }
 
 TEST_F(OmbrelctlProcessTest, ListNamesEveryAttachedOmbrel) {
@@ -184,10 +232,11 @@ TEST_F(OmbrelctlProcessTest, ListNamesEveryAttachedOmbrel) {
   ASSERT_EQ(run.exit, 0) << run.err;
   const json listed = json::parse(run.out)["devices"];
   ASSERT_EQ(listed.size(), 5u);
-  EXPECT_EQ(listed[4]["entry"], 5);
-  EXPECT_EQ(listed[4]["path"], "/dev/hidraw-virtual-5");
-  EXPECT_EQ(listed[4]["product"], "Ombrel");
-  EXPECT_EQ(listed[4]["serial"], "VIRT-0005");
+  EXPECT_EQ(listed[4]["device"]["entry"], 5);
+  EXPECT_EQ(listed[4]["device"]["path"], "/dev/hidraw-virtual-5");
+  EXPECT_EQ(listed[4]["device"]["product"], "Ombrel");
+  EXPECT_EQ(listed[4]["device"]["serial"], "VIRT-0005");
+  EXPECT_EQ(listed[4]["device"]["identity"], "serial:VIRT-0005");
   const CtlRun text = Ctl({"--simulate=" + Scenario(Shelf()), "list"});
   EXPECT_NE(text.out.find("3  /dev/hidraw-virtual-3  Ombrel  VIRT-0003\n"), std::string::npos)
       << text.out;
@@ -197,7 +246,7 @@ TEST_F(OmbrelctlProcessTest, ListNamesEveryAttachedOmbrel) {
 TEST_F(OmbrelctlProcessTest, DeviceIsChosenBySerial) {
   const CtlRun run = Ctl({"--simulate=" + Scenario(Shelf()), "--device=VIRT-0004", "show", "--json"});
   ASSERT_EQ(run.exit, 0) << run.err;
-  EXPECT_EQ(json::parse(run.out)["device"]["path"], "/dev/hidraw-virtual-4");
+  EXPECT_EQ(OnlyDevice(run)["device"]["path"], "/dev/hidraw-virtual-4");
   const CtlRun wrong = Ctl({"--simulate=" + Scenario(Shelf()), "--device=virt-0004", "show"});
   EXPECT_EQ(wrong.exit, 1);
   EXPECT_NE(wrong.err.find("no attached Ombrel is virt-0004"), std::string::npos) << wrong.err;
@@ -213,19 +262,19 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
   };
   const std::vector<Case> cases{
       {{"set", "language", "en"}, [](DeviceRecord& r) { r.languageIndex = 2; },
-       {&device::kSettingsReport}, "language_index: 2 (English)"},
+       {&device::kSettingsReport}, "language: en (English)"},
       {{"set", "sleep-induction", "50"}, [](DeviceRecord& r) { r.sleepInductionMinutes = 50; },
-       {&device::kSettingsReport}, "sleep_induction_minutes: 50"},
+       {&device::kSettingsReport}, "sleep-induction: 50 min"},
       {{"set", "melody", "Hymne CH"}, [](DeviceRecord& r) { r.melodyIndex = 3; },
-       {&device::kSettingsReport}, "melody_index: 3 (Swiss anthem)"},
+       {&device::kSettingsReport}, "melody: 3 (Swiss anthem)"},
       {{"set", "light-therapy", "on"}, [](DeviceRecord& r) { r.lightTherapyOn = 1; },
-       {&device::kSettingsReport}, "light_therapy_on: 1"},
+       {&device::kSettingsReport}, "light-therapy: on"},
       {{"set", "intensity", "--min=10", "--max=90"},
        [](DeviceRecord& r) {
          r.intensityMinPercent = 10;
          r.intensityMaxPercent = 90;
        },
-       {&device::kSettingsReport}, "intensity_max_percent: 90"},
+       {&device::kSettingsReport}, "intensity: 10 % to 90 %"},
       // Dawn on: the wire carries the time ten minutes early, across midnight.
       {{"set", "alarm", "00:05", "--on", "--dawn=on"},
        [](DeviceRecord& r) {
@@ -233,14 +282,14 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
          r.alarmMinute = 5;
          r.dawnEnabled = 1;
        },
-       {&device::kAlarmReport}, "alarm_minute: 5"},
+       {&device::kAlarmReport}, "alarm: 00:05, on, dawn on (held at 23:55)"},
       {{"set", "alarm", "06:45", "--off"},
        [](DeviceRecord& r) {
          r.alarmHour = 6;
          r.alarmMinute = 45;
          r.alarmFlags = 3;
        },
-       {&device::kAlarmReport}, "alarm_flags: 3"},
+       {&device::kAlarmReport}, "alarm: 06:45, off, dawn off"},
       {{"set", "clock", "2031-07-14T08:09:10"},
        [](DeviceRecord& r) {
          r.clockYear = 31;
@@ -251,7 +300,7 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
          r.clockSecond = 10;
          r.clockWeekday = 1;
        },
-       {&device::kClockReport, &device::kCenturyReport}, "clock: 2031-07-14T08:09:10"},
+       {&device::kClockReport, &device::kCenturyReport}, "clock: Monday 2031-07-14 08:09:10"},
       // A mode goes out as the dialog's mode switch: settings, then the LED test.
       {{"set", "led", "rgb", "--red=513", "--green=6", "--blue=7"},
        [](DeviceRecord& r) {
@@ -260,20 +309,22 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
          r.ledGreen = 6;
          r.ledBlue = 7;
        },
-       {&device::kSettingsReport, &device::kLedTestReport}, "led_red: 513"},
-      {{"set", "led", "off"}, [](DeviceRecord&) {}, {&device::kLedTestReport}, "led_rgb_mode: 0"},
+       {&device::kSettingsReport, &device::kLedTestReport}, "led: rgb, red 513, green 6, blue 7"},
+      {{"set", "led", "off"}, [](DeviceRecord&) {}, {&device::kLedTestReport},
+       "led: off, red 4660, green 3, blue 4"},
       {{"battery", "reset", "--yes"},
        [](DeviceRecord& r) {
          r.batteryConnectionCount = 0;
          r.batteryFullChargeCount = 0;
        },
-       {&device::kStatusReport}, "battery_connection_count: 0"},
+       {&device::kStatusReport}, "battery: 0 connections, 0 full charges"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.command[1] + " " + each.command.back());
     const CtlRun run = OnFirst(each.command);
     ASSERT_EQ(run.exit, 0) << run.err;
-    EXPECT_NE(run.out.find(each.printed + "\n"), std::string::npos) << run.out;
+    // The item as show writes it, and nothing else.
+    EXPECT_EQ(run.out, each.printed + "\n");
     DeviceRecord expected = FirstRecord();
     each.change(expected);
     std::vector<Bytes> wanted;
@@ -288,7 +339,7 @@ TEST_F(OmbrelctlProcessTest, UsageResetSendsTheConfirmedCommandAndReadsZeroes) {
   Bytes reset(device::kOmbrelReportSize);
   ASSERT_TRUE(device::EncodeUsageReset(reset));
   EXPECT_EQ(Sent(), std::vector<Bytes>{reset});
-  const json result = json::parse(run.out);
+  const json result = ResultOf(run);
   EXPECT_EQ(result["values"]["sleep_induction_usage_days"], 0);
   EXPECT_EQ(result["verified"], true);
 }
@@ -296,11 +347,68 @@ TEST_F(OmbrelctlProcessTest, UsageResetSendsTheConfirmedCommandAndReadsZeroes) {
 TEST_F(OmbrelctlProcessTest, SetJsonReportsTheValuesReadBack) {
   const CtlRun run = OnFirst({"set", "language", "hu", "--json"});
   ASSERT_EQ(run.exit, 0) << run.err;
-  const json result = json::parse(run.out);
-  EXPECT_EQ(result["item"], "language");
-  EXPECT_EQ(result["values"]["language_index"], 5);
-  EXPECT_EQ(result["values"]["language_name"], "Magyar");
+  const json result = ResultOf(run);
+  ASSERT_EQ(result["items"].size(), 1u);
+  EXPECT_EQ(result["items"][0]["item"], "language");
+  EXPECT_EQ(result["items"][0]["value"], "hu (Magyar)");
+  EXPECT_EQ(result["items"][0]["values"]["language_index"], 5);
+  EXPECT_EQ(result["items"][0]["values"]["language_name"], "Magyar");
   EXPECT_EQ(result["verified"], true);
+}
+
+// Several items in one run: each report goes out once, in the dialogs' order,
+// after every item was checked against the device's state.
+TEST_F(OmbrelctlProcessTest, SetTakesSeveralItemsAndSendsEachReportOnce) {
+  const CtlRun run = OnFirst({"set", "intensity", "--max=90", "led", "rgb", "--red=5", "language",
+                              "fr", "alarm", "06:45", "--on", "--dawn=on", "clock",
+                              "2031-07-14T08:09:10"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "clock: Monday 2031-07-14 08:09:10\n"
+            "alarm: 06:45, on, dawn on (held at 06:35)\n"
+            "language: fr (Français)\n"
+            "led: rgb, red 5, green 3, blue 4\n"
+            "intensity: 20 % to 90 %\n");
+  DeviceRecord expected = FirstRecord();
+  expected.clockYear = 31;
+  expected.clockMonth = 7;
+  expected.clockDay = 14;
+  expected.clockHour = 8;
+  expected.clockMinute = 9;
+  expected.clockSecond = 10;
+  expected.clockWeekday = 1;
+  expected.alarmHour = 6;
+  expected.alarmMinute = 45;
+  expected.dawnEnabled = 1;
+  expected.languageIndex = 0;
+  expected.ledRgbMode = 1;
+  expected.ledRed = 5;
+  expected.intensityMaxPercent = 90;
+  std::vector<Bytes> wanted;
+  for (const auto* layout : {&device::kClockReport, &device::kCenturyReport, &device::kAlarmReport,
+                             &device::kSettingsReport, &device::kLedTestReport}) {
+    wanted.push_back(Encoded(*layout, expected));
+  }
+  EXPECT_EQ(Sent(), wanted);
+
+  struct Refusal {
+    std::vector<std::string> command;
+    std::string says;
+  };
+  const std::vector<Refusal> refusals{
+      // The language is good, but the minimum does not fit the device's maximum: nothing goes.
+      {{"set", "language", "fr", "intensity", "--min=90"}, "would exceed the maximum 80"},
+      {{"set", "alarm", "07:00", "--on", "language", "xx"}, "fr, de, en, it, sr or hu"},
+      {{"set", "language", "fr", "language", "de"}, "set gives language twice"},
+      {{"set", "language", "fr", "melody", "1", "--red=3"}, "--red belongs to set led"},
+  };
+  for (const Refusal& each : refusals) {
+    SCOPED_TRACE(each.says);
+    const CtlRun refused = OnFirst(each.command);
+    EXPECT_EQ(refused.exit, 2) << refused.err;
+    EXPECT_NE(refused.err.find(each.says), std::string::npos) << refused.err;
+    EXPECT_TRUE(Sent().empty());
+  }
 }
 
 // A value the dialogs would not take is refused with what they take, and nothing is sent.
@@ -351,7 +459,7 @@ TEST_F(OmbrelctlProcessTest, SeveralOmbrelsWithoutAChoiceAreListed) {
   const CtlRun byPath = Ctl({"--simulate=" + Scenario(Shelf()), "--device=/DEV/hidraw-virtual-4",
                           "show", "--json"});
   ASSERT_EQ(byPath.exit, 0) << byPath.err;
-  EXPECT_EQ(json::parse(byPath.out)["device"]["entry"], 4);
+  EXPECT_EQ(OnlyDevice(byPath)["device"]["entry"], 4);
   const CtlRun missing = Ctl({"--simulate=" + Scenario(Shelf()), "--device=9", "show"});
   EXPECT_EQ(missing.exit, 1);
 }
@@ -383,10 +491,14 @@ TEST_F(OmbrelctlProcessTest, AllGoesOnAfterAFailingDeviceAndFailsTheRun) {
     EXPECT_EQ(devices[i]["device"]["entry"], i + 1);
     const json& result = devices[i]["result"];
     if (i == 2) {
-      EXPECT_EQ(result["exit_code"], 1);
-      EXPECT_NE(result["error"].get<std::string>().find("cannot open"), std::string::npos);
+      EXPECT_EQ(devices[i]["exit_code"], 1);
+      EXPECT_TRUE(result.is_null());
+      EXPECT_EQ(devices[i]["error"]["code"], "device-error");
+      EXPECT_NE(devices[i]["error"]["message"].get<std::string>().find("cannot open"),
+                std::string::npos);
     } else {
-      EXPECT_EQ(result["exit_code"], 0);
+      EXPECT_EQ(devices[i]["exit_code"], 0);
+      EXPECT_TRUE(devices[i]["error"].is_null());
       EXPECT_EQ(result["language_index"], 1);
     }
   }
@@ -413,8 +525,8 @@ TEST_F(OmbrelctlProcessTest, AllGoesOnAfterAFailingDeviceAndFailsTheRun) {
 TEST_F(OmbrelctlProcessTest, TheBuiltInSimulationIsOneOmbrel) {
   const CtlRun shown = Ctl({"--simulate", "show", "--json"});
   ASSERT_EQ(shown.exit, 0) << shown.err;
-  const json state = json::parse(shown.out);
-  EXPECT_EQ(state["device"]["path"], "/dev/hidraw-virtual-1");
+  const json state = ResultOf(shown);
+  EXPECT_EQ(OnlyDevice(shown)["device"]["path"], "/dev/hidraw-virtual-1");
   EXPECT_EQ(state["language_name"], "Français");
   const CtlRun downloaded =
       Ctl({"--simulate", "measurements", "download", "--format=csv", "--no-archive"});
@@ -442,7 +554,7 @@ TEST_F(OmbrelctlProcessTest, DownloadPrintsEveryRecordInTheHistoryColumns) {
 TEST_F(OmbrelctlProcessTest, DownloadAsJsonAndOfOneList) {
   const CtlRun run = OnFirst({"measurements", "download", "--format=json", "--list=light"});
   ASSERT_EQ(run.exit, 0) << run.err;
-  const json result = json::parse(run.out);
+  const json result = ResultOf(run);
   ASSERT_EQ(result["uses"].size(), 2u);
   EXPECT_EQ(result["uses"][1]["programme"], "light_therapy");
   EXPECT_EQ(result["uses"][1]["raw"]["hourMinute"], 745);
@@ -457,7 +569,7 @@ TEST_F(OmbrelctlProcessTest, DownloadArchivesEveryRecordOnceAndNoArchiveSkips) {
   for (int run = 0; run < 2; ++run) {
     const CtlRun downloaded = OnFirst({"measurements", "download", "--json"});
     ASSERT_EQ(downloaded.exit, 0) << downloaded.err;
-    EXPECT_EQ(json::parse(downloaded.out)["archived"],
+    EXPECT_EQ(ResultOf(downloaded)["archived"],
               json::array({"sleep_induction", "light_therapy"}));
     EXPECT_EQ(ArchivedUses().size(), 5u) << "download " << run + 1;
   }
@@ -468,8 +580,8 @@ TEST_F(OmbrelctlProcessTest, EraseOnlyAfterACompleteArchivedDownload) {
   const Bytes eraseSleep{0x11, 3, 0, 0, 0, 0, 0, 0};
   const CtlRun done = OnFirst({"measurements", "erase", "sleep", "--yes", "--json"});
   ASSERT_EQ(done.exit, 0) << done.err;
-  EXPECT_EQ(json::parse(done.out)["downloaded"], 3);
-  EXPECT_EQ(json::parse(done.out)["archived"], true);
+  EXPECT_EQ(ResultOf(done)["downloaded"], 3);
+  EXPECT_EQ(ResultOf(done)["archived"], true);
   EXPECT_EQ(Sent("SetFeatureReport_Control").back(), eraseSleep);
   EXPECT_EQ(ArchivedUses().size(), 3u);
 
@@ -534,7 +646,8 @@ TEST_F(OmbrelctlProcessTest, SelfTestAbortsAStepThatIsNotAcknowledged) {
               std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find(each.says), std::string::npos) << run.err;
-    const json result = json::parse(run.out);
+    const json result = ResultOf(run);
+    EXPECT_EQ(OnlyDevice(run)["error"]["code"], "timeout");
     EXPECT_EQ(result["passed"], false);
     EXPECT_EQ(result["aborted"], true);
     // One step command, then the abort, as closing the test dialog sends it.
@@ -544,9 +657,17 @@ TEST_F(OmbrelctlProcessTest, SelfTestAbortsAStepThatIsNotAcknowledged) {
 }
 
 TEST_F(OmbrelctlProcessTest, VersionHelpAndHistory) {
-  const CtlRun version = Ctl({"--version"});
-  EXPECT_EQ(version.exit, 0);
-  EXPECT_EQ(version.out, std::string("ombrelctl ") + OMBREL_VERSION + "\n");
+  for (const char* option : {"--version", "-V"}) {
+    const CtlRun version = Ctl({option});
+    EXPECT_EQ(version.exit, 0) << option << version.err;
+    EXPECT_EQ(version.out, std::string("ombrelctl ") + OMBREL_VERSION + "\n");
+  }
+  const CtlRun versionJson = Ctl({"-V", "--json"});
+  ASSERT_EQ(versionJson.exit, 0) << versionJson.err;
+  const json version = json::parse(versionJson.out);
+  EXPECT_EQ(version["tool"], "ombrelctl");
+  EXPECT_EQ(version["version"], OMBREL_VERSION);
+  EXPECT_EQ(version["format"], 1);
   const CtlRun help = Ctl({"--help"});
   EXPECT_EQ(help.exit, 0);
   EXPECT_NE(help.out.find("Exit codes:"), std::string::npos);
@@ -562,13 +683,13 @@ TEST_F(OmbrelctlProcessTest, HistoryListsAndExportsWhatWasDownloaded) {
   ASSERT_EQ(OnFirst({"measurements", "download"}).exit, 0);
   const CtlRun listed = Ctl({"history", "list", "--json", "--archive=" + ArchivePath()});
   ASSERT_EQ(listed.exit, 0) << listed.err;
-  const json devices = json::parse(listed.out);
+  const json devices = json::parse(listed.out)["devices"];
   ASSERT_EQ(devices.size(), 1u);
-  EXPECT_EQ(devices[0]["uses"], 5);
+  EXPECT_EQ(devices[0]["result"]["uses"], 5);
 
   const std::string csv = scratch_.Path("history.csv");
   const CtlRun exported = Ctl({"history", "export", csv, "--archive=" + ArchivePath(),
-                              "--device=" + devices[0]["device"].get<std::string>()});
+                              "--device=" + devices[0]["device"]["identity"].get<std::string>()});
   ASSERT_EQ(exported.exit, 0) << exported.err;
   std::ifstream in(csv);
   std::vector<std::string> lines;
@@ -607,6 +728,198 @@ TEST_F(OmbrelctlProcessTest, HistoryReportIsThePdfOfTheWindowsReport) {
   EXPECT_EQ(unknownDevice.exit, 1);
   EXPECT_NE(unknownDevice.err.find("serial:NOPE"), std::string::npos) << unknownDevice.err;
   EXPECT_FALSE(std::filesystem::exists(scratch_.Path("none.pdf")));
+}
+
+// The run's output is its result: a full disk under it fails the run with the system's reason.
+TEST_F(OmbrelctlProcessTest, OutputThatCannotBeWrittenFailsTheRun) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_EQ(OnFirst({"measurements", "download"}).exit, 0);
+  const std::string simulate = "--simulate=" + Scenario(Shelf());
+  const std::string archive = "--archive=" + ArchivePath();
+  const std::vector<std::vector<std::string>> commands{
+      {simulate, "--device=1", "measurements", "download", "--format=csv", "--no-archive"},
+      {simulate, "--device=1", "measurements", "download", "--format=json", "--no-archive"},
+      {simulate, "list"},
+      {simulate, "list", "--json"},
+      {simulate, "--device=1", "show", "--json"},
+      {"history", "list", "--json", archive},
+      {"--version"},
+  };
+  const std::string errors = scratch_.Path("stderr.txt");
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.back());
+    std::string line = std::string("exec '") + OMBREL_EXECUTABLE + "'";
+    for (const std::string& word : command) line += " '" + word + "'";
+    line += " >/dev/full 2>'" + errors + "'";
+    const int status = std::system(line.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(errors);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("cannot write to standard output: No space left on device"),
+              std::string::npos)
+        << said;
+  }
+}
+
+// The same device forms everywhere: an entry as `list` writes it, a path, a
+// serial bare or as the archive names it; a serial two devices share is refused.
+TEST_F(OmbrelctlProcessTest, DeviceFormsAndSharedSerials) {
+  json devices = json::array();
+  for (const char* serial : {"2", "VIRT-0002", "TWIN", "TWIN"}) {
+    devices.push_back(Device({{"serial", serial}}));
+  }
+  const std::string simulate = "--simulate=" + Scenario({{"devices", devices}});
+  struct Case {
+    std::string device;
+    int entry;  // 0: refused
+    std::string says;
+  };
+  const std::vector<Case> cases{
+      {"2", 2, ""},  // the number wins over the first device's serial "2"
+      {"02", 0, "no attached Ombrel is 02"},
+      {"VIRT-0002", 2, ""},
+      {"serial:VIRT-0002", 2, ""},
+      {"/dev/hidraw-virtual-3", 3, ""},
+      {"TWIN", 0, "--device=TWIN names several Ombrels"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.device);
+    const CtlRun run = Ctl({simulate, "--device=" + each.device, "show", "--json"});
+    EXPECT_NE(run.err.find("warning: 2 attached Ombrels report the serial TWIN"), std::string::npos)
+        << run.err;
+    if (each.entry == 0) {
+      EXPECT_NE(run.exit, 0);
+      EXPECT_NE(run.err.find(each.says), std::string::npos) << run.err;
+      continue;
+    }
+    ASSERT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(OnlyDevice(run)["device"]["entry"], each.entry);
+  }
+  const CtlRun twin = Ctl({simulate, "--device=TWIN", "show"});
+  EXPECT_EQ(twin.exit, 2);
+  EXPECT_NE(twin.err.find("3  /dev/hidraw-virtual-3  Ombrel  TWIN"), std::string::npos) << twin.err;
+  EXPECT_NE(twin.err.find("4  /dev/hidraw-virtual-4  Ombrel  TWIN"), std::string::npos) << twin.err;
+  EXPECT_NE(Ctl({simulate, "list"}).err.find("report the serial TWIN"), std::string::npos);
+}
+
+// `history ... --device=` takes the forms the global --device takes.
+TEST_F(OmbrelctlProcessTest, HistoryTakesEveryDeviceForm) {
+  ASSERT_EQ(OnFirst({"measurements", "download"}).exit, 0);
+  const std::string simulate = "--simulate=" + Scenario(Shelf());
+  for (const std::string device :
+       {"serial:VIRT-0001", "VIRT-0001", "1", "/dev/hidraw-virtual-1"}) {
+    SCOPED_TRACE(device);
+    const std::string csv = scratch_.Path("history.csv");
+    std::filesystem::remove(csv);
+    const CtlRun exported = Ctl({simulate, "history", "export", csv, "--archive=" + ArchivePath(),
+                                 "--device=" + device});
+    ASSERT_EQ(exported.exit, 0) << exported.err;
+    std::ifstream in(csv);
+    std::string line;
+    int lines = 0;
+    while (std::getline(in, line)) ++lines;
+    EXPECT_EQ(lines, 6);
+  }
+  const CtlRun other = Ctl({simulate, "history", "export", scratch_.Path("other.csv"),
+                            "--archive=" + ArchivePath(), "--device=2"});
+  EXPECT_EQ(other.exit, 1) << "entry 2 has nothing in the archive";
+  EXPECT_NE(other.err.find("VIRT-0002"), std::string::npos) << other.err;
+}
+
+// A profile is written where the device differs, then read back; the
+// document of `show --json` is a profile.
+TEST_F(OmbrelctlProcessTest, ApplyWritesOnlyWhatDiffersFromTheProfile) {
+  json other = Device();
+  other["state"]["languageIndex"] = 0;
+  other["state"]["melodyIndex"] = 5;
+  const CtlRun shown = OnFirst({"show", "--json"}, {{"devices", {other}}});
+  ASSERT_EQ(shown.exit, 0) << shown.err;
+  const std::string profile = scratch_.Path("profile.json");
+  std::ofstream(profile) << shown.out;
+
+  const CtlRun dry = OnFirst({"apply", profile, "--dry-run"});
+  ASSERT_EQ(dry.exit, 0) << dry.err;
+  EXPECT_EQ(dry.out,
+            "language: de (Deutsch) -> fr (Français)\n"
+            "melody: 2 (Indiana Jones) -> 5 (La Marseillaise)\n");
+  EXPECT_TRUE(Sent().empty()) << "a dry run writes nothing";
+
+  const CtlRun applied = OnFirst({"apply", profile});
+  ASSERT_EQ(applied.exit, 0) << applied.err;
+  EXPECT_EQ(applied.out, dry.out);
+  DeviceRecord expected = FirstRecord();
+  expected.languageIndex = 0;
+  expected.melodyIndex = 5;
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Encoded(device::kSettingsReport, expected)});
+
+  const CtlRun same = OnFirst({"apply", profile}, {{"devices", {other}}});
+  ASSERT_EQ(same.exit, 0) << same.err;
+  EXPECT_EQ(same.out, "already as the profile\n");
+  EXPECT_TRUE(Sent().empty());
+
+  struct Refusal {
+    std::string profile;
+    std::string says;
+  };
+  const std::vector<Refusal> refusals{
+      {R"({"volume": 3})", "item volume is none of set's items"},
+      {R"({"language": "fr", "intensity": {"min": 90}})", "would exceed the maximum 80"},
+      {R"({"alarm": {"time": "25:00", "on": true}})", "HH:MM"},
+      {R"({"language": )", "is not JSON"},
+      {R"({"tool": "ombrelctl", "devices": []})", "holds no profile of one device"},
+  };
+  for (const Refusal& each : refusals) {
+    SCOPED_TRACE(each.profile);
+    const std::string bad = scratch_.Path("bad.json");
+    std::ofstream(bad) << each.profile;
+    const CtlRun refused = OnFirst({"apply", bad});
+    EXPECT_EQ(refused.exit, 2) << refused.err;
+    EXPECT_NE(refused.err.find(each.says), std::string::npos) << refused.err;
+    EXPECT_TRUE(Sent().empty());
+  }
+}
+
+// --all works on every device at once: sixteen Ombrels, the fifth refusing
+// to open. Each is said as it ends, the run sums them up, the archive
+// takes every list once, and the document lists the devices in order.
+TEST_F(OmbrelctlProcessTest, AllRunsEveryDeviceAtOnceAndSumsUp) {
+  json devices = json::array();
+  for (int i = 0; i < 16; ++i) {
+    devices.push_back(i == 4 ? Device({{"faults", {{{"at", "open"}}}}}) : Device());
+    devices.back()["recordIntervalMs"] = 1;
+  }
+  const CtlRun run = Ctl({"--simulate=" + Scenario({{"devices", devices}}), "--all",
+                          "measurements", "download", "--json", "--archive=" + ArchivePath()});
+  EXPECT_EQ(run.exit, 1) << run.err;
+  const json document = json::parse(run.out);
+  ASSERT_EQ(document["devices"].size(), 16u);
+  for (std::size_t i = 0; i < 16; ++i) {
+    SCOPED_TRACE(i);
+    const json& entry = document["devices"][i];
+    EXPECT_EQ(entry["device"]["entry"], i + 1);
+    if (i == 4) {
+      EXPECT_EQ(entry["exit_code"], 1);
+      continue;
+    }
+    EXPECT_EQ(entry["exit_code"], 0) << entry.dump();
+    EXPECT_EQ(entry["result"]["uses"].size(), 5u);
+    EXPECT_EQ(entry["result"]["archived"], json::array({"sleep_induction", "light_therapy"}));
+  }
+  std::size_t said = 0;
+  for (std::size_t at = run.err.find("] "); at != std::string::npos; at = run.err.find("] ", at + 1)) {
+    ++said;
+  }
+  EXPECT_EQ(said, 16u) << run.err;
+  EXPECT_NE(run.err.find("[16/16] "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("15 ok, 1 failed: 5  /dev/hidraw-virtual-5  Ombrel  VIRT-0005\n"),
+            std::string::npos)
+      << run.err;
+  // Fifteen devices of five uses each, every one stored once.
+  std::map<std::string, int> uses;
+  for (const auto& use : ArchivedUses()) ++uses[use.deviceIdentity];
+  EXPECT_EQ(uses.size(), 15u);
+  for (const auto& [identity, count] : uses) EXPECT_EQ(count, 5) << identity;
 }
 
 }  // namespace

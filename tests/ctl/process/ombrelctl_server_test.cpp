@@ -98,7 +98,7 @@ TEST_F(OmbrelctlServerTest, TwoDesksDownloadingTheSameDeviceAtOnceStoreEveryReco
   for (OmbrelProcess* process : {&first, &second}) {
     const CtlRun run = Finish(*process);
     ASSERT_EQ(run.exit, 0) << run.err;
-    EXPECT_EQ(json::parse(run.out)["archived"], json::array({"sleep_induction", "light_therapy"}));
+    EXPECT_EQ(ResultOf(run)["archived"], json::array({"sleep_induction", "light_therapy"}));
     EXPECT_EQ(run.err, "");
   }
   EXPECT_EQ(UsesIn(url_), kSleepUses + kLightUses);
@@ -109,7 +109,7 @@ TEST_F(OmbrelctlServerTest, AServerAwayKeepsTheDownloadLocallyAndSyncPushesItOnc
   ASSERT_TRUE(server_.Stop());
   const CtlRun away = Ctl(Download(url_));
   ASSERT_EQ(away.exit, 0) << away.err;
-  EXPECT_EQ(json::parse(away.out)["archived"], json::array({"sleep_induction", "light_therapy"}));
+  EXPECT_EQ(ResultOf(away)["archived"], json::array({"sleep_induction", "light_therapy"}));
   // Told once for the run, not once per list.
   const auto told = away.err.find("cannot be reached");
   ASSERT_NE(told, std::string::npos) << away.err;
@@ -125,7 +125,7 @@ TEST_F(OmbrelctlServerTest, AServerAwayKeepsTheDownloadLocallyAndSyncPushesItOnc
   for (const std::size_t added : {kSleepUses + kLightUses, std::size_t{0}}) {
     const CtlRun synced = Ctl({"history", "sync", "--json", "--archive=" + url_});
     ASSERT_EQ(synced.exit, 0) << synced.err;
-    EXPECT_EQ(json::parse(synced.out)["added"], added);
+    EXPECT_EQ(json::parse(synced.out)["result"]["added"], added);
     EXPECT_EQ(UsesIn(url_), kSleepUses + kLightUses);
   }
 }
@@ -183,7 +183,7 @@ TEST_F(OmbrelctlServerTest, ALocalArchiveMovesIntoTheServerOnceWithFrom) {
   // The server's history reads as the file's did.
   const CtlRun listed = Ctl({"history", "list", "--json", "--archive=" + url_});
   ASSERT_EQ(listed.exit, 0) << listed.err;
-  EXPECT_EQ(json::parse(listed.out)[0]["uses"], kSleepUses + kLightUses);
+  EXPECT_EQ(json::parse(listed.out)["devices"][0]["result"]["uses"], kSleepUses + kLightUses);
   const std::string csv = scratch_.Path("history.csv");
   const CtlRun exported = Ctl({"history", "export", csv, "--archive=" + url_});
   ASSERT_EQ(exported.exit, 0) << exported.err;

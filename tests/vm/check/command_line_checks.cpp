@@ -92,7 +92,11 @@ device::DeviceRecord ExpectedRecord(CheckContext& context) {
 
 void CheckShow(CheckContext& context) {
   const CommandRun run = RunRepeatedly(context, {"--device=" + context.path, "show", "--json"});
-  const nlohmann::json shown = nlohmann::json::parse(run.out, nullptr, false);
+  const nlohmann::json document = nlohmann::json::parse(run.out, nullptr, false);
+  // The one device's result in the document every command writes.
+  const nlohmann::json shown =
+      document.is_object() && document["devices"].size() == 1 ? document["devices"][0]["result"]
+                                                              : nlohmann::json();
   if (!context.log.Expect(run.exitStatus == 0 && shown.is_object(), "ombrelctl show --json",
                           "exit status " + std::to_string(run.exitStatus) + ", " +
                               std::to_string(run.out.size()) + " bytes" +

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ctl/set_batch.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace ombrel::ctl {
+namespace {
+
+using Options = std::map<std::string, std::string>;
+
+// Which item each item option belongs to.
+std::string OwnerOf(const std::string& option) {
+  if (option == "on" || option == "off" || option == "dawn") return "alarm";
+  if (option == "red" || option == "green" || option == "blue") return "led";
+  if (option == "min" || option == "max") return "intensity";
+  return "";
+}
+
+bool IsItem(const std::string& word) {
+  const auto& names = SetItemNames();
+  return std::find(names.begin(), names.end(), word) != names.end();
+}
+
+std::size_t DialogOrder(const std::string& item) {
+  const auto& names = SetItemNames();
+  return static_cast<std::size_t>(std::find(names.begin(), names.end(), item) - names.begin());
+}
+
+struct ReportStep {
+  SetReport report;
+  const char* name;
+  bool (device::ReportOperations::*write)();
+  bool (device::ReportOperations::*read)();
+};
+
+constexpr std::array<ReportStep, 5> kReportSteps{{
+    {SetReport::clock, "clock", &device::ReportOperations::WriteClock,
+     &device::ReportOperations::ReadClock},
+    {SetReport::century, "century", &device::ReportOperations::WriteCentury,
+     &device::ReportOperations::ReadCentury},
+    {SetReport::alarm, "alarm", &device::ReportOperations::WriteAlarm,
+     &device::ReportOperations::ReadAlarm},
+    {SetReport::settings, "settings", &device::ReportOperations::WriteSettings,
+     &device::ReportOperations::ReadSettings},
+    {SetReport::ledTest, "LED test", &device::ReportOperations::WriteLedTest,
+     &device::ReportOperations::ReadLedTest},
+}};
+
+}  // namespace
+
+SetBatchParse ParseSetBatch(const std::vector<std::string>& words, const Options& options,
+                            main_window::LocalClock clock) {
+  std::vector<std::vector<std::string>> items;
+  for (const std::string& word : words) {
+    if (items.empty() || IsItem(word)) items.emplace_back();
+    items.back().push_back(word);
+  }
+  // One item keeps every option, so its own check names what it does not take.
+  if (items.size() <= 1) {
+    SetItemParse parsed = ParseSetItem(words, options, std::move(clock));
+    if (!parsed.change) return {std::nullopt, parsed.error};
+    return {SetBatch{{*parsed.change}}, ""};
+  }
+  std::set<std::string> given;
+  for (const auto& item : items) {
+    if (!given.insert(item[0]).second) return {std::nullopt, "set gives " + item[0] + " twice"};
+  }
+  for (const auto& [name, value] : options) {
+    const std::string owner = OwnerOf(name);
+    if (owner.empty()) return {std::nullopt, "set takes no --" + name};
+    if (!given.contains(owner)) {
+      return {std::nullopt, "--" + name + " belongs to set " + owner + ", which is not given"};
+    }
+  }
+  SetBatch batch;
+  for (const auto& item : items) {
+    Options own;
+    for (const auto& [name, value] : options) {
+      if (OwnerOf(name) == item[0]) own[name] = value;
+    }
+    SetItemParse parsed = ParseSetItem(item, own, clock);
+    if (!parsed.change) return {std::nullopt, parsed.error};
+    batch.changes.push_back(*parsed.change);
+  }
+  std::stable_sort(batch.changes.begin(), batch.changes.end(),
+                   [](const SetChange& a, const SetChange& b) {
+                     return DialogOrder(a.item) < DialogOrder(b.item);
+                   });
+  return {batch, ""};
+}
+
+std::string ApplyBatch(const SetBatch& batch, device::DeviceRecord& record) {
+  for (const SetChange& change : batch.changes) {
+    if (std::string refused = change.apply(record); !refused.empty()) return refused;
+  }
+  return "";
+}
+
+std::string ExchangeBatch(const SetBatch& batch, device::ReportOperations& reports) {
+  std::set<SetReport> needed;
+  for (const SetChange& change : batch.changes) needed.insert(change.writes.begin(), change.writes.end());
+  for (const ReportStep& step : kReportSteps) {
+    if (needed.contains(step.report) && !(reports.*step.write)()) {
+      return std::string("the device did not take the ") + step.name + " report";
+    }
+  }
+  for (const ReportStep& step : kReportSteps) {
+    if (needed.contains(step.report) && !(reports.*step.read)()) {
+      return std::string("the device did not give back the ") + step.name + " report";
+    }
+  }
+  return "";
+}
+
+}  // namespace ombrel::ctl

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Several `set` items in one run ("set alarm 07:30 --on language fr clock
+// now"): every item is checked, then applied to the record, before anything
+// is sent; their reports then go out once each in the dialogs' order and
+// are read back once.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ctl/set_items.h"
+
+namespace ombrel::ctl {
+
+struct SetBatch {
+  std::vector<SetChange> changes;  // in the dialogs' order
+};
+
+struct SetBatchParse {
+  std::optional<SetBatch> batch;  // none: `error` says why
+  std::string error;
+};
+
+// `words` follow "set": item names each followed by their values. Each
+// option goes to the item it belongs to (--on to alarm, --red to led ...).
+SetBatchParse ParseSetBatch(const std::vector<std::string>& words,
+                            const std::map<std::string, std::string>& options,
+                            main_window::LocalClock clock);
+
+// Applies every change to `record`; the first refusal, or empty.
+std::string ApplyBatch(const SetBatch& batch, device::DeviceRecord& record);
+
+// Sends each report the changes need once, in report order, then reads
+// each back; empty when every exchange succeeded, else the failed report.
+std::string ExchangeBatch(const SetBatch& batch, device::ReportOperations& reports);
+
+}  // namespace ombrel::ctl
