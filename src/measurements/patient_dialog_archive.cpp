@@ -12,6 +12,7 @@
 #include "device/device_strings.h"
 #include "device/hid_constants.h"
 #include "device/hid_library.h"
+#include "localisation/archive_messages.h"
 #include "main_window/main_dialog.h"
 #include "measurements/patient_dialog.h"
 #include "ui/dialog_template.h"
@@ -26,12 +27,6 @@ constexpr std::size_t kIdentityRecords = 4;
 // Longer than a local store takes even on a slow disk; short enough for a
 // click. A server that is slower gets the question as before.
 constexpr std::chrono::milliseconds kEraseAwaitsArchive{2000};
-
-std::string Filled(std::string text, const std::string& field, const std::string& value) {
-  const auto at = text.find(field);
-  if (at != std::string::npos) text.replace(at, field.size(), value);
-  return text;
-}
 
 std::string OpenDeviceString(CHID_OmbrelDlg& main, std::uint8_t type) {
   std::array<char, device::kSerialBufferSize> buffer{};
@@ -68,8 +63,9 @@ void CHID_PatDlg::SubmitCompletedLists(int sleepInductionListedBefore,
     if (archive == nullptr) {
       if (!archiveProblemShown) {
         archiveProblemShown = true;
-        window().MessageBox(Filled(ui::LoadResourceString(ui::kArchiveUnavailableStringId),
-                                   "{reason}", ui::LoadResourceString(ui::kNoArchiveStringId)));
+        const int language = mainDialog->deviceRecord.languageIndex;
+        window().MessageBox(localisation::ArchiveUnavailableText(
+            language, localisation::NoArchiveText(language)));
       }
       continue;
     }
@@ -110,8 +106,8 @@ void CHID_PatDlg::TakeArchiveOutcomes() {
     if (!outcome.notice.empty()) window().MessageBox(outcome.notice);
     if (!outcome.problem.empty() && !archiveProblemShown) {
       archiveProblemShown = true;
-      window().MessageBox(Filled(ui::LoadResourceString(ui::kArchiveUnavailableStringId),
-                                 "{reason}", outcome.problem));
+      window().MessageBox(localisation::ArchiveUnavailableText(
+          mainDialog->deviceRecord.languageIndex, outcome.problem));
     }
   }
 }
@@ -135,8 +131,10 @@ bool CHID_PatDlg::MayErase(history::Programme programme) {
   TakeArchiveOutcomes();
   const int unsaved = UnsavedRecordCount(programme);
   if (unsaved == 0) return true;
-  return window().AskYesNo(Filled(ui::LoadResourceString(ui::kUnsavedRecordsStringId), "{count}",
-                                  std::to_string(unsaved)));
+  const int language = mainDialog->deviceRecord.languageIndex;
+  const auto buttons = localisation::QuestionButtonsOf(language);
+  return window().AskYesNo(localisation::UnsavedRecordsQuestion(language, unsaved),
+                           {buttons.yes, buttons.no});
 }
 
 void CHID_PatDlg::NoteErased(history::Programme programme) {

@@ -89,9 +89,5 @@ inline constexpr int kMainMenuId = 132;
 inline constexpr int kIconId = 128;
 inline constexpr int kAboutStringId = 101;
 inline constexpr int kConnectFirstStringId = 102;
-// The patient dialog's archive texts; {reason} and {count} are filled in.
-inline constexpr int kArchiveUnavailableStringId = 103;
-inline constexpr int kNoArchiveStringId = 104;
-inline constexpr int kUnsavedRecordsStringId = 105;
 
 }  // namespace ombrel::ui

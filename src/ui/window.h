@@ -73,6 +73,12 @@ using ImageHandle = std::shared_ptr<const Image>;
 // One shown dialog window. Every operation on an ID that the window does not
 // hold, or that does not fit the control's kind, changes nothing and reads
 // as empty / 0 / -1.
+// The two buttons of a question, with their accelerators ("&Yes", "&No").
+struct QuestionCaptions {
+  std::string_view yes;
+  std::string_view no;
+};
+
 class Window {
  public:
   virtual ~Window() = default;
@@ -126,8 +132,9 @@ class Window {
   // answered it.
   virtual void MessageBox(std::string_view text) = 0;
   // A question owned by this window, as MessageBox but with the question
-  // icon and Yes and No buttons (No the default). True for Yes.
-  virtual bool AskYesNo(std::string_view text) = 0;
+  // icon and Yes and No buttons (No the default), captioned in the language
+  // of the dialog that asks. True for Yes.
+  virtual bool AskYesNo(std::string_view text, QuestionCaptions captions) = 0;
 
   // The window's menu bar; all by command ID.
   virtual bool HasMenu() const = 0;

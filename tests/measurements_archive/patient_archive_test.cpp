@@ -165,7 +165,7 @@ TEST_P(PatientEraseTest, AsksExactlyWhenRecordsWouldBeLost) {
   ASSERT_TRUE(Patient().Click(ids::kEraseLightTherapyButton));
   if (c.answer) {
     ASSERT_THAT(windows.questions(), SizeIs(1));
-    EXPECT_THAT(windows.questions()[0].text, HasSubstr(std::string(c.unsavedCount) + " records"));
+    EXPECT_THAT(windows.questions()[0].text, HasSubstr(std::string(c.unsavedCount) + " enregistrements"));
     EXPECT_EQ(windows.questions()[0].ownerTemplateId, ui::kPatientDialogId);
   } else {
     EXPECT_THAT(windows.questions(), IsEmpty());
@@ -231,8 +231,29 @@ TEST_F(PatientArchiveTest, WithoutAnArchiveTheEraseAsksForEveryRecord) {
   windows.QueueAnswer(false);
   ASSERT_TRUE(Patient().Click(ids::kEraseSleepInductionButton));
   ASSERT_THAT(windows.questions(), SizeIs(1));
-  EXPECT_THAT(windows.questions()[0].text, HasSubstr("2 records"));
+  EXPECT_THAT(windows.questions()[0].text, HasSubstr("2 enregistrements"));
   EXPECT_THAT(Commands(), IsEmpty());
+}
+
+// The dialog's messages speak the main dialog's language, buttons included,
+// whatever the user's locale.
+TEST_F(PatientArchiveTest, TheEraseQuestionAndTheArchiveMessageSpeakTheDevicesLanguage) {
+  UseArchive(UnusablePath());
+  device::VirtualDeviceConfig german = OmbrelWithMeasurements(2, 0);
+  german.state.settings.languageIndex = 1;
+  StartConnected(german);
+  OpenPatient();
+  TickAndSettle();
+  ASSERT_THAT(MessageTexts(), SizeIs(1));
+  EXPECT_THAT(MessageTexts()[0], HasSubstr("Das Messarchiv ist nicht verfügbar"));
+  windows.QueueAnswer(false);
+  ASSERT_TRUE(Patient().Click(ids::kEraseSleepInductionButton));
+  ASSERT_THAT(windows.questions(), SizeIs(1));
+  EXPECT_EQ(windows.questions()[0].text,
+            "2 Einträge dieser Liste sind nicht im Archiv gespeichert und gingen verloren.\n\n"
+            "Die Liste auf dem Gerät trotzdem löschen?");
+  ASSERT_THAT(windows.questionCaptions(), SizeIs(1));
+  EXPECT_EQ(windows.questionCaptions()[0], std::make_pair(std::string("&Ja"), std::string("&Nein")));
 }
 
 TEST_F(PatientArchiveTest, AnUnavailableArchiveIsSaidOncePerOpeningWithItsReason) {
@@ -245,7 +266,7 @@ TEST_F(PatientArchiveTest, AnUnavailableArchiveIsSaidOncePerOpeningWithItsReason
   TickAndSettle();
   ASSERT_THAT(Patient().Items(ids::kSleepInductionRecordList), SizeIs(3));
   ASSERT_THAT(MessageTexts(), SizeIs(1));
-  EXPECT_THAT(MessageTexts()[0], HasSubstr("archive is unavailable"));
+  EXPECT_THAT(MessageTexts()[0], HasSubstr("archive des mesures n’est pas disponible"));
   EXPECT_THAT(MessageTexts()[0], HasSubstr("not-a-folder"));
   EXPECT_EQ(windows.messageBoxes()[0].ownerTemplateId, ui::kPatientDialogId);
 

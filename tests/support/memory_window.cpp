@@ -316,8 +316,8 @@ void MemoryWindow::MessageBox(std::string_view text) {
   system_.RecordMessageBox(std::string(text), templateId_);
 }
 
-bool MemoryWindow::AskYesNo(std::string_view text) {
-  return system_.RecordQuestion(std::string(text), templateId_);
+bool MemoryWindow::AskYesNo(std::string_view text, ui::QuestionCaptions captions) {
+  return system_.RecordQuestion(std::string(text), templateId_, captions);
 }
 
 void MemoryWindow::CheckMenuRadioItem(int firstCommand, int lastCommand, int checkedCommand) {

@@ -82,7 +82,7 @@ class MemoryWindow final : public ui::Window {
   ui::ImageHandle LoadBitmapFile(const std::string& path, int width, int height) override;
   void SetImage(ui::ControlId id, ui::ImageHandle image) override;
   void MessageBox(std::string_view text) override;
-  bool AskYesNo(std::string_view text) override;
+  bool AskYesNo(std::string_view text, ui::QuestionCaptions captions) override;
   bool HasMenu() const override { return menu_.has_value(); }
   void CheckMenuRadioItem(int firstCommand, int lastCommand, int checkedCommand) override;
   void ModifyMenu(int command, std::string_view text) override;

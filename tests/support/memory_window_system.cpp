@@ -109,8 +109,10 @@ std::vector<int> MemoryWindowSystem::ShownTemplateIds() const {
   return ids;
 }
 
-bool MemoryWindowSystem::RecordQuestion(std::string text, int ownerTemplateId) {
+bool MemoryWindowSystem::RecordQuestion(std::string text, int ownerTemplateId,
+                                        ui::QuestionCaptions captions) {
   questions_.push_back({std::move(text), ownerTemplateId});
+  questionCaptions_.push_back({std::string(captions.yes), std::string(captions.no)});
   if (answers_.empty()) return true;
   const bool yes = answers_.front();
   answers_.pop_front();

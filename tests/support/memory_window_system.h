@@ -72,6 +72,10 @@ class MemoryWindowSystem final : public ui::WindowSystem {
   void ClearMessageBoxes() { messageBoxes_.clear(); }
   // The questions asked, and the answers they get in turn (Yes once none is left).
   const std::vector<ShownMessageBox>& questions() const { return questions_; }
+  // The Yes and No captions of each question, in the order asked.
+  const std::vector<std::pair<std::string, std::string>>& questionCaptions() const {
+    return questionCaptions_;
+  }
   void QueueAnswer(bool yes) { answers_.push_back(yes); }
 
   // ---- Used by MemoryWindow ----
@@ -88,7 +92,7 @@ class MemoryWindowSystem final : public ui::WindowSystem {
     MemoryWindowSystem& system_;
   };
   void RecordMessageBox(std::string text, int ownerTemplateId);
-  bool RecordQuestion(std::string text, int ownerTemplateId);
+  bool RecordQuestion(std::string text, int ownerTemplateId, ui::QuestionCaptions captions);
   ui::ImageHandle LoadBitmap(const std::string& path, int width, int height) const;
 
  private:
@@ -104,6 +108,7 @@ class MemoryWindowSystem final : public ui::WindowSystem {
   std::filesystem::path workingDirectory_;
   std::vector<ShownMessageBox> messageBoxes_;
   std::vector<ShownMessageBox> questions_;
+  std::vector<std::pair<std::string, std::string>> questionCaptions_;
   std::deque<bool> answers_;
   std::vector<std::pair<MemoryWindow*, int>> pendingModalEnds_;
   int messageDepth_ = 0;

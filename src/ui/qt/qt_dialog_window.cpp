@@ -288,10 +288,15 @@ void QtDialogWindow::MessageBox(std::string_view text) {
   box.exec();
 }
 
-bool QtDialogWindow::AskYesNo(std::string_view text) {
+bool QtDialogWindow::AskYesNo(std::string_view text, QuestionCaptions captions) {
   QMessageBox box(QMessageBox::Question, applicationName_,
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                   QMessageBox::Yes | QMessageBox::No, this);
+  // Qt would caption them in the user's locale; the dialog asks in its own.
+  box.button(QMessageBox::Yes)
+      ->setText(QString::fromUtf8(captions.yes.data(), static_cast<qsizetype>(captions.yes.size())));
+  box.button(QMessageBox::No)
+      ->setText(QString::fromUtf8(captions.no.data(), static_cast<qsizetype>(captions.no.size())));
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }

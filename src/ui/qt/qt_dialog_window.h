@@ -82,7 +82,7 @@ class QtDialogWindow : public QDialog, public Window {
   ImageHandle LoadBitmapFile(const std::string& path, int width, int height) override;
   void SetImage(ControlId id, ImageHandle image) override;
   void MessageBox(std::string_view text) override;
-  bool AskYesNo(std::string_view text) override;
+  bool AskYesNo(std::string_view text, QuestionCaptions captions) override;
   bool HasMenu() const override;
   void CheckMenuRadioItem(int firstCommand, int lastCommand, int checkedCommand) override;
   void ModifyMenu(int command, std::string_view text) override;

@@ -194,6 +194,8 @@ TEST(QtWindowSystemTest, AskYesNoAnswersTheButtonPressedAndDefaultsToNo) {
     QMessageBox::StandardButtons buttons;
     QAbstractButton* defaultButton = nullptr;
     QAbstractButton* noButton = nullptr;
+    QString yesText;
+    QString noText;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       ASSERT_NE(box, nullptr);
@@ -201,13 +203,17 @@ TEST(QtWindowSystemTest, AskYesNoAnswersTheButtonPressedAndDefaultsToNo) {
       buttons = box->standardButtons();
       defaultButton = box->defaultButton();
       noButton = box->button(QMessageBox::No);
+      yesText = box->button(QMessageBox::Yes)->text();
+      noText = noButton->text();
       box->button(pressed)->click();
     });
-    const bool yes = window->AskYesNo("Erase the list on the device anyway?");
+    const bool yes = window->AskYesNo("Die Liste auf dem Gerät trotzdem löschen?", {"&Ja", "&Nein"});
     EXPECT_EQ(yes, pressed == QMessageBox::Yes);
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(defaultButton, noButton);
+    EXPECT_EQ(yesText, QStringLiteral("&Ja"));
+    EXPECT_EQ(noText, QStringLiteral("&Nein"));
   }
 }
 
