@@ -3,7 +3,7 @@
 
 #include <QChart>
 #include <QCoreApplication>
-#include <QFile>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 
+#include "history/whole_file.h"
 #include "history_window/history_charts.h"
 #include "history_window/history_texts.h"
 
@@ -213,14 +214,11 @@ bool PaintHistoryReport(QPagedPaintDevice& device, const HistoryReport& report,
   return painter.end() && whole;
 }
 
-bool WriteHistoryPdf(const QString& path, const HistoryReport& report, const QDateTime& madeAt,
-                     QString& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    error = HistoryTexts::tr("Cannot write %1: %2").arg(path, file.errorString());
-    return false;
-  }
-  QPdfWriter writer(&file);
+bool RenderHistoryPdf(const HistoryReport& report, const QDateTime& madeAt, QByteArray& pdf) {
+  pdf.clear();
+  QBuffer buffer(&pdf);
+  if (!buffer.open(QIODevice::WriteOnly)) return false;
+  QPdfWriter writer(&buffer);
   writer.setResolution(kPdfResolution);
   writer.setTitle(HistoryTexts::tr("Usage report"));
   writer.setCreator(QCoreApplication::applicationName());
@@ -228,13 +226,21 @@ bool WriteHistoryPdf(const QString& path, const HistoryReport& report, const QDa
                                    QMarginsF(kMarginMillimetres, kMarginMillimetres,
                                              kMarginMillimetres, kMarginMillimetres),
                                    QPageLayout::Millimeter));
-  if (!PaintHistoryReport(writer, report, madeAt)) {
+  return PaintHistoryReport(writer, report, madeAt);
+}
+
+bool WriteHistoryPdf(const QString& path, const HistoryReport& report, const QDateTime& madeAt,
+                     QString& error) {
+  QByteArray pdf;
+  if (!RenderHistoryPdf(report, madeAt, pdf)) {
     error = HistoryTexts::tr("Cannot write %1: the report could not be drawn.").arg(path);
     return false;
   }
-  file.close();
-  if (file.error() != QFileDevice::NoError) {
-    error = HistoryTexts::tr("Cannot write %1: %2").arg(path, file.errorString());
+  // Whole or not at all, as every export: a full disk keeps the old report.
+  const std::string reason = history::WriteWholeFile(
+      path.toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  if (!reason.empty()) {
+    error = HistoryTexts::tr("Cannot write %1: %2").arg(path, QString::fromStdString(reason));
     return false;
   }
   return true;

@@ -146,8 +146,8 @@ TEST_F(WholeFileTest, ALinkKeepsPointingAtTheFileThatGetsTheNewContent) {
 
 TEST_F(WholeFileTest, TargetsThatCannotTakeAFileSayWhy) {
   std::filesystem::create_directory(scratch_.Path("folder.csv"));
-  std::filesystem::create_symlink("/dev/full", scratch_.Path("full.csv"));
-  std::filesystem::create_symlink("/dev/null", scratch_.Path("null.csv"));
+  ASSERT_TRUE(tests::MakeStream(scratch_.Path("full.csv")));
+  ASSERT_TRUE(tests::MakeStream(scratch_.Path("null.csv"), false));
   struct Case {
     std::string path;
     const char* reason;  // empty: written
@@ -163,7 +163,7 @@ TEST_F(WholeFileTest, TargetsThatCannotTakeAFileSayWhy) {
     SCOPED_TRACE(one.path);
     EXPECT_EQ(WriteWholeFile(one.path, BigExport()), one.reason);
   }
-  EXPECT_TRUE(std::filesystem::is_symlink(scratch_.Path("full.csv")));
+  EXPECT_FALSE(std::filesystem::is_regular_file(scratch_.Path("full.csv")));
 }
 
 TEST_F(WholeFileTest, AReadOnlyFolderKeepsItsFile) {

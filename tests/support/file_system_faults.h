@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -107,6 +108,16 @@ class FullFolder {
   bool mounted_ = false;
   std::string whyNot_;
 };
+
+// A name for the stream /dev/full (or /dev/null, `full` false), which takes
+// no byte. Root gets a device node of its own, so that a writer that wrongly
+// renames over it cannot replace the system's; others get a link.
+inline bool MakeStream(const std::string& path, bool full = true) {
+  if (geteuid() == 0) {
+    return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, full ? 7 : 3)) == 0;
+  }
+  return symlink(full ? "/dev/full" : "/dev/null", path.c_str()) == 0;
+}
 
 inline void WriteFileText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;

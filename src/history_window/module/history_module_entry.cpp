@@ -17,7 +17,7 @@ const ombrel::history_window::HistoryModule kModule = {
     ombrel::history_window::kHistoryModuleVersion,
     &ombrel::history_window::InstallSystemTranslation,
     &OpenWindow,
-    &ombrel::history_window::ExportArchive,
+    &ombrel::history_window::WriteArchiveReport,
 };
 
 }  // namespace
