@@ -261,6 +261,10 @@ void HistoryWindow::OpenArchive() {
   const archive::ArchiveResult result = archive_.Open(path, archive::OpenMode::ReadOnly);
   if (!result.ok()) ShowMessage(QString::fromStdString(result.reason));
   patientLabel_->setReadOnly(true);
+  if (result.ok()) {
+    patientLabel_->setToolTip(
+        HistoryTexts::tr("The archive cannot be written: patient labels cannot be changed here."));
+  }
 }
 
 void HistoryWindow::FillDevices() {
@@ -409,9 +413,18 @@ void HistoryWindow::AskExport(history::ExportFormat format) {
   const QString filter = format == history::ExportFormat::Csv    ? HistoryTexts::tr("CSV (*.csv)")
                          : format == history::ExportFormat::Json ? HistoryTexts::tr("JSON (*.json)")
                                                                  : HistoryTexts::tr("PDF (*.pdf)");
-  const QString path = QFileDialog::getSaveFileName(this, HistoryTexts::tr("Export history"),
-                                                    QString(), filter);
-  if (!path.isEmpty()) ExportTo(format, path);
+  const QString suffix = format == history::ExportFormat::Csv    ? QStringLiteral("csv")
+                         : format == history::ExportFormat::Json ? QStringLiteral("json")
+                                                                 : QStringLiteral("pdf");
+  // Window-modal and not waited for: the window keeps painting meanwhile.
+  auto* dialog = new QFileDialog(this, HistoryTexts::tr("Export history"), QString(), filter);
+  dialog->setObjectName(QString::fromLatin1(names::kExportDialog));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(suffix);  // "week" is written as week.csv
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QFileDialog::fileSelected, this,
+          [this, format](const QString& path) { ExportTo(format, path); });
+  dialog->open();
 }
 
 void HistoryWindow::Print() {

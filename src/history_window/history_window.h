@@ -59,6 +59,7 @@ inline constexpr char kExportCsv[] = "exportCsv";
 inline constexpr char kExportJson[] = "exportJson";
 inline constexpr char kExportPdf[] = "exportPdf";
 inline constexpr char kPrint[] = "print";
+inline constexpr char kExportDialog[] = "exportDialog";  // the file dialog an export button opens
 }  // namespace names
 
 // The range list's entries, in order.

@@ -167,7 +167,7 @@ TEST_F(WholeFileTest, TargetsThatCannotTakeAFileSayWhy) {
 }
 
 TEST_F(WholeFileTest, AReadOnlyFolderKeepsItsFile) {
-  tests::ReadOnlyFolder readOnly(scratch_.path().string());
+  tests::ReadOnlyPath readOnly(scratch_.path().string());
   if (!readOnly.refusesWrites()) GTEST_SKIP() << "this file system cannot make a folder read-only";
   const std::string reason = WriteWholeFile(Target(), "new");
   // The mode refuses a user, the immutable flag refuses root.

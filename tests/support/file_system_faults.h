@@ -24,43 +24,48 @@
 
 namespace ombrel::tests {
 
-// Makes a folder read-only for as long as it lives. Root ignores the mode,
-// so for root the folder is also made immutable, which binds root too.
-class ReadOnlyFolder {
+// Sets or clears the immutable flag, which binds root too (ext4, tmpfs, ...).
+inline void SetImmutable(const std::string& path, bool immutable) {
+  const int file = open(path.c_str(), O_RDONLY);
+  if (file < 0) return;
+  int flags = 0;
+  if (ioctl(file, FS_IOC_GETFLAGS, &flags) == 0) {
+    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ioctl(file, FS_IOC_SETFLAGS, &flags);
+  }
+  close(file);
+}
+
+// Makes a folder (nothing can be added to it or renamed in it) or a file
+// (its content cannot change) read-only for as long as it lives. Root
+// ignores the mode, so for root it is also made immutable.
+class ReadOnlyPath {
  public:
-  explicit ReadOnlyFolder(std::string path) : path_(std::move(path)) {
-    chmod(path_.c_str(), 0555);
-    if (geteuid() == 0) SetImmutable(true);
-    const std::string probe = path_ + "/.probe";
-    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  explicit ReadOnlyPath(std::string path) : path_(std::move(path)) {
+    std::error_code ignored;
+    folder_ = std::filesystem::is_directory(path_, ignored);
+    chmod(path_.c_str(), folder_ ? 0555 : 0444);
+    if (geteuid() == 0) SetImmutable(path_, true);
+    const std::string probe = folder_ ? path_ + "/.probe" : path_;
+    const int file = open(probe.c_str(), folder_ ? O_WRONLY | O_CREAT | O_EXCL : O_WRONLY, 0644);
     refusesWrites_ = file < 0;
     if (file >= 0) {
       close(file);
-      unlink(probe.c_str());
+      if (folder_) unlink(probe.c_str());
     }
   }
-  ~ReadOnlyFolder() {
-    if (geteuid() == 0) SetImmutable(false);
-    chmod(path_.c_str(), 0755);
+  ~ReadOnlyPath() {
+    if (geteuid() == 0) SetImmutable(path_, false);
+    chmod(path_.c_str(), folder_ ? 0755 : 0644);
   }
-  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  ReadOnlyPath(const ReadOnlyPath&) = delete;
+  ReadOnlyPath& operator=(const ReadOnlyPath&) = delete;
 
   bool refusesWrites() const { return refusesWrites_; }
 
  private:
-  void SetImmutable(bool immutable) {
-    const int folder = open(path_.c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder < 0) return;
-    int flags = 0;
-    if (ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-      ioctl(folder, FS_IOC_SETFLAGS, &flags);
-    }
-    close(folder);
-  }
-
   std::string path_;
+  bool folder_ = false;
   bool refusesWrites_ = false;
 };
 

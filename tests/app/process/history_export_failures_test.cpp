@@ -80,7 +80,7 @@ TEST_P(ExportFailureTest, AReadOnlyFolderKeepsTheOldExportAndSaysSo) {
   std::filesystem::create_directory(folder);
   const std::string out = folder + "/" + GetParam().file;
   WriteFileText(out, kOldExport);
-  tests::ReadOnlyFolder readOnly(folder);
+  tests::ReadOnlyPath readOnly(folder);
   if (!readOnly.refusesWrites()) GTEST_SKIP() << "this file system cannot make a folder read-only";
   ExpectRefused(out, {"Permission denied", "Operation not permitted"});
   EXPECT_EQ(FolderNames(folder), std::vector<std::string>{GetParam().file});

@@ -68,7 +68,7 @@ TEST_P(CtlExportFailureTest, AReadOnlyFolderKeepsTheOldFile) {
   std::filesystem::create_directory(folder);
   const std::string out = folder + "/" + GetParam().file;
   WriteFileText(out, kKept);
-  tests::ReadOnlyFolder readOnly(folder);
+  tests::ReadOnlyPath readOnly(folder);
   if (!readOnly.refusesWrites()) GTEST_SKIP() << "this file system cannot make a folder read-only";
   ExpectRefused(out, {"Permission denied", "Operation not permitted"});
 }
