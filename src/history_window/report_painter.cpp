@@ -66,14 +66,19 @@ class PageCursor {
     return true;
   }
 
-  // Cells of one line, each in its share of the width.
+  // Cells of one line, each in its share of the width; on a new page when
+  // this one is full (small paper cannot hold the heading and statistics).
   void Row(const QStringList& cells, const std::vector<qreal>& shares) {
     qreal x = 0;
     const qreal rowHeight = lineHeight();
+    Reserve(rowHeight);
     for (int i = 0; i < cells.size(); ++i) {
       const qreal cellWidth = width_ * shares[static_cast<std::size_t>(i)];
+      // Cut to its cell with an ellipsis: past the last one is off the paper.
+      const QString text = QFontMetricsF(painter_.font(), painter_.device())
+                               .elidedText(cells[i], Qt::ElideRight, cellWidth);
       painter_.drawText(QRectF(x, y_, cellWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                        cells[i]);
+                        text);
       x += cellWidth;
     }
     y_ += rowHeight;
