@@ -7,6 +7,7 @@
 #include "history/whole_file.h"
 #include "history_window/history_texts.h"
 #include "history_window/report_painter.h"
+#include "history_window/shown_text.h"
 
 namespace ombrel::history_window {
 
@@ -39,7 +40,7 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
   QStringList identities;
   const archive::ArchivedDevice* chosen = nullptr;
   for (const archive::ArchivedDevice& device : devices.devices) {
-    identities << QString::fromStdString(device.identity);
+    identities << ShownIdentity(device.identity);
     if (deviceIdentity ? device.identity == *deviceIdentity : devices.devices.size() == 1) {
       chosen = &device;
     }
@@ -47,7 +48,7 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
   if (chosen == nullptr) {
     error = deviceIdentity
                 ? HistoryTexts::tr("The archive holds no device %1. It holds: %2.")
-                      .arg(QString::fromStdString(*deviceIdentity), identities.join(QStringLiteral(", ")))
+                      .arg(ShownIdentity(*deviceIdentity), identities.join(QStringLiteral(", ")))
             : identities.isEmpty()
                 ? HistoryTexts::tr("The archive holds no device yet.")
                 : HistoryTexts::tr("The archive holds several devices; choose one with "

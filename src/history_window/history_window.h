@@ -91,6 +91,7 @@ class HistoryWindow : public QWidget {
   QWidget* BuildButtonRow();
   void OpenArchive();
   void FillDevices();
+  void AddDevice(const std::string& identity, const std::string& patientLabel);
   void ChooseDevice();
   void SaveLabel();
   void ReadUses();

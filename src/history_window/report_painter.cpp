@@ -18,6 +18,7 @@
 #include "history/whole_file.h"
 #include "history_window/history_charts.h"
 #include "history_window/history_texts.h"
+#include "history_window/shown_text.h"
 
 namespace ombrel::history_window {
 namespace {
@@ -103,11 +104,10 @@ void PaintHeading(PageCursor& page, const HistoryReport& report, const QDateTime
   page.SetFont(kTitlePoints, true);
   page.Line(HistoryTexts::tr("Usage report"));
   page.SetFont(kTextPoints, false);
-  const QString label = QString::fromStdString(report.patientLabel);
+  const QString label = ShownText(report.patientLabel);
   page.Row({HistoryTexts::tr("Patient"), label.isEmpty() ? HistoryTexts::tr("(no label)") : label},
            {0.25, 0.75});
-  page.Row({HistoryTexts::tr("Device"), QString::fromStdString(report.deviceIdentity)},
-           {0.25, 0.75});
+  page.Row({HistoryTexts::tr("Device"), ShownIdentity(report.deviceIdentity)}, {0.25, 0.75});
   page.Row({HistoryTexts::tr("Range"), HistoryTexts::RangeText(report.range)}, {0.25, 0.75});
   if (report.invalidLeftOut > 0) page.Row({QString(), HistoryTexts::InvalidNote(report.invalidLeftOut)}, {0.25, 0.75});
   page.Row({HistoryTexts::tr("Threshold"),
