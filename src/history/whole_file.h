@@ -40,7 +40,9 @@ const FileCalls& SystemFileCalls();
 // Writes `bytes` as the whole content of `path`, replacing the file there
 // (its permissions kept; a symbolic link's target is replaced, not the link).
 // Empty when written, else the system's reason ("No space left on device");
-// then the file at `path` is the old one, and nothing else is left behind.
+// then the file at `path` is the old one and nothing else is left behind,
+// unless only the last step failed: the new file is in place, but the
+// folder could not be synced, so a power loss may still bring back the old.
 std::string WriteWholeFile(const std::string& path, std::string_view bytes,
                            const FileCalls& calls = SystemFileCalls());
 
