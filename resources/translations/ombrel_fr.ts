@@ -323,6 +323,10 @@
         <translation>Exporter l’historique</translation>
     </message>
     <message>
+        <source>The archive cannot be written: patient labels cannot be changed here.</source>
+        <translation>L’archive ne peut pas être modifiée : les étiquettes des patients ne peuvent pas être changées ici.</translation>
+    </message>
+    <message>
         <source>The report could not be printed.</source>
         <translation>Le rapport n’a pas pu être imprimé.</translation>
     </message>

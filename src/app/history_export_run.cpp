@@ -24,10 +24,9 @@ int WritePdfReport(const std::string& archivePath, const HistoryExportRequest& r
   if (loaded.module == nullptr) return Fail(loaded.error.toStdString());
   const QDate today = QDate::currentDate();
   QString error;
-  if (!loaded.module->exportArchive(archivePath, history::ExportFormat::Pdf,
-                                     QString::fromStdString(request.outPath),
-                                     request.deviceIdentity, request.Range(),
-                                     {today.year(), today.month(), today.day()}, error)) {
+  if (!loaded.module->writeReport(archivePath, QString::fromStdString(request.outPath),
+                                   request.deviceIdentity, request.Range(),
+                                   {today.year(), today.month(), today.day()}, error)) {
     return Fail(error.toStdString());
   }
   return 0;

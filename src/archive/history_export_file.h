@@ -19,8 +19,9 @@ struct HistoryExportFile {
   std::optional<history::DateRange> range;    // none: every use
 };
 
-// Reads the archive at `archivePath` (read-only) and writes the export;
-// empty when written, else the reason. Never a half-written file.
+// Reads the archive at `archivePath` (read-only) and writes the CSV or JSON
+// export whole or not at all (history/whole_file.h); empty when written,
+// else the reason, the old file kept. A PDF is the history module's report.
 std::string WriteHistoryExportFile(const std::string& archivePath, const HistoryExportFile& spec);
 
 }  // namespace ombrel::archive

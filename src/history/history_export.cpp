@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace ombrel::history {
 namespace {
@@ -86,6 +87,22 @@ void WriteHistoryJson(std::ostream& out, std::span<const ArchivedUse> uses,
   }
   const nlohmann::json document = {{"uses", std::move(list)}};
   out << document.dump(kJsonIndent, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+std::optional<std::string> HistoryExportText(ExportFormat format, std::span<const ArchivedUse> uses,
+                                             const PatientLabels& labels) {
+  std::ostringstream text;
+  switch (format) {
+    case ExportFormat::Csv:
+      WriteHistoryCsv(text, uses, labels);
+      return text.str();
+    case ExportFormat::Json:
+      WriteHistoryJson(text, uses, labels);
+      return text.str();
+    case ExportFormat::Pdf:
+      break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace ombrel::history

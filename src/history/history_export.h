@@ -45,4 +45,9 @@ void WriteHistoryCsv(std::ostream& out, std::span<const ArchivedUse> uses,
 void WriteHistoryJson(std::ostream& out, std::span<const ArchivedUse> uses,
                       const PatientLabels& labels);
 
+// The CSV or JSON export's bytes; none for a PDF, which is the history
+// window's printed report.
+std::optional<std::string> HistoryExportText(ExportFormat format, std::span<const ArchivedUse> uses,
+                                             const PatientLabels& labels);
+
 }  // namespace ombrel::history

@@ -1,43 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_window/history_export_file.h"
 
-#include <QFile>
 #include <QStringList>
-#include <sstream>
 
 #include "archive/measurement_archive.h"
+#include "history/whole_file.h"
 #include "history_window/history_texts.h"
 #include "history_window/report_painter.h"
+#include "history_window/shown_text.h"
 
 namespace ombrel::history_window {
-namespace {
-
-bool WriteText(const QString& path, const std::string& text, QString& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !file.flush()) {
-    error = HistoryTexts::tr("Cannot write %1: %2").arg(path, file.errorString());
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool WriteHistoryFile(history::ExportFormat format, const QString& path,
                       const HistoryReport& report, const QDateTime& madeAt, QString& error) {
   if (format == history::ExportFormat::Pdf) return WriteHistoryPdf(path, report, madeAt, error);
   const history::PatientLabels labels{{report.deviceIdentity, report.patientLabel}};
-  const auto uses = report.ListedUses();
-  std::ostringstream text;
-  if (format == history::ExportFormat::Csv) {
-    history::WriteHistoryCsv(text, uses, labels);
-  } else {
-    history::WriteHistoryJson(text, uses, labels);
+  const auto text = history::HistoryExportText(format, report.ListedUses(), labels);
+  const std::string reason = history::WriteWholeFile(path.toStdString(), text.value_or(""));
+  if (!reason.empty()) {
+    error = HistoryTexts::tr("Cannot write %1: %2").arg(path, QString::fromStdString(reason));
+    return false;
   }
-  return WriteText(path, text.str(), error);
+  return true;
 }
 
 std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
@@ -56,7 +40,7 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
   QStringList identities;
   const archive::ArchivedDevice* chosen = nullptr;
   for (const archive::ArchivedDevice& device : devices.devices) {
-    identities << QString::fromStdString(device.identity);
+    identities << ShownIdentity(device.identity);
     if (deviceIdentity ? device.identity == *deviceIdentity : devices.devices.size() == 1) {
       chosen = &device;
     }
@@ -64,7 +48,7 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
   if (chosen == nullptr) {
     error = deviceIdentity
                 ? HistoryTexts::tr("The archive holds no device %1. It holds: %2.")
-                      .arg(QString::fromStdString(*deviceIdentity), identities.join(QStringLiteral(", ")))
+                      .arg(ShownIdentity(*deviceIdentity), identities.join(QStringLiteral(", ")))
             : identities.isEmpty()
                 ? HistoryTexts::tr("The archive holds no device yet.")
                 : HistoryTexts::tr("The archive holds several devices; choose one with "
@@ -83,32 +67,12 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
                             kDefaultThresholdMinutes);
 }
 
-bool ExportArchive(const std::string& archivePath, history::ExportFormat format,
-                   const QString& outPath, const std::optional<std::string>& deviceIdentity,
-                   const std::optional<history::DateRange>& range,
-                   const history::CalendarDate& today, QString& error) {
-  if (format == history::ExportFormat::Pdf) {
-    const auto report = ReportFromArchive(archivePath, deviceIdentity, range, today, error);
-    return report && WriteHistoryPdf(outPath, *report, QDateTime::currentDateTime(), error);
-  }
-  archive::MeasurementArchive archive;
-  archive::ArchiveResult result = archive.Open(archivePath, archive::OpenMode::ReadOnly);
-  archive::UsesResult uses;
-  if (result.ok()) {
-    uses = archive.Uses({deviceIdentity, range});
-    result = uses.result;
-  }
-  if (!result.ok()) {
-    error = QString::fromStdString(result.reason);
-    return false;
-  }
-  std::ostringstream text;
-  if (format == history::ExportFormat::Csv) {
-    history::WriteHistoryCsv(text, uses.uses, archive.PatientLabels());
-  } else {
-    history::WriteHistoryJson(text, uses.uses, archive.PatientLabels());
-  }
-  return WriteText(outPath, text.str(), error);
+bool WriteArchiveReport(const std::string& archivePath, const QString& outPath,
+                        const std::optional<std::string>& deviceIdentity,
+                        const std::optional<history::DateRange>& range,
+                        const history::CalendarDate& today, QString& error) {
+  const auto report = ReportFromArchive(archivePath, deviceIdentity, range, today, error);
+  return report && WriteHistoryPdf(outPath, *report, QDateTime::currentDateTime(), error);
 }
 
 }  // namespace ombrel::history_window

@@ -14,7 +14,8 @@
 namespace ombrel::history_window {
 
 // CSV and JSON hold the sessions the report lists; PDF is the printed
-// report. False with `error` set when the file cannot be written.
+// report. Written whole or not at all (history/whole_file.h): false with
+// `error` set, and the old file kept, when the file cannot be written.
 bool WriteHistoryFile(history::ExportFormat format, const QString& path,
                       const HistoryReport& report, const QDateTime& madeAt, QString& error);
 
@@ -28,13 +29,12 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
                                                const history::CalendarDate& today,
                                                QString& error);
 
-// The export the command line asks for: CSV and JSON hold every use of the
-// archive, or of `deviceIdentity` only, within `range` when given (a range
-// leaves out the uses that have no date); PDF is the report of one device
-// (see ReportFromArchive). The archive is opened read-only.
-bool ExportArchive(const std::string& archivePath, history::ExportFormat format,
-                   const QString& outPath, const std::optional<std::string>& deviceIdentity,
-                   const std::optional<history::DateRange>& range,
-                   const history::CalendarDate& today, QString& error);
+// The PDF report the command line asks for: the report of one device (see
+// ReportFromArchive), written whole or not at all. CSV and JSON need no
+// window: archive/history_export_file.h writes them.
+bool WriteArchiveReport(const std::string& archivePath, const QString& outPath,
+                        const std::optional<std::string>& deviceIdentity,
+                        const std::optional<history::DateRange>& range,
+                        const history::CalendarDate& today, QString& error);
 
 }  // namespace ombrel::history_window

@@ -27,11 +27,11 @@ struct HistoryModule {
   // A new history window on the archive, owned by `parent` when given,
   // shown, and deleted when closed.
   void (*openWindow)(const QString& archivePath, QWidget* parent);
-  // The printed report as the window writes it (see ExportArchive).
-  bool (*exportArchive)(const std::string& archivePath, history::ExportFormat format,
-                        const QString& outPath, const std::optional<std::string>& deviceIdentity,
-                        const std::optional<history::DateRange>& range,
-                        const history::CalendarDate& today, QString& error);
+  // The printed report as the window writes it, to a PDF file (see WriteArchiveReport).
+  bool (*writeReport)(const std::string& archivePath, const QString& outPath,
+                      const std::optional<std::string>& deviceIdentity,
+                      const std::optional<history::DateRange>& range,
+                      const history::CalendarDate& today, QString& error);
 };
 
 }  // namespace ombrel::history_window

@@ -29,11 +29,13 @@
 #include "history_window/history_export_file.h"
 #include "history_window/history_texts.h"
 #include "history_window/report_painter.h"
+#include "history_window/shown_text.h"
 
 namespace ombrel::history_window {
 namespace {
 
 constexpr int kSortRole = Qt::UserRole;
+constexpr int kIdentityRole = Qt::UserRole + 1;  // a device entry's identity, as archived
 constexpr int kMaxThresholdMinutes = 24 * 60;
 constexpr int kDefaultCustomDays = 30;
 constexpr int kDefaultRangeIndex = 1;  // last 30 days
@@ -258,6 +260,10 @@ void HistoryWindow::OpenArchive() {
   const archive::ArchiveResult result = archive_.Open(path, archive::OpenMode::ReadOnly);
   if (!result.ok()) ShowMessage(QString::fromStdString(result.reason));
   patientLabel_->setReadOnly(true);
+  if (result.ok()) {
+    patientLabel_->setToolTip(
+        HistoryTexts::tr("The archive cannot be written: patient labels cannot be changed here."));
+  }
 }
 
 void HistoryWindow::FillDevices() {
@@ -270,15 +276,20 @@ void HistoryWindow::FillDevices() {
     return;
   }
   for (const archive::ArchivedDevice& device : result.devices) {
-    device_->addItem(QString::fromStdString(device.identity),
-                     QString::fromStdString(device.patientLabel));
+    AddDevice(device.identity, device.patientLabel);
   }
   if (options_.deviceIdentity) {
-    const QString wanted = QString::fromStdString(*options_.deviceIdentity);
-    if (device_->findText(wanted) < 0) device_->addItem(wanted, QString());
-    device_->setCurrentIndex(device_->findText(wanted));
+    const QByteArray wanted = QByteArray::fromStdString(*options_.deviceIdentity);
+    if (device_->findData(wanted, kIdentityRole) < 0) AddDevice(*options_.deviceIdentity, {});
+    device_->setCurrentIndex(device_->findData(wanted, kIdentityRole));
   }
   patientLabel_->setText(device_->currentData().toString());
+}
+
+void HistoryWindow::AddDevice(const std::string& identity, const std::string& patientLabel) {
+  // Shown cleaned; the raw bytes stay for asking the archive.
+  device_->addItem(ShownIdentity(identity), ShownText(patientLabel));
+  device_->setItemData(device_->count() - 1, QByteArray::fromStdString(identity), kIdentityRole);
 }
 
 void HistoryWindow::ChooseDevice() {
@@ -382,7 +393,9 @@ void HistoryWindow::ShowMessage(const QString& text) {
   message_->setVisible(!text.isEmpty());
 }
 
-std::string HistoryWindow::CurrentDevice() const { return device_->currentText().toStdString(); }
+std::string HistoryWindow::CurrentDevice() const {
+  return device_->currentData(kIdentityRole).toByteArray().toStdString();
+}
 
 RangeRequest HistoryWindow::CurrentRange() const {
   const int index = std::max(0, range_->currentIndex());
@@ -407,9 +420,18 @@ void HistoryWindow::AskExport(history::ExportFormat format) {
   const QString filter = format == history::ExportFormat::Csv    ? HistoryTexts::tr("CSV (*.csv)")
                          : format == history::ExportFormat::Json ? HistoryTexts::tr("JSON (*.json)")
                                                                  : HistoryTexts::tr("PDF (*.pdf)");
-  const QString path = QFileDialog::getSaveFileName(this, HistoryTexts::tr("Export history"),
-                                                    QString(), filter);
-  if (!path.isEmpty()) ExportTo(format, path);
+  const QString suffix = format == history::ExportFormat::Csv    ? QStringLiteral("csv")
+                         : format == history::ExportFormat::Json ? QStringLiteral("json")
+                                                                 : QStringLiteral("pdf");
+  // Window-modal and not waited for: the window keeps painting meanwhile.
+  auto* dialog = new QFileDialog(this, HistoryTexts::tr("Export history"), QString(), filter);
+  dialog->setObjectName(QString::fromLatin1(names::kExportDialog));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(suffix);  // "week" is written as week.csv
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QFileDialog::fileSelected, this,
+          [this, format](const QString& path) { ExportTo(format, path); });
+  dialog->open();
 }
 
 void HistoryWindow::Print() {

@@ -60,6 +60,7 @@ inline constexpr char kExportCsv[] = "exportCsv";
 inline constexpr char kExportJson[] = "exportJson";
 inline constexpr char kExportPdf[] = "exportPdf";
 inline constexpr char kPrint[] = "print";
+inline constexpr char kExportDialog[] = "exportDialog";  // the file dialog an export button opens
 }  // namespace names
 
 // The range list's entries, in order.
@@ -91,6 +92,7 @@ class HistoryWindow : public QWidget {
   QWidget* BuildButtonRow();
   void OpenArchive();
   void FillDevices();
+  void AddDevice(const std::string& identity, const std::string& patientLabel);
   void ChooseDevice();
   void SaveLabel();
   void ReadUses();

@@ -2,7 +2,7 @@
 #include "history_window/report_painter.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,8 +11,10 @@
 #include <QPdfWriter>
 #include <array>
 
+#include "history/whole_file.h"
 #include "history_window/history_charts.h"
 #include "history_window/history_texts.h"
+#include "history_window/shown_text.h"
 
 namespace ombrel::history_window {
 namespace {
@@ -58,14 +60,19 @@ class PageCursor {
     return true;
   }
 
-  // Cells of one line, each in its share of the width.
+  // Cells of one line, each in its share of the width; on a new page when
+  // this one is full (small paper cannot hold the heading and statistics).
   void Row(const QStringList& cells, const std::vector<qreal>& shares) {
     qreal x = 0;
     const qreal rowHeight = lineHeight();
+    Reserve(rowHeight);
     for (int i = 0; i < cells.size(); ++i) {
       const qreal cellWidth = width_ * shares[static_cast<std::size_t>(i)];
+      // Cut to its cell with an ellipsis: past the last one is off the paper.
+      const QString text = QFontMetricsF(painter_.font(), painter_.device())
+                               .elidedText(cells[i], Qt::ElideRight, cellWidth);
       painter_.drawText(QRectF(x, y_, cellWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                        cells[i]);
+                        text);
       x += cellWidth;
     }
     y_ += rowHeight;
@@ -90,11 +97,10 @@ void PaintHeading(PageCursor& page, const HistoryReport& report, const QDateTime
   page.SetFont(kTitlePoints, true);
   page.Line(HistoryTexts::tr("Usage report"));
   page.SetFont(kTextPoints, false);
-  const QString label = QString::fromStdString(report.patientLabel);
+  const QString label = ShownText(report.patientLabel);
   page.Row({HistoryTexts::tr("Patient"), label.isEmpty() ? HistoryTexts::tr("(no label)") : label},
            {0.25, 0.75});
-  page.Row({HistoryTexts::tr("Device"), QString::fromStdString(report.deviceIdentity)},
-           {0.25, 0.75});
+  page.Row({HistoryTexts::tr("Device"), ShownIdentity(report.deviceIdentity)}, {0.25, 0.75});
   page.Row({HistoryTexts::tr("Range"), HistoryTexts::RangeText(report.range)}, {0.25, 0.75});
   if (report.invalidLeftOut > 0) page.Row({QString(), HistoryTexts::InvalidNote(report.invalidLeftOut)}, {0.25, 0.75});
   page.Row({HistoryTexts::tr("Threshold"),
@@ -194,14 +200,11 @@ bool PaintHistoryReport(QPagedPaintDevice& device, const HistoryReport& report,
   return painter.end() && whole;
 }
 
-bool WriteHistoryPdf(const QString& path, const HistoryReport& report, const QDateTime& madeAt,
-                     QString& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    error = HistoryTexts::tr("Cannot write %1: %2").arg(path, file.errorString());
-    return false;
-  }
-  QPdfWriter writer(&file);
+bool RenderHistoryPdf(const HistoryReport& report, const QDateTime& madeAt, QByteArray& pdf) {
+  pdf.clear();
+  QBuffer buffer(&pdf);
+  if (!buffer.open(QIODevice::WriteOnly)) return false;
+  QPdfWriter writer(&buffer);
   writer.setResolution(kPdfResolution);
   writer.setTitle(HistoryTexts::tr("Usage report"));
   writer.setCreator(QCoreApplication::applicationName());
@@ -209,13 +212,21 @@ bool WriteHistoryPdf(const QString& path, const HistoryReport& report, const QDa
                                    QMarginsF(kMarginMillimetres, kMarginMillimetres,
                                              kMarginMillimetres, kMarginMillimetres),
                                    QPageLayout::Millimeter));
-  if (!PaintHistoryReport(writer, report, madeAt)) {
+  return PaintHistoryReport(writer, report, madeAt);
+}
+
+bool WriteHistoryPdf(const QString& path, const HistoryReport& report, const QDateTime& madeAt,
+                     QString& error) {
+  QByteArray pdf;
+  if (!RenderHistoryPdf(report, madeAt, pdf)) {
     error = HistoryTexts::tr("Cannot write %1: the report could not be drawn.").arg(path);
     return false;
   }
-  file.close();
-  if (file.error() != QFileDevice::NoError) {
-    error = HistoryTexts::tr("Cannot write %1: %2").arg(path, file.errorString());
+  // Whole or not at all, as every export: a full disk keeps the old report.
+  const std::string reason = history::WriteWholeFile(
+      path.toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  if (!reason.empty()) {
+    error = HistoryTexts::tr("Cannot write %1: %2").arg(path, QString::fromStdString(reason));
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 // the column titles again.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -21,7 +22,11 @@ namespace ombrel::history_window {
 bool PaintHistoryReport(QPagedPaintDevice& device, const HistoryReport& report,
                         const QDateTime& madeAt);
 
-// Writes the report as an A4 PDF at `path`; `error` says why when false.
+// The report as an A4 PDF document; false when it could not be drawn.
+bool RenderHistoryPdf(const HistoryReport& report, const QDateTime& madeAt, QByteArray& pdf);
+
+// Writes the report as an A4 PDF at `path`, whole or not at all (the old
+// file stays when it cannot); `error` says why when false.
 bool WriteHistoryPdf(const QString& path, const HistoryReport& report, const QDateTime& madeAt,
                      QString& error);
 

@@ -170,6 +170,55 @@ TEST_F(ControlSessionsTest, SaysWhenTheFirstSilentClientFallsDue) {
   EXPECT_EQ(sessions_.UntilIdleDeadline(), std::nullopt);
 }
 
+// Bytes that never end a line are no sign of use: eight clients trickling a
+// byte every 2 s would otherwise hold every place for ever.
+TEST_F(ControlSessionsTest, LetsTricklingClientsGoAndAdmitsTheUserAfterThem) {
+  std::vector<std::shared_ptr<FakeClient>> trickling;
+  for (std::size_t i = 0; i < kMaxControlConnections; ++i) trickling.push_back(Connect());
+  sessions_.Poll();
+  const auto user = Connect();
+  sessions_.Poll();
+  EXPECT_EQ(user->fromServer, "error too many connections\n");
+
+  for (int second = 2; second <= 10; second += 2) {
+    now_ += 2s;
+    for (const auto& client : trickling) client->toServer = "s";
+    sessions_.Poll();
+  }
+  for (const auto& client : trickling) EXPECT_TRUE(client->closed);
+  EXPECT_EQ(sessions_.ConnectionCount(), 0u);
+
+  const auto again = Connect();
+  sessions_.Poll();
+  again->toServer = "state\n";
+  sessions_.Poll();
+  EXPECT_EQ(again->fromServer, "ok state\n");
+}
+
+// A command line completed late still counts from its end, and the deadline
+// the event loop waits for follows the last line, not the last byte.
+TEST_F(ControlSessionsTest, CountsSilenceFromTheLastCompleteLine) {
+  const auto client = Connect();
+  sessions_.Poll();
+  now_ += 6s;
+  client->toServer = "sta";
+  sessions_.Poll();
+  EXPECT_EQ(sessions_.UntilIdleDeadline(), std::chrono::milliseconds(4s));
+  now_ += 3s;
+  client->toServer = "te\n";
+  sessions_.Poll();
+  EXPECT_EQ(client->fromServer, "ok state\n");
+  EXPECT_EQ(sessions_.UntilIdleDeadline(), std::chrono::milliseconds(10s));
+  now_ += 9s;
+  client->toServer = "x";
+  sessions_.Poll();
+  EXPECT_FALSE(client->closed);
+  now_ += 1s;
+  client->toServer = "y";
+  sessions_.Poll();
+  EXPECT_TRUE(client->closed);
+}
+
 TEST_F(ControlSessionsTest, LetsASilentClientGoButNotOneWhoseCommandRuns) {
   const auto silent = Connect();
   const auto busy = Connect();

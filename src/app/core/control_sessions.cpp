@@ -72,9 +72,10 @@ void ControlSessions::Serve(ConnectionId id) {
     session->unsent += '\n';
   }
   session->commandRunning = false;
-  // Silence counts from the last bytes heard or the last command's end.
+  // Silence counts from the last complete line's end: bytes that never end
+  // a line would let a trickling client hold its place for ever.
   const Clock::time_point now = clock_();
-  if (!received.empty()) session->lastHeard = now;
+  if (!lines.empty()) session->lastHeard = now;
   const bool idle = now - session->lastHeard >= idleTimeout_;
   if (!open || idle || !Flush(*session) || session->unsent.size() > kMaxPendingAnswerBytes) {
     connections_.erase(id);

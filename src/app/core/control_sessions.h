@@ -23,8 +23,8 @@ namespace ombrel::app {
 inline constexpr std::size_t kMaxControlConnections = 8;
 // Answers a client has not read yet; a client that reads nothing is dropped.
 inline constexpr std::size_t kMaxPendingAnswerBytes = 64 * 1024;
-// A client that sends nothing for this long is let go, so silent clients
-// cannot hold every place and lock the user out.
+// A client that completes no command line for this long is let go, so
+// silent or trickling clients cannot hold every place and lock the user out.
 inline constexpr std::chrono::seconds kDefaultControlIdleTimeout{60};
 
 // kDefaultControlIdleTimeout, or OMBREL_CONTROL_IDLE_SECONDS when that is a
@@ -72,7 +72,7 @@ class ControlSessions {
     std::unique_ptr<ControlConnection> connection;
     ControlLineReader reader;
     std::string unsent;
-    Clock::time_point lastHeard;
+    Clock::time_point lastHeard;  // the end of its last complete line
     bool commandRunning = false;
   };
 

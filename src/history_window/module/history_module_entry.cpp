@@ -15,7 +15,7 @@ void OpenWindow(const QString& archivePath, QWidget* parent) {
 const ombrel::history_window::HistoryModule kModule = {
     ombrel::history_window::kHistoryModuleVersion,
     &OpenWindow,
-    &ombrel::history_window::ExportArchive,
+    &ombrel::history_window::WriteArchiveReport,
 };
 
 }  // namespace
