@@ -342,6 +342,10 @@
         <source>Cannot write %1: the report could not be drawn.</source>
         <translation>%1 kann nicht geschrieben werden: Der Bericht konnte nicht gezeichnet werden.</translation>
     </message>
+    <message>
+        <source>The archive cannot be written: patient labels cannot be changed here.</source>
+        <translation>Das Archiv kann nicht beschrieben werden: Patientennamen lassen sich hier nicht ändern.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::archive</name>

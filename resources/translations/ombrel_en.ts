@@ -342,6 +342,10 @@
         <source>Cannot write %1: the report could not be drawn.</source>
         <translation>Cannot write %1: the report could not be drawn.</translation>
     </message>
+    <message>
+        <source>The archive cannot be written: patient labels cannot be changed here.</source>
+        <translation>The archive cannot be written: patient labels cannot be changed here.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::archive</name>

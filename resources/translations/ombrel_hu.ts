@@ -342,6 +342,10 @@
         <source>Cannot write %1: the report could not be drawn.</source>
         <translation>%1 nem írható: a jelentést nem sikerült megrajzolni.</translation>
     </message>
+    <message>
+        <source>The archive cannot be written: patient labels cannot be changed here.</source>
+        <translation>Az archívum nem írható: a betegek neve itt nem módosítható.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::archive</name>

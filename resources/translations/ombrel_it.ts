@@ -342,6 +342,10 @@
         <source>Cannot write %1: the report could not be drawn.</source>
         <translation>Impossibile scrivere %1: non è stato possibile disegnare il rapporto.</translation>
     </message>
+    <message>
+        <source>The archive cannot be written: patient labels cannot be changed here.</source>
+        <translation>L’archivio non è scrivibile: qui non si possono cambiare i nomi dei pazienti.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::archive</name>

@@ -342,6 +342,10 @@
         <source>Cannot write %1: the report could not be drawn.</source>
         <translation>Nije moguće upisati %1: izveštaj nije mogao da se iscrta.</translation>
     </message>
+    <message>
+        <source>The archive cannot be written: patient labels cannot be changed here.</source>
+        <translation>U arhivu ne može da se upisuje: imena pacijenata ovde ne mogu da se menjaju.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::archive</name>
