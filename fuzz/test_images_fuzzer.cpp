@@ -69,11 +69,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   char folder[] = "/tmp/ombrel-fuzz-images-XXXXXX";
   FUZZ_CHECK(mkdtemp(folder) != nullptr);
   g_folder = folder;
-  FUZZ_CHECK(chdir(folder) == 0);
-  FUZZ_CHECK(mkdir("Images", 0700) == 0);
+  // No chdir: libFuzzer reads the corpus folders given relative to the start.
+  FUZZ_CHECK(mkdir((g_folder + "/Images").c_str(), 0700) == 0);
   std::atexit([] {
-    std::remove("Images/RedCircle.bmp");
-    rmdir("Images");
+    std::remove((g_folder + "/Images/RedCircle.bmp").c_str());
+    rmdir((g_folder + "/Images").c_str());
     rmdir(g_folder.c_str());
   });
   return 0;
@@ -85,11 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int height = input.ConsumeIntegralInRange<int>(-2, 300);
   const std::vector<std::uint8_t> bytes =
       input.ConsumeBool() ? Bitmap(input) : input.ConsumeRemainingBytes<std::uint8_t>();
-  std::FILE* file = std::fopen("Images/RedCircle.bmp", "wb");
+  std::FILE* file = std::fopen((g_folder + "/Images/RedCircle.bmp").c_str(), "wb");
   FUZZ_CHECK(file != nullptr);
   FUZZ_CHECK(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
   std::fclose(file);
-  const ombrel::ui::ImageHandle image = ombrel::ui::qt::LoadBitmapImage("Images\\RedCircle.bmp", width, height);
+  // The dialogs' Windows-style name, under the folder.
+  const ombrel::ui::ImageHandle image =
+      ombrel::ui::qt::LoadBitmapImage(g_folder + "\\Images\\RedCircle.bmp", width, height);
   if (image && width > 0 && height > 0) {
     FUZZ_CHECK(image->width() == width && image->height() == height);
   }

@@ -113,15 +113,18 @@ RawLaunchArguments ReadRaw(const QCommandLineParser& parser) {
   return raw;
 }
 
-// The arguments the parser reads as options, as it will read them: up to
-// "--", without the values written apart from their option ("--archive
-// --help" names an archive called "--help").
+// The arguments the parser reads as options, as it will read them: without
+// the optional-value options taken out before it, up to "--", without the
+// values written apart from their option ("--archive --help" names an
+// archive called "--help").
 QStringList OptionArguments(const QStringList& arguments) {
   const QStringList valueOptions{kHidTraceOption, kControlOption, kOpenOption,  kArchiveOption,
                                  kExportHistoryOption, kDeviceOption, kFromOption, kToOption};
+  const QStringList parsed = ToQStrings(
+      ExtractOptionalValueOptions(ToStrings(arguments), {kSimulateOption, kConnectOption}).remaining);
   QStringList options;
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const QString& argument = arguments[i];
+  for (qsizetype i = 1; i < parsed.size(); ++i) {
+    const QString& argument = parsed[i];
     if (argument == QStringLiteral("--")) break;
     options.push_back(argument);
     if (argument.startsWith(QStringLiteral("--")) && valueOptions.contains(argument.mid(2))) ++i;
