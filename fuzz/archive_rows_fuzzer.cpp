@@ -24,6 +24,7 @@
 #include "archive/measurement_archive.h"
 #include "archive/sql_dialect.h"
 #include "fuzz_check.h"
+#include "scratch_folder.h"
 #include "history/history_export.h"
 #include "history/statistics.h"
 
@@ -258,10 +259,7 @@ void Export(const fs::path& path, FuzzedDataProvider& input) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static QCoreApplication application(*argc, *argv);
-  const char* shared = fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-  std::string folder = std::string(shared) + "/ombrel-fuzz-archive-XXXXXX";
-  FUZZ_CHECK(mkdtemp(folder.data()) != nullptr);
-  g_folder = folder;
+  g_folder = FuzzScratchFolder("archive");
   g_template = In("template.sqlite");
   MakeTemplate();
   std::atexit([] {

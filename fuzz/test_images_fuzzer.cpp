@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "scratch_folder.h"
 #include "ui/qt/qt_image.h"
 
 namespace {
@@ -66,9 +67,7 @@ std::vector<std::uint8_t> Bitmap(FuzzedDataProvider& input) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static QGuiApplication application(*argc, *argv);
-  char folder[] = "/tmp/ombrel-fuzz-images-XXXXXX";
-  FUZZ_CHECK(mkdtemp(folder) != nullptr);
-  g_folder = folder;
+  g_folder = FuzzScratchFolder("images").string();
   // No chdir: libFuzzer reads the corpus folders given relative to the start.
   FUZZ_CHECK(mkdir((g_folder + "/Images").c_str(), 0700) == 0);
   std::atexit([] {
