@@ -4,8 +4,8 @@
 # replays every committed corpus, then runs each target for a bounded time.
 #
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
-#   SECONDS_PER_TARGET  also FUZZ_SECONDS; by default about 3 minutes are
-#                       shared out over the targets run
+#   SECONDS_PER_TARGET  also FUZZ_SECONDS; by default 140 seconds are
+#                       shared out over the targets run, 5 at least each
 #   TARGET              a name of fuzz/corpus/ (scenario, settings_reports...);
 #                       all targets by default
 #   FUZZ_BUILD_DIR      the build tree, build/fuzz by default
@@ -15,8 +15,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Fuzzing time shared out by default; start-up, exit and the replay bring
-# the whole run to about 3 minutes on 2 cores.
+# Fuzzing time shared out by default: with 24 targets each gets the
+# shortest run; docs/testing.md gives the whole run's time on 2 cores.
 readonly default_budget_seconds=140
 readonly shortest_run_seconds=5
 build=$(realpath -m "${FUZZ_BUILD_DIR:-build/fuzz}")
@@ -33,7 +33,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
 cmake --build "$build" -j2 --target fuzzers
 
 # Seeds and the inputs of past findings first: a regression shows at once.
-ctest --test-dir "$build/fuzz" --output-on-failure
+# The run goes on, so one known finding does not hide the others' fuzzing.
+replay_failed=0
+ctest --test-dir "$build/fuzz" --output-on-failure || replay_failed=1
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -70,6 +72,10 @@ done
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "Findings in: ${failed[*]} (inputs under $build/findings/)" >&2
+  exit 1
+fi
+if [ "$replay_failed" -ne 0 ]; then
+  echo "A committed corpus input fails again (see the replay above)." >&2
   exit 1
 fi
 echo "No findings."

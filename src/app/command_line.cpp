@@ -113,6 +113,25 @@ RawLaunchArguments ReadRaw(const QCommandLineParser& parser) {
   return raw;
 }
 
+// The arguments the parser reads as options, as it will read them: without
+// the optional-value options taken out before it, up to "--", without the
+// values written apart from their option ("--archive --help" names an
+// archive called "--help").
+QStringList OptionArguments(const QStringList& arguments) {
+  const QStringList valueOptions{kHidTraceOption, kControlOption, kOpenOption,  kArchiveOption,
+                                 kExportHistoryOption, kDeviceOption, kFromOption, kToOption};
+  const QStringList parsed = ToQStrings(
+      ExtractOptionalValueOptions(ToStrings(arguments), {kSimulateOption, kConnectOption}).remaining);
+  QStringList options;
+  for (qsizetype i = 1; i < parsed.size(); ++i) {
+    const QString& argument = parsed[i];
+    if (argument == QStringLiteral("--")) break;
+    options.push_back(argument);
+    if (argument.startsWith(QStringLiteral("--")) && valueOptions.contains(argument.mid(2))) ++i;
+  }
+  return options;
+}
+
 CommandLineOutcome Refuse(const std::string& error) {
   std::fprintf(stderr, "ombrel: %s\nTry --help.\n", error.c_str());
   return {std::nullopt, kUsageExitCode};
@@ -145,8 +164,7 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments) {
 }
 
 bool AsksForHistoryExport(const QStringList& arguments) {
-  for (const QString& argument : arguments.mid(1)) {
-    if (argument == QStringLiteral("--")) return false;
+  for (const QString& argument : OptionArguments(arguments)) {
     if (argument == QStringLiteral("--export-history") ||
         argument.startsWith(QStringLiteral("--export-history="))) {
       return true;
@@ -156,8 +174,7 @@ bool AsksForHistoryExport(const QStringList& arguments) {
 }
 
 bool AsksForTextOnly(const QStringList& arguments) {
-  for (const QString& argument : arguments.mid(1)) {
-    if (argument == QStringLiteral("--")) return false;
+  for (const QString& argument : OptionArguments(arguments)) {
     if (kTextOnlyArguments.contains(argument)) return true;
   }
   // An export writes a file and ends: no window, so no display either.

@@ -14,15 +14,27 @@ constexpr int kMinutesInHour = 60;
 int HighPart(int packed) { return packed / kFieldBase; }
 int LowPart(int packed) { return packed % kFieldBase; }
 
+// An archive written elsewhere may hold any century: the year is worked out
+// wide, so no value overflows.
+long long WideYear(int clockCentury, int yearInCentury) {
+  return (static_cast<long long>(clockCentury) + kFirstCentury) * kFieldBase + yearInCentury;
+}
+
+// The years a date is written in, four digits (what the exports and the
+// command line read back).
+constexpr long long kLastYear = 9999;
+
 }  // namespace
 
 int FullYear(int clockCentury, int yearInCentury) {
-  return (clockCentury + kFirstCentury) * kFieldBase + yearInCentury;
+  return static_cast<int>(WideYear(clockCentury, yearInCentury));
 }
 
 std::optional<UseStart> DecodeUseStart(const device::MeasurementRecord& record, int clockCentury) {
   const int month = HighPart(record.monthYear);
-  const int year = FullYear(clockCentury, LowPart(record.monthYear));
+  const long long wideYear = WideYear(clockCentury, LowPart(record.monthYear));
+  if (wideYear < 0 || wideYear > kLastYear) return std::nullopt;
+  const int year = static_cast<int>(wideYear);
   const int hour = HighPart(record.hourMinute);
   const int minute = LowPart(record.hourMinute);
   if (!IsValidDate(year, month, record.day)) return std::nullopt;
@@ -33,8 +45,10 @@ std::optional<UseStart> DecodeUseStart(const device::MeasurementRecord& record, 
 std::optional<UseStart> ArchivedUse::Start() const { return DecodeUseStart(record, clockCentury); }
 
 std::string RawDateText(const device::MeasurementRecord& record, int clockCentury) {
-  return FormatIsoDate(
-      {FullYear(clockCentury, LowPart(record.monthYear)), HighPart(record.monthYear), record.day});
+  char text[48];
+  std::snprintf(text, sizeof text, "%04lld-%02d-%02d", WideYear(clockCentury, LowPart(record.monthYear)),
+                HighPart(record.monthYear), static_cast<int>(record.day));
+  return text;
 }
 
 std::string RawTimeText(const device::MeasurementRecord& record) {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kSecondsPerMinute = 60.0;
 constexpr double kPercent = 100.0;
+// Uses that overlap (a damaged or forged list) cannot fill more than a day.
+constexpr double kMinutesPerDay = 24 * 60.0;
 
 long LastDays(RangeChoice choice) {
   switch (choice) {
@@ -27,7 +29,8 @@ long LastDays(RangeChoice choice) {
   return 0;
 }
 
-// Minutes per day number, for the dated uses of `programme` inside `range`.
+// Minutes per day number, for the dated uses of `programme` inside `range`,
+// at most a whole day.
 std::map<long, double> MinutesByDay(std::span<const ArchivedUse> uses, Programme programme,
                                     const DateRange& range) {
   std::map<long, double> minutes;
@@ -35,7 +38,8 @@ std::map<long, double> MinutesByDay(std::span<const ArchivedUse> uses, Programme
     if (use.programme != programme) continue;
     const auto start = use.Start();
     if (!start || !range.Contains(start->date)) continue;
-    minutes[DayNumber(start->date)] += use.record.durationSeconds / kSecondsPerMinute;
+    double& day = minutes[DayNumber(start->date)];
+    day = std::min(kMinutesPerDay, day + use.record.durationSeconds / kSecondsPerMinute);
   }
   return minutes;
 }

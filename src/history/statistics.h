@@ -55,7 +55,8 @@ struct DayMinutes {
   double minutes = 0;
 };
 
-// One entry per day of the range, in order, 0 on days without use.
+// One entry per day of the range, in order, 0 on days without use; a day's
+// uses count for 1,440 minutes at most, however long they add up to.
 std::vector<DayMinutes> MinutesPerDay(std::span<const ArchivedUse> uses, Programme programme,
                                       const DateRange& range);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/core/control_listener.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -16,7 +17,38 @@
 #include <cstring>
 #include <fstream>
 #include <future>
+#include <string>
+#include <utility>
 #include <vector>
+
+namespace {
+
+// The seam of the lock-file race: the listener's flock, through this
+// definition, may first replace the lock file as a concurrent start would.
+std::string g_replaceAtFlock;
+bool g_replaced = false;
+
+void ReplaceLockFileAtNextFlock(const std::string& lockPath) {
+  g_replaceAtFlock = lockPath;
+  g_replaced = false;
+}
+
+bool LockFileWasReplaced() { return g_replaced; }
+
+}  // namespace
+
+extern "C" int flock(int fd, int operation) {
+  using Flock = int (*)(int, int);
+  static const auto real = reinterpret_cast<Flock>(dlsym(RTLD_NEXT, "flock"));
+  if (!g_replaceAtFlock.empty()) {
+    const std::string path = std::exchange(g_replaceAtFlock, std::string());
+    unlink(path.c_str());
+    const int fresh = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fresh >= 0) close(fresh);
+    g_replaced = fresh >= 0;
+  }
+  return real(fd, operation);
+}
 
 namespace ombrel::app {
 namespace {
@@ -269,6 +301,46 @@ TEST_F(ControlListenerTest, RefusesAPathThatDoesNotFitASocketAddress) {
   std::string error;
   EXPECT_FALSE(ControlListener::Listen(directory_ + "/" + std::string(200, 'x'), &error));
   EXPECT_FALSE(error.empty());
+}
+
+// sun_path holds 108 bytes on Linux, its NUL included: 107 fit, 108 do not,
+// and a path refused leaves nothing behind.
+TEST_F(ControlListenerTest, TakesPathsUpToTheSocketAddressesLimitExactly) {
+  constexpr std::size_t kLongestPath = 107;
+  const auto pathOf = [&](std::size_t bytes) {
+    return directory_ + "/" + std::string(bytes - directory_.size() - 1, 'p');
+  };
+  std::string error;
+  const std::string tooLong = pathOf(kLongestPath + 1);
+  EXPECT_FALSE(ControlListener::Listen(tooLong, &error));
+  EXPECT_NE(error.find("too long"), std::string::npos) << error;
+  struct stat info {};
+  EXPECT_NE(lstat(tooLong.c_str(), &info), 0);
+  EXPECT_NE(lstat((tooLong + ".lock").c_str(), &info), 0);
+
+  path_ = pathOf(kLongestPath);
+  ASSERT_EQ(path_.size(), kLongestPath);
+  auto listener = Listen();
+  ASSERT_TRUE(listener);
+  const int client = ConnectClient();
+  EXPECT_GE(client, 0);
+  if (client >= 0) close(client);
+}
+
+// The previous holder ends between this instance's open of the lock file
+// and its lock: it removes the file and a newer instance makes another. A
+// lock on the removed file guards nothing, so the listener must hold the
+// file now at the path.
+TEST_F(ControlListenerTest, ALockFileReplacedWhileItIsTakenIsTakenAgain) {
+  std::string error;
+  ReplaceLockFileAtNextFlock(LockPath());
+  auto listener = ControlListener::Listen(path_, &error);
+  ASSERT_TRUE(listener) << error;
+  EXPECT_TRUE(LockFileWasReplaced());
+  const int other = open(LockPath().c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0) << "the file at the lock path is not held";
+  close(other);
 }
 
 }  // namespace

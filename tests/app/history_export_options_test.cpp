@@ -18,6 +18,17 @@ TEST(HistoryExportOptionsTest, ReadsTheRequest) {
   EXPECT_FALSE(InterpretHistoryExport({"out.csv", {}, {}, {}}).request->Range());
 }
 
+// The parser takes year 0000: a lone --to there still gives a range that
+// starts no later than it ends.
+TEST(HistoryExportOptionsTest, ALoneToOfTheFirstYearGivesARangeInOrder) {
+  const auto result = InterpretHistoryExport({"out.csv", {}, {}, "0000-06-01"});
+  ASSERT_TRUE(result.request) << result.error;
+  const auto range = result.request->Range();
+  ASSERT_TRUE(range);
+  EXPECT_EQ(range->from, (history::CalendarDate{0, 1, 1}));
+  EXPECT_EQ(range->Days(), 153);
+}
+
 TEST(HistoryExportOptionsTest, NoExportAskedIsNoRequestAndNoError) {
   const auto result = InterpretHistoryExport({});
   EXPECT_FALSE(result.request);

@@ -31,6 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownString{"LineBreaksAndTabs", "Ombrel\r\nFake line\t",
                                   "Ombrel" + R + R + "Fake line" + R},
                       ShownString{"NulAndDelete", std::string("a\0b\x7f", 4), "a" + R + "b" + R},
+                      // Each side of the C0 and C1 ranges: U+001F and U+009F go,
+                      // the space, U+007E and U+00A0 stay.
+                      ShownString{"EdgesOfTheControlRanges", "a\x1F \x7E\xC2\x9F\xC2\xA0",
+                                  "a" + R + " \x7E" + R + "\xC2\xA0"},
                       // U+0085 (next line) and U+009B (control sequence introducer)
                       ShownString{"C1Controls",
                                   "a\xC2\x85"

@@ -106,22 +106,22 @@ TEST(HistoryCsvTest, RoundTripsEveryUseThroughAnRfc4180Reader) {
   ASSERT_EQ(rows.size(), uses.size() + 1);
   EXPECT_EQ(rows[0],
             (Row{"device", "patient", "programme", "date", "time", "duration_seconds", "valid"}));
+  // Written out by hand: labels and serials as stored, a formula start
+  // behind an apostrophe, invalid fields raw.
+  const std::string label = "Zo\xC3\xAB Dupont, room 12\r\nsecond line";
+  const std::vector<Row> expected = {
+      {"SN-0001", label, "sleep_induction", "2017-03-05", "22:50", "1800", "true"},
+      {"SN \"two\", ward B", "'-2 \"Bob\"", "light_therapy", "2016-12-31", "23:59", "65535", "true"},
+      {"'=HYPERLINK(\"x\")", "", "sleep_induction", "2017-13-05", "22:75", "0", "false"},
+      {"SN-0001", label, "sleep_induction", "2035-655-255", "655:35", "65535", "false"},
+  };
   for (std::size_t i = 0; i < uses.size(); ++i) {
     const Row& row = rows[i + 1];
     ASSERT_EQ(row.size(), 7u) << "row " << i;
-    const ArchivedUse& use = uses[i];
-    const bool formula = use.deviceIdentity.front() == '=';
-    EXPECT_EQ(row[0], (formula ? "'" : "") + use.deviceIdentity);
-    const auto label = kLabels.find(use.deviceIdentity);
-    const std::string expectedLabel = label == kLabels.end() ? "" : label->second;
-    EXPECT_EQ(row[1], (expectedLabel.starts_with('-') ? "'" : "") + expectedLabel);
-    EXPECT_EQ(row[2], ProgrammeName(use.programme));
-    EXPECT_EQ(RecordOfRow(row), use.record) << "row " << i;
-    EXPECT_EQ(row[6], use.valid() ? "true" : "false");
+    EXPECT_EQ(row, expected[i]) << "row " << i;
+    // An independent reading of the raw fields gives the record back.
+    EXPECT_EQ(RecordOfRow(row), uses[i].record) << "row " << i;
   }
-  EXPECT_EQ(rows[1][3], "2017-03-05");
-  EXPECT_EQ(rows[1][4], "22:50");
-  EXPECT_EQ(rows[2][2], "light_therapy");
 }
 
 TEST(HistoryJsonTest, HoldsTheFieldsAndTheRawRecord) {

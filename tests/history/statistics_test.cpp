@@ -115,6 +115,24 @@ std::vector<StatisticsCase> Cases() {
        std::nullopt,
        1,
        {0, 0, 0}},
+      // Overlapping uses of a damaged or forged list: 18.2 h each, two on
+      // one day, yet a day holds 1,440 minutes at most.
+      {"OverlappingUsesFillADayAtMost",
+       {UseOn(2017, 3, 1, 1, 0, 65535), UseOn(2017, 3, 1, 2, 0, 65535),
+        UseOn(2017, 3, 2, 1, 0, 600)},
+       {{2017, 3, 1}, {2017, 3, 2}},
+       2,
+       2,
+       1,
+       50,
+       3,
+       725,
+       725,
+       0,
+       UseStart{{2017, 3, 1}, 1, 0},
+       UseStart{{2017, 3, 2}, 1, 0},
+       0,
+       {1440, 10}},
       // A range that ends the day before it starts holds no day: figures of
       // zero, never a division by it.
       {"EmptyRange",

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "history/archived_use.h"
 #include "history/calendar_date.h"
 
@@ -53,13 +55,29 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   std::nullopt,
                   "2035-655-255",
-                  "655:35"}),
+                  "655:35"},
+        // Centuries no device sends, from an archive written elsewhere: no
+        // start, the raw numbers whole, no overflow.
+        StartCase{"YearTenThousand", {2250, 317, 5, 60}, 80, std::nullopt, "10017-03-05", "22:50"},
+        StartCase{"LargestCentury",
+                  {2250, 317, 5, 60},
+                  std::numeric_limits<int>::max(),
+                  std::nullopt,
+                  "214748366717-03-05",
+                  "22:50"},
+        StartCase{"SmallestCentury",
+                  {2250, 317, 5, 60},
+                  std::numeric_limits<int>::min(),
+                  std::nullopt,
+                  "-214748362783-03-05",
+                  "22:50"}),
     [](const ::testing::TestParamInfo<StartCase>& row) { return std::string(row.param.name); });
 
 TEST(IsoDateTest, TakesOnlyRealDatesInTheExactForm) {
   EXPECT_EQ(ParseIsoDate("2024-02-29"), (CalendarDate{2024, 2, 29}));
   for (const char* text : {"2023-02-29", "2024-2-29", "2024-02-29x", "24-02-29", "2024/02/29",
-                           "2024-00-10", "2024-+1-10", ""}) {
+                           "2024-00-10", "2024-+1-10", "-001-01-01", "-999-12-31", "2024--1-10",
+                           ""}) {
     EXPECT_FALSE(ParseIsoDate(text).has_value()) << text;
   }
 }

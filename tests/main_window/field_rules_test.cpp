@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
+
+#if defined(__unix__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace ombrel::fields {
 namespace {
@@ -29,6 +36,54 @@ TEST(FieldRules, StepWrapsAtBothEndsWithoutCarry) {
   for (const auto& c : cases) {
     EXPECT_EQ(StepWithWrap(c.position, c.delta, c.lower, c.upper), c.expected)
         << c.position << " by " << c.delta << " in " << c.lower << ".." << c.upper;
+  }
+}
+
+// Blanks that end exactly where readable memory does: a parser that reads
+// one byte past the text faults here in every build, not only under ASan.
+class BlanksAtTheEndOfMemory {
+ public:
+  explicit BlanksAtTheEndOfMemory(std::size_t count) : count_(count) {
+#if defined(__unix__)
+    page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    void* pages = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) return;
+    pages_ = static_cast<char*>(pages);
+    mprotect(pages_ + page_, page_, PROT_NONE);
+    text_ = pages_ + page_ - count;
+#else
+    owned_ = std::make_unique<char[]>(count);
+    text_ = owned_.get();
+#endif
+    std::memset(text_, ' ', count);
+  }
+  ~BlanksAtTheEndOfMemory() {
+#if defined(__unix__)
+    if (pages_ != nullptr) munmap(pages_, 2 * page_);
+#endif
+  }
+  BlanksAtTheEndOfMemory(const BlanksAtTheEndOfMemory&) = delete;
+  BlanksAtTheEndOfMemory& operator=(const BlanksAtTheEndOfMemory&) = delete;
+  bool made() const { return text_ != nullptr; }
+  std::string_view view() const { return {text_, count_}; }
+
+ private:
+  std::size_t count_;
+  char* text_ = nullptr;
+#if defined(__unix__)
+  std::size_t page_ = 0;
+  char* pages_ = nullptr;
+#else
+  std::unique_ptr<char[]> owned_;
+#endif
+};
+
+TEST(FieldRules, AnAllBlankEntryReadsAsZeroWithinItsText) {
+  for (const std::size_t blanks : {std::size_t{1}, std::size_t{4}}) {
+    const BlanksAtTheEndOfMemory entry(blanks);
+    ASSERT_TRUE(entry.made());
+    EXPECT_EQ(ParseUnsignedDecimal(entry.view()), 0u) << blanks << " blanks";
+    EXPECT_EQ(ParseTypedValue(entry.view(), 1, 31), 1) << blanks << " blanks";
   }
 }
 

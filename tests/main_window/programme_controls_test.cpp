@@ -55,6 +55,23 @@ TEST_F(ProgrammeControls, EachControlExchangesItsReports) {
   EXPECT_TRUE(MessageTexts().empty());
 }
 
+// Entry 0 is a choice like any other: the first melody, Sunday.
+TEST_F(ProgrammeControls, TheFirstEntryOfTheMelodyAndWeekdayListsIsSent) {
+  StartConnected();
+  Main().Choose(ids::kMelodyList, 3);
+  Main().Choose(ids::kWeekdayList, 3);
+  recorder.Clear();
+  Main().Choose(ids::kMelodyList, 0);
+  EXPECT_EQ(recorder.Sequence(), "W04 R0B");
+  recorder.Clear();
+  Main().Choose(ids::kWeekdayList, 0);
+  EXPECT_EQ(recorder.Sequence(), "W01 W02 R08 R09");
+  EXPECT_EQ(Firmware().State().settings.melodyIndex, 0);
+  EXPECT_EQ(Firmware().State().clock.weekday, 0);
+  EXPECT_EQ(Main().GetCurSel(ids::kMelodyList), 0);
+  EXPECT_EQ(Main().GetCurSel(ids::kWeekdayList), 0);
+}
+
 TEST_F(ProgrammeControls, TheMelodyTestButtonFlipsOnEachClick) {
   StartConnected();
   Main().Click(ids::kMelodyTestButton);

@@ -4,7 +4,8 @@
 namespace ombrel::app {
 namespace {
 
-constexpr history::CalendarDate kEarliestDate{1, 1, 1};
+// The first day ParseIsoDate takes, so a lone --to never ends before the range starts.
+constexpr history::CalendarDate kEarliestDate{0, 1, 1};
 constexpr history::CalendarDate kLatestDate{9999, 12, 31};
 
 // False with `error` set when `text` is given but is no date.

@@ -73,6 +73,30 @@ TEST_F(HistoryExportProcessTest, WritesEveryUseAsCsvWithoutADisplay) {
             "SN-0002,,sleep_induction,2017-03-08,21:00,600,true\r\n");
 }
 
+// A "--" after the export, as scripts end their options, still needs no display.
+TEST_F(HistoryExportProcessTest, OptionsEndedByDoubleDashStillExportWithoutADisplay) {
+  OmbrelProcess ombrel(
+      {"--archive=" + ArchivePath(), "--export-history=" + Out("ended.csv"), "--device=SN-0002", "--"},
+      kNoDisplay);
+  ASSERT_EQ(ombrel.WaitForExit(), 0) << ombrel.Stderr();
+  EXPECT_EQ(Read(Out("ended.csv")),
+            "device,patient,programme,date,time,duration_seconds,valid\r\n"
+            "SN-0002,,sleep_induction,2017-03-08,21:00,600,true\r\n");
+}
+
+// The start-up reads the line as the parser does: "--" here is the value of
+// --device, not the end of the options, so the export runs without a
+// display and says that no device has that name.
+TEST_F(HistoryExportProcessTest, ADoubleDashAsAnOptionsValueDoesNotHideTheExport) {
+  OmbrelProcess ombrel(
+      {"--archive", ArchivePath(), "--device", "--", "--export-history=" + Out("none.csv")},
+      kNoDisplay);
+  EXPECT_NE(ombrel.WaitForExit(), 0);
+  EXPECT_NE(ombrel.Stderr().find("the archive holds no device \"--\""), std::string::npos)
+      << ombrel.Stderr();
+  EXPECT_FALSE(std::filesystem::exists(Out("none.csv")));
+}
+
 // A clinic's server holding the same history exports the same file.
 TEST_F(HistoryExportProcessTest, AServerArchiveExportsAsTheFileDoes) {
   archive::PostgresServer& server = archive::PostgresServer::Shared();

@@ -68,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnitsCase{"BeyondTheBasicPlane", u"a\U0001F319b", U"a\U0001F319b",
                   "a\xF0\x9F\x8C\x99"
                   "b"},
-        UnitsCase{"LastCodePoint", u"\U0010FFFF", U"\U0010FFFF", "\xF4\x8F\xBF\xBF"}),
+        UnitsCase{"LastCodePoint", u"\U0010FFFF", U"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
+        // Each side of every change of length: the shortest form only.
+        UnitsCase{"LengthBoundaries", u"\u007F\u0080\u07FF\u0800\uFFFF\U00010000",
+                  U"\u007F\u0080\u07FF\u0800\uFFFF\U00010000",
+                  "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80"}),
     [](const auto& row) { return row.param.name; });
 
 // Units that are no text: each unpaired surrogate becomes one U+FFFD and the

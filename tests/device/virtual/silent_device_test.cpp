@@ -22,6 +22,9 @@ using SteadyClock = std::chrono::steady_clock;
 // Far apart, so a read that waited the write time-out cannot pass for a read.
 constexpr std::uint32_t kReadTimeoutMs = 20;
 constexpr std::uint32_t kWriteTimeoutMs = 200;
+// A time-out no transfer should wait: far beyond what a loaded machine adds
+// to a short one, so the bound holds on any machine.
+constexpr std::uint32_t kNeverWaitedMs = 10000;
 
 struct SilentTransfer {
   std::string name;
@@ -42,7 +45,9 @@ class SilentTransferTest : public ::testing::TestWithParam<SilentTransfer> {};
 
 TEST_P(SilentTransferTest, WaitsOutItsTimeOutThenFails) {
   VirtualBench bench;
-  bench.library.SetTimeouts(bench.handle, kReadTimeoutMs, kWriteTimeoutMs);
+  const bool read = GetParam().waitedMs == kReadTimeoutMs;
+  // A read waits its own time-out, not the write's, which is then one it could never finish.
+  bench.library.SetTimeouts(bench.handle, kReadTimeoutMs, read ? kNeverWaitedMs : kWriteTimeoutMs);
   ASSERT_TRUE(bench.library.SetSilent(kFirstPath, true));
 
   const auto start = SteadyClock::now();
@@ -51,9 +56,8 @@ TEST_P(SilentTransferTest, WaitsOutItsTimeOutThenFails) {
 
   EXPECT_EQ(status, GetParam().status);
   EXPECT_GE(waited, std::chrono::milliseconds(GetParam().waitedMs));
-  // The read waits its own time-out, not the write's.
-  if (GetParam().waitedMs == kReadTimeoutMs) {
-    EXPECT_LT(waited, std::chrono::milliseconds(kWriteTimeoutMs));
+  if (read) {
+    EXPECT_LT(waited, std::chrono::milliseconds(kNeverWaitedMs));
   }
   EXPECT_TRUE(bench.library.IsOpened(bench.handle)) << "a silent device stays attached";
 }
@@ -110,9 +114,11 @@ TEST(SilentDeviceTest, WritesNeverReachTheFirmwareAndAnsweringResumes) {
   EXPECT_EQ(bench.Firmware().State().alarm, before);
 
   bench.library.SetSilent(kFirstPath, false);
+  // Answering again means no time-out waited: one no load could account for.
+  bench.library.SetTimeouts(bench.handle, kNeverWaitedMs, kNeverWaitedMs);
   const auto start = SteadyClock::now();
   EXPECT_TRUE(bench.operations.WriteAlarm());
-  EXPECT_LT(SteadyClock::now() - start, std::chrono::milliseconds(kReadTimeoutMs));
+  EXPECT_LT(SteadyClock::now() - start, std::chrono::milliseconds(kNeverWaitedMs));
   EXPECT_EQ(bench.Firmware().State().alarm.minute, 42);
 }
 

@@ -194,9 +194,16 @@ TEST_F(SpinTest, HeldArrowStepsByOneUntilTheTablesFirstEntryIsDue) {
   QWindow* frame = window_->windowHandle();
   const QPoint upper =
       frame->mapFromGlobal(spin->mapToGlobal(QPoint(spin->width() / 2, spin->height() / 4)));
-  constexpr int kHeldPastTheTableMs = 1500;
+  // Held until the table's step comes, however loaded the machine: the
+  // entry falls due after a second of holding.
+  constexpr int kPatienceMs = 10000;
   QTest::mousePress(frame, Qt::LeftButton, {}, upper);
-  QTest::qWait(kHeldPastTheTableMs);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        const auto held = dialog_->Lines("DeltaPos");
+        return !held.empty() && held.back().ends_with(" +100");
+      },
+      kPatienceMs));
   QTest::mouseRelease(frame, Qt::LeftButton, {}, upper);
   const auto steps = dialog_->Lines("DeltaPos");
   ASSERT_FALSE(steps.empty());

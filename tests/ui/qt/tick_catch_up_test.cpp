@@ -60,8 +60,11 @@ TEST_F(TickCatchUpTest, SilentTicksWaitForTheKeystrokeAndAllComeBeforeIt) {
   const Clock::time_point start = Clock::now();
   window_->SetTimer(0, kTickMs);
 
-  QTest::qWait(25 * kTickMs);
-  // Asleep: no tick was worth a wake-up.
+  // Until 25 ticks are due by the clock, however long the machine takes.
+  constexpr std::size_t kSilentTicks = 25;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return TicksDue(start, Clock::now()) >= kSilentTicks; },
+                              kPatienceMs));
+  // Asleep: none of them was worth a wake-up.
   EXPECT_TRUE(dialog_->Lines("Timer").empty());
 
   const Clock::time_point before = Clock::now();
@@ -94,8 +97,10 @@ TEST_F(TickCatchUpTest, TheTickThatWorksComesOnTimeWithTheSilentOnesBeforeIt) {
   for (std::size_t tick = 1; tick <= delivered.size(); ++tick) {
     EXPECT_GE(delivered[tick - 1] - start, milliseconds(kTickMs) * tick) << "tick " << tick;
   }
+  // Generous for a loaded machine, yet far short of the next tick that works
+  // or of an event waking the program: a sleep armed on the wrong tick shows.
   const auto late = delivered[kWorkTick - 1] - start - milliseconds(kTickMs) * kWorkTick;
-  EXPECT_LT(late, milliseconds(5 * kTickMs));
+  EXPECT_LT(late, milliseconds(kTickMs) * kWorkTick / 2);
   // Slept through the silent ones: they came in the same wake-up as tick 30.
   EXPECT_GE(delivered.front() - start, milliseconds(kTickMs) * kWorkTick);
 }

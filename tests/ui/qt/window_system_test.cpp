@@ -3,12 +3,13 @@
 // windows' timers ticking, destroyed windows go later and say nothing more,
 // message boxes, pictures, icons and the look-up for tools.
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -122,14 +124,24 @@ TEST(QtWindowSystemTest, TimersTickUntilKilledAndStopWithTheWindow) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return test.Lines("Timer").size() >= 3; }, kPatienceMs));
   EXPECT_EQ(test.Lines("Timer").front(), "Timer 1");
 
+  // A live timer of the same period on another window: once it ticked five
+  // times more, a timer still running would have ticked too.
+  RecordingDialog sentinel(system, kMainDialogId);
+  ASSERT_TRUE(sentinel.Create());
+  sentinel.GetSafeWindow()->SetTimer(ids::kMainTimer, kTickMs);
+  const auto fiveMoreTicks = [&] {
+    const auto target = sentinel.Lines("Timer").size() + 5;
+    return QTest::qWaitFor([&] { return sentinel.Lines("Timer").size() >= target; }, kPatienceMs);
+  };
+
   test.GetSafeWindow()->KillTimer(ids::kTestTimer);
   const auto ticks = test.Lines("Timer").size();
-  QTest::qWait(5 * kTickMs);
+  ASSERT_TRUE(fiveMoreTicks());
   EXPECT_EQ(test.Lines("Timer").size(), ticks);
 
   test.GetSafeWindow()->SetTimer(ids::kTestTimer, kTickMs);
   test.DestroyWindow();
-  QTest::qWait(5 * kTickMs);
+  ASSERT_TRUE(fiveMoreTicks());
   EXPECT_EQ(test.Lines("Timer").size(), ticks);
 }
 
@@ -292,9 +304,15 @@ TEST_F(BitmapFrameTest, AFifoNamedLikeAPictureGivesNoImageAtOnce) {
   const QByteArray bytes = bitmap.readAll();
   const QByteArray fifo = QFile::encodeName(temporary_.filePath("Images/Speaker.bmp"));
   ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  std::atomic<bool> loaded{false};
   std::thread writer([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    // A reader gone by then leaves no one to take the bytes: no SIGPIPE.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int attempt = 0; attempt < 500 && !loaded; ++attempt) {
       // Opening for writing without blocking succeeds only while a reader waits.
       const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
       if (fd >= 0) {
@@ -306,10 +324,9 @@ TEST_F(BitmapFrameTest, AFifoNamedLikeAPictureGivesNoImageAtOnce) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   });
-  QElapsedTimer timer;
-  timer.start();
+  // A load that waited would get the writer's bitmap: no time limit needed.
   EXPECT_EQ(window_->LoadBitmapFile(fifo.toStdString(), 10, 10), nullptr);
-  EXPECT_LT(timer.elapsed(), 250);
+  loaded = true;
   writer.join();
 }
 
