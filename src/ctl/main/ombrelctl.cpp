@@ -4,6 +4,7 @@
 // report operations and the codecs of the Configurator's dialogs.
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "archive/ctl_archive_sink.h"
 #include "archive/ctl_history_command.h"
 #include "device/stack/device_backend.h"
+#include "platform/mingw_thread_exit.h"
 
 namespace {
 
@@ -54,6 +56,10 @@ int main(int argc, char** argv) {
   if (arguments.words.empty()) return Usage("no command given");
   if (std::string error = ctl::CheckCommand(arguments); !error.empty()) return Usage(error);
 
+  // Qt finds its SQL drivers from the application object: on Windows in
+  // sqldrivers\ beside the executable.
+  platform::AvoidThreadExitCrashes();
+  QCoreApplication application(argc, argv);
   std::string error;
   const auto backend = device::DeviceBackend::Create(
       {arguments.simulate, arguments.scenarioPath, arguments.hidTracePath, 1}, &error);
