@@ -3,6 +3,10 @@
 // a shelf of devices. No display and no toolkit: the device layer, the
 // report operations and the codecs of the Configurator's dialogs.
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include <QCoreApplication>
 #include <iostream>
@@ -31,6 +35,10 @@ int Usage(const std::string& error) {
 
 int main(int argc, char** argv) {
   using namespace ombrel;
+#ifdef _WIN32
+  // The bytes Linux writes: text mode would turn CSV's CRLF into CR CR LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   const std::vector<std::string> raw(argv + 1, argv + argc);
   const ctl::ParsedArguments parsed = ctl::ParseArguments(raw);
   if (!parsed.arguments) return Usage(parsed.error);
