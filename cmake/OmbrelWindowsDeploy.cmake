@@ -27,6 +27,14 @@ foreach(plugin IN ITEMS platforms/qwindows.dll styles/qwindowsvistastyle.dll sql
   get_filename_component(folder ${plugin} DIRECTORY)
   install(FILES "${qt_plugins}/${plugin}" DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
 endforeach()
+# The shared archive needs Qt's PostgreSQL driver and libpq built for MinGW;
+# the prepared Qt has neither (docs/windows.md says why).
+if(EXISTS "${qt_plugins}/sqldrivers/qsqlpsql.dll")
+  install(FILES "${qt_plugins}/sqldrivers/qsqlpsql.dll" DESTINATION ${CMAKE_INSTALL_BINDIR}/sqldrivers)
+else()
+  message(STATUS "Windows build WITHOUT the shared archive: postgresql:// archives are not "
+                 "available (no qsqlpsql.dll in ${qt_plugins}/sqldrivers; see docs/windows.md)")
+endif()
 # Where the Qt DLLs find their plugins and nothing of the build machine.
 file(WRITE "${PROJECT_BINARY_DIR}/windows/qt.conf" "[Paths]\nPrefix=.\nPlugins=.\n")
 install(FILES "${PROJECT_BINARY_DIR}/windows/qt.conf" DESTINATION ${CMAKE_INSTALL_BINDIR})

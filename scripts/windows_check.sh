@@ -99,7 +99,14 @@ done
 scripts/windows_ctl_compare.sh "$bin" "$linux_ctl" "$wine"
 
 echo "== the installer and the portable .zip"
-scripts/windows_package.sh "$build" "$portable"
+OMBREL_NSIS_COMPRESSOR=zlib scripts/windows_package.sh "$build" "$portable"
 scripts/windows_installer_check.sh "$build" "$wine"
+
+echo "== ombrel.exe on Xvfb with the windows platform"
+if command -v Xvfb >/dev/null && command -v xwd >/dev/null; then
+  python3 scripts/windows_gui_check.py "$bin" "$build/ombrel-pipe-client.exe" "$wine" "$build/artifacts"
+else
+  echo "No Xvfb or xwd: the check on the windows platform is left out (scripts/install_dependencies.sh test)"
+fi
 
 echo "Windows check passed in $(($(seconds) - started)) s"

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # ombrelctl.exe under wine against the Linux ombrelctl, on the same built-in
 # simulated Ombrel: show, set, a download into an archive and the archive's
-# export must give the same bytes and exit codes.
+# export must give the same bytes and exit codes, but for the moments of the
+# downloads (UTC times ending in Z), which differ by the seconds between runs.
 # Usage: windows_ctl_compare.sh WINDOWS_BIN LINUX_CTL WINE
 set -euo pipefail
 windows_bin=$(realpath "$1")
@@ -11,6 +12,9 @@ wine=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/linux" "$work/windows"
+
+# The two runs' download times, which cannot be the same.
+masked() { sed -E 's/"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z"/"(download time)"/g' "$1"; }
 
 # One step: the same arguments on both sides, each in its own folder (the
 # archive and the export are relative names, the same on both systems).
@@ -26,7 +30,7 @@ step() {
     cat "$work/windows/$name.err" >&2
     return 1
   fi
-  if ! diff -u "$work/linux/$name.out" "$work/windows/$name.out" >&2; then
+  if ! diff -u <(masked "$work/linux/$name.out") <(masked "$work/windows/$name.out") >&2; then
     echo "ombrelctl $*: Windows' output differs from Linux's (above)" >&2
     return 1
   fi
@@ -34,7 +38,7 @@ step() {
 }
 
 same_file() {
-  if ! diff -u "$work/linux/$1" "$work/windows/$1" >&2; then
+  if ! diff -u <(masked "$work/linux/$1") <(masked "$work/windows/$1") >&2; then
     echo "$1: Windows' file differs from Linux's (above)" >&2
     return 1
   fi

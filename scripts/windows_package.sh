@@ -3,7 +3,9 @@
 # Packs the portable Windows tool (`cmake --install` of the windows-qt build)
 # twice: ombrel-VERSION-windows-x64.zip and, with makensis (Debian: nsis),
 # ombrel-VERSION-windows-x64-setup.exe, both in BUILD/packages.
-# Usage: windows_package.sh BUILD PORTABLE
+# Usage: windows_package.sh BUILD PORTABLE. OMBREL_NSIS_COMPRESSOR chooses the
+# installer's compression (default "/SOLID lzma", the smallest; the check
+# takes zlib, minutes quicker to make on two cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "$1")
@@ -45,6 +47,6 @@ done
 done
 echo 'SetOutPath "$INSTDIR"' >>"$files"
 
-makensis -V2 -DVERSION="$version" -DICON="$build/windows/ombrel.ico" -DSOURCE="$source_dir" -DFILES="$files" -DREMOVALS="$removals" \
+makensis -V2 -DCOMPRESSOR="${OMBREL_NSIS_COMPRESSOR:-/SOLID lzma}" -DVERSION="$version" -DICON="$build/windows/ombrel.ico" -DSOURCE="$source_dir" -DFILES="$files" -DREMOVALS="$removals" \
   -DOUTFILE="$packages/$name-setup.exe" packaging/windows/ombrel.nsi
 echo "Windows packages: $packages/$name-setup.exe and $packages/$name.zip"

@@ -5,10 +5,10 @@
 ; its usage history, and registers an uninstaller in the system's program
 ; list. /S installs (and uninstalls) without a question, for deployment tools.
 ; Defined on makensis' command line: VERSION, ICON, FILES and REMOVALS (the
-; generated lists of what goes in and comes out) and OUTFILE.
+; generated lists of what goes in and comes out), OUTFILE and COMPRESSOR.
 ; A 64-bit installer: it runs where a 64-bit tool can, wine64 included.
 Target amd64-unicode
-SetCompressor /SOLID lzma
+SetCompressor ${COMPRESSOR}
 !include "x64.nsh"
 !include "LogicLib.nsh"
 
