@@ -25,16 +25,19 @@ if(TARGET ombrel)
   endif()
   target_compile_definitions(ombrel PRIVATE OMBREL_DATA_FROM_BINDIR="${OMBREL_DATA_FROM_BINDIR}")
 endif()
-if(TARGET ombrel_history_module)
+if(TARGET ombrel_history_loader)
   # The history module lies in the tool's own folder of the library
   # directory (beside ombrel.exe on Windows), found from the executable.
+  # The loader looks there even in a build without the module, to say so.
   if(WIN32)
     set(OMBREL_MODULE_DIR ${CMAKE_INSTALL_BINDIR})
   else()
     set(OMBREL_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/ombrel)
   endif()
-  install(TARGETS ombrel_history_module LIBRARY DESTINATION ${OMBREL_MODULE_DIR}
-          RUNTIME DESTINATION ${OMBREL_MODULE_DIR})
+  if(TARGET ombrel_history_module)
+    install(TARGETS ombrel_history_module LIBRARY DESTINATION ${OMBREL_MODULE_DIR}
+            RUNTIME DESTINATION ${OMBREL_MODULE_DIR})
+  endif()
   file(RELATIVE_PATH OMBREL_MODULE_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
        ${CMAKE_INSTALL_PREFIX}/${OMBREL_MODULE_DIR})
   if(OMBREL_MODULE_FROM_BINDIR STREQUAL "")
@@ -45,6 +48,8 @@ if(TARGET ombrel_history_module)
 endif()
 if(TARGET ombrelctl)
   install(TARGETS ombrelctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET ombrelctl AND NOT WIN32)
   configure_file(${PROJECT_SOURCE_DIR}/resources/man/ombrelctl.1.in
                  ${PROJECT_BINARY_DIR}/man/ombrelctl.1 @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/man/ombrelctl.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -58,8 +63,10 @@ endif()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/Images DESTINATION ${OMBREL_DATA_DIR})
 
-# The desktop's and the system's files: a Linux installation only.
+# Windows: the programs' resources, and Qt and the MinGW runtime beside them.
 if(WIN32)
+  include(${PROJECT_SOURCE_DIR}/cmake/OmbrelWindowsResources.cmake)
+  include(${PROJECT_SOURCE_DIR}/cmake/OmbrelWindowsDeploy.cmake)
   return()
 endif()
 

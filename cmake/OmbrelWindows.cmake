@@ -2,7 +2,10 @@
 # What the Windows build takes from outside: nlohmann_json (header-only) and,
 # when one is at hand, hidapi.
 
-find_package(nlohmann_json 3 QUIET)
+# Windows packages come from the cross root only: Qt's toolchain file lets
+# CMake search the build machine's packages too, whose include folder
+# (/usr/include, with its C library) must never reach the cross-compiler.
+find_package(nlohmann_json 3 QUIET ONLY_CMAKE_FIND_ROOT_PATH)
 if(NOT nlohmann_json_FOUND AND CMAKE_CROSSCOMPILING)
   # The build machine's headers would bring its C library along: only the
   # nlohmann folder is made visible to the cross-compiler.
@@ -16,11 +19,14 @@ if(NOT nlohmann_json_FOUND AND CMAKE_CROSSCOMPILING)
   add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
   target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${headers})
 elseif(NOT nlohmann_json_FOUND)
-  find_package(nlohmann_json 3 REQUIRED)
+  find_package(nlohmann_json 3 REQUIRED ONLY_CMAKE_FIND_ROOT_PATH)
 endif()
 
+# The programs' icon and version resources go through windres.
+enable_language(RC)
+
 set(OMBREL_HIDAPI_TARGET "")
-find_package(hidapi CONFIG QUIET)
+find_package(hidapi CONFIG QUIET ONLY_CMAKE_FIND_ROOT_PATH)
 if(TARGET hidapi::winapi)
   set(OMBREL_HIDAPI_TARGET hidapi::winapi)
 elseif(TARGET hidapi::hidapi)

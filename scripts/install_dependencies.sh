@@ -28,6 +28,9 @@ if [ "${1:-build}" = "test" ]; then
   # The Windows check cross-builds the core with MinGW-w64 (posix threads for
   # std::thread), GoogleTest from its sources, and runs the tests under wine64.
   packages+=(g++-mingw-w64-x86-64-posix googletest wine64 wine)
+  # The Windows tool: its icon made with icotool, its installer with makensis,
+  # its portable archive with zip.
+  packages+=(icoutils nsis zip)
 fi
 if [ "${1:-build}" = "bench" ]; then
   # Google Benchmark for the codec benchmarks; GoogleTest for the soak's stall test.

@@ -18,8 +18,8 @@ cmake --build --preset "$preset"
 # they measure time against a real X server and a guest kernel.
 ctest --preset "$preset" --timeout 300 --parallel 2
 
-# The portable core built for Windows and tested under wine. 77 means it
-# could not run here.
+# The tool built for Windows, tested under wine, packed and installed
+# there. 77 means it could not run here.
 status=0
 scripts/windows_check.sh || status=$?
 if [ "$status" -eq 77 ]; then

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows check: every library below the Qt binding and their tests,
-# cross-built with MinGW-w64 (preset windows-cross) and run under wine64.
+# The Windows check: the whole tool cross-built with MinGW-w64 against Qt for
+# Windows (preset windows-qt; scripts/get_qt_windows.sh gets Qt), its tests
+# run under wine64, ombrelctl.exe compared with the Linux build's ombrelctl,
+# ombrel.exe started offscreen, the installer and the portable .zip built and
+# the installer run silently. Without Qt for Windows only the core is built
+# and tested (preset windows-cross), and it says so.
 # Exits 77 (skipped) when MinGW-w64, GoogleTest's sources, hidapi's sources
 # or wine are not usable here, so a machine without them never counts as passed.
 set -euo pipefail
@@ -11,6 +15,8 @@ skip() {
   echo "Windows check SKIPPED: $*" >&2
   exit 77
 }
+seconds() { date +%s; }
+started=$(seconds)
 
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || skip "no MinGW-w64 (g++-mingw-w64-x86-64-posix)"
 [ -f /usr/src/googletest/CMakeLists.txt ] || skip "no GoogleTest sources (googletest)"
@@ -18,7 +24,19 @@ wine=$(command -v wine64 || true)
 [ -z "$wine" ] && [ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64
 [ -n "$wine" ] || skip "no wine64"
 
-build=build/windows-cross
+# Qt for Windows, unpacked (or built) once into the build tree.
+preset=windows-qt
+qt_status=0
+scripts/get_qt_windows.sh build/qt6-win64 >/dev/null || qt_status=$?
+if [ "$qt_status" -eq 77 ]; then
+  echo "Windows check: no Qt for Windows here (see above): only the core is built and tested;" \
+       "ombrel.exe, ombrelctl.exe and the installer are NOT checked" >&2
+  preset=windows-cross
+elif [ "$qt_status" -ne 0 ]; then
+  exit "$qt_status"
+fi
+
+build=build/$preset
 # The same environment as the test preset: a prefix of our own, no display.
 export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 mkdir -p "$build"
@@ -43,6 +61,52 @@ if [ ! -f "$hidapi_source/windows/hid.c" ]; then
   rm -rf "$hidapi_source" && mv "$hidapi_source.partial" "$hidapi_source"
 fi
 
-cmake --preset windows-cross
-cmake --build --preset windows-cross
-ctest --preset windows-cross --timeout 300
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+ctest --preset "$preset" --timeout 300 --parallel 2
+if [ "$preset" = windows-cross ]; then
+  echo "Windows check: core passed in $(($(seconds) - started)) s (the tool itself was not built)"
+  exit 0
+fi
+
+# The tool as it is installed: Qt, its plugins and MinGW's runtime beside it.
+portable="$build/portable"
+rm -rf "$portable"
+cmake --install "$build" --prefix "$PWD/$portable" >/dev/null
+bin="$portable/bin"
+
+echo "== ombrel.exe under wine"
+version=$("$wine" "$bin/ombrel.exe" --version | tr -d '\r')
+[ "$version" = "ombrel $(sed -n 's/^project(ombrel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" ] ||
+  { echo "ombrel.exe --version said: $version" >&2; exit 1; }
+# The offscreen platform is Qt's, not deployed: the tests take it from Qt's prefix.
+ready=$(WINEQT_QPA_PLATFORM=offscreen \
+  WINEQT_QPA_PLATFORM_PLUGIN_PATH="Z:$PWD/build/qt6-win64/plugins/platforms" \
+  timeout 120 "$wine" "$bin/ombrel.exe" --simulate --connect --exit-when-ready | tr -d '\r')
+[ "$ready" = ready ] || { echo "ombrel.exe --simulate --exit-when-ready said: $ready" >&2; exit 1; }
+echo "ombrel.exe --simulate --connect --exit-when-ready: ready"
+
+echo "== ombrelctl.exe under wine against Linux's ombrelctl"
+linux_ctl=""
+for candidate in "${OMBREL_LINUX_BUILD:-}" build/asan build/ci; do
+  if [ -n "$candidate" ] && [ -x "$candidate/ombrelctl" ]; then
+    linux_ctl="$candidate/ombrelctl"
+    break
+  fi
+done
+[ -n "$linux_ctl" ] ||
+  { echo "No Linux ombrelctl to compare with: build a preset first (scripts/test.sh builds asan)" >&2; exit 1; }
+scripts/windows_ctl_compare.sh "$bin" "$linux_ctl" "$wine"
+
+echo "== the installer and the portable .zip"
+OMBREL_NSIS_COMPRESSOR=zlib scripts/windows_package.sh "$build" "$portable"
+scripts/windows_installer_check.sh "$build" "$wine"
+
+echo "== ombrel.exe on Xvfb with the windows platform"
+if command -v Xvfb >/dev/null && command -v xwd >/dev/null; then
+  python3 scripts/windows_gui_check.py "$bin" "$build/ombrel-pipe-client.exe" "$wine" "$build/artifacts"
+else
+  echo "No Xvfb or xwd: the check on the windows platform is left out (scripts/install_dependencies.sh test)"
+fi
+
+echo "Windows check passed in $(($(seconds) - started)) s"

@@ -354,6 +354,10 @@
         <translation>L’archive n’a pas d’emplacement : ni XDG_DATA_HOME ni HOME n’est défini.</translation>
     </message>
     <message>
+        <source>There is no place for the archive: APPDATA is not set.</source>
+        <translation>L’archive n’a pas d’emplacement : APPDATA n’est pas défini.</translation>
+    </message>
+    <message>
         <source>The archive %1 cannot be opened.</source>
         <translation>L’archive %1 ne peut pas être ouverte.</translation>
     </message>

@@ -29,6 +29,20 @@ const QStringList kTextOnlyArguments{QStringLiteral("-h"),
                                      QStringLiteral("--version"),
                                      QStringLiteral("--print-udev-rule")};
 
+#ifdef _WIN32
+const QString kControlHelp = QStringLiteral(
+    "Serve the control channel on the named pipe <path> (\\\\.\\pipe\\NAME, this user only).");
+const QString kArchiveHelp = QStringLiteral(
+    "The measurement archive to use instead of %APPDATA%\\Ombrel\\archive.sqlite: a file, or a "
+    "postgresql:// URL.");
+#else
+const QString kControlHelp =
+    QStringLiteral("Serve the control channel on the UNIX socket <path> (this user only).");
+const QString kArchiveHelp = QStringLiteral(
+    "The measurement archive to use instead of $XDG_DATA_HOME/ombrel/archive.sqlite: a file, or a "
+    "postgresql:// URL.");
+#endif
+
 void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral(
       "Configures an Ombrel (USB HID 10c4:aa02): its clock, alarm, programme and language.\n"
@@ -43,10 +57,7 @@ void AddOptions(QCommandLineParser& parser) {
       {kHidTraceOption,
        QStringLiteral("Write every device library call to <file>, one JSON line each."),
        QStringLiteral("file")});
-  parser.addOption({kControlOption,
-                    QStringLiteral("Serve the control channel on the UNIX socket <path> "
-                                   "(this user only)."),
-                    QStringLiteral("path")});
+  parser.addOption({kControlOption, kControlHelp, QStringLiteral("path")});
   parser.addOption({kOpenOption,
                     QStringLiteral("Once the main dialog shows, open <dialogs>: test, parameters "
                                    "or patient; repeat the option or separate with commas."),
@@ -57,16 +68,17 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addOption({kExitWhenReadyOption,
                     QStringLiteral("Print \"ready\" and quit once the main dialog shows with its "
                                    "device list filled (after --connect and --open).")});
-  parser.addOption({kPrintUdevRuleOption,
-                    QStringLiteral("Print the udev rule that gives the logged-in user access to "
-                                   "the device, and exit.")});
+  QCommandLineOption printUdevRule(
+      kPrintUdevRuleOption, QStringLiteral("Print the udev rule that gives the logged-in user "
+                                           "access to the device, and exit."));
+#ifdef _WIN32
+  // Known, so that main says why there is none, but not offered.
+  printUdevRule.setFlags(QCommandLineOption::HiddenFromHelp);
+#endif
+  parser.addOption(printUdevRule);
   parser.addOption({kHistoryOption,
                     QStringLiteral("Open the history window on the measurement archive.")});
-  parser.addOption({kArchiveOption,
-                    QStringLiteral("The measurement archive to use instead of "
-                                   "$XDG_DATA_HOME/ombrel/archive.sqlite: a file, or a "
-                                   "postgresql:// URL."),
-                    QStringLiteral("file")});
+  parser.addOption({kArchiveOption, kArchiveHelp, QStringLiteral("file")});
   parser.addOption({kExportHistoryOption,
                     QStringLiteral("Write the archived measurements to <file> (.csv, .json or .pdf) "
                                    "and exit, without a window or a display."),

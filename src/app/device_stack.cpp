@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/device_stack.h"
 
-#include "app/udev_event_pump.h"
-#include "link/udev/udev_device_monitor.h"
-
 namespace ombrel::app {
 
 DeviceStack::DeviceStack() = default;
@@ -15,17 +12,14 @@ std::unique_ptr<DeviceStack> DeviceStack::Create(const LaunchOptions& options,
   stack->backend_ = device::DeviceBackend::Create(
       {options.simulate, options.scenarioPath, options.hidTracePath, std::nullopt}, error);
   if (!stack->backend_) return nullptr;
-  // The virtual devices announce their own comings and goings; udev's
-  // notices of real ones do not pass through the trace.
+  // The virtual devices announce their own comings and goings; the
+  // system's notices of real ones do not pass through the trace.
   stack->deviceEvents_ = stack->backend_->virtualEvents();
-  if (stack->deviceEvents_ == nullptr) stack->StartUdev();
+  if (stack->deviceEvents_ == nullptr) {
+    stack->systemNotices_ = StartSystemDeviceNotices();
+    stack->deviceEvents_ = &stack->systemNotices_->events();
+  }
   return stack;
-}
-
-void DeviceStack::StartUdev() {
-  udev_ = std::make_unique<link::UdevDeviceMonitor>();
-  udevPump_ = std::make_unique<UdevEventPump>(*udev_);
-  deviceEvents_ = udev_.get();
 }
 
 }  // namespace ombrel::app

@@ -1,25 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The device library the tool runs on and its source of arrival and
-// removal notices: hidapi with udev, or virtual Ombrels; either one traced
-// to a file when asked.
+// removal notices: hidapi with the system's notices (udev, or Windows'
+// device messages), or virtual Ombrels; either one traced to a file when asked.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "app/core/launch_options.h"
+#include "app/system_device_notices.h"
 #include "device/device_events.h"
 #include "device/hid_library.h"
 #include "device/stack/device_backend.h"
 #include "device/virtual/virtual_hid_library.h"
 
-namespace ombrel::link {
-class UdevDeviceMonitor;
-}  // namespace ombrel::link
-
 namespace ombrel::app {
-
-class UdevEventPump;
 
 class DeviceStack {
  public:
@@ -37,12 +32,10 @@ class DeviceStack {
 
  private:
   DeviceStack();
-  void StartUdev();
 
   // Declared in the order they are built; each is torn down before what it uses.
   std::unique_ptr<device::DeviceBackend> backend_;
-  std::unique_ptr<link::UdevDeviceMonitor> udev_;
-  std::unique_ptr<UdevEventPump> udevPump_;
+  std::unique_ptr<SystemDeviceNotices> systemNotices_;
   device::DeviceEventSource* deviceEvents_ = nullptr;
 };
 

@@ -18,10 +18,15 @@ int RunHistoryWindow(const std::optional<std::string>& archivePath) {
   }
   const std::string path = archive::ChooseArchive(archivePath).location;
   if (path.empty()) {
+#ifdef _WIN32
+    std::fputs("ombrel: --history: no archive: give --archive=FILE|postgresql://URL, or set APPDATA\n",
+               stderr);
+#else
     std::fputs(
         "ombrel: --history: no archive: give --archive=FILE|postgresql://URL, or set XDG_DATA_HOME "
         "or HOME\n",
         stderr);
+#endif
     return 1;
   }
   // The window reports an archive it cannot read itself, and deletes itself on close.

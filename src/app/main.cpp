@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "app/command_line.h"
+#ifndef _WIN32
 #include "app/core/udev_rule.h"
+#endif
 #include "app/display_guard.h"
 #include "app/history_export_run.h"
 #include "app/history_window_run.h"
@@ -15,9 +17,17 @@
 #include "device/hid_constants.h"
 #include "translations/tool_translations.h"
 #include "translations/user_language.h"
+#include "platform/mingw_thread_exit.h"
 
 namespace {
 
+#ifdef _WIN32
+// Windows lets the logged-in user open HID devices without a rule.
+int PrintUdevRule() {
+  std::fputs("ombrel: --print-udev-rule: udev rules are for Linux; Windows needs none\n", stderr);
+  return ombrel::app::kUsageExitCode;
+}
+#else
 int PrintUdevRule() {
   std::fputs(
       ombrel::app::UdevRuleText(ombrel::device::kOmbrelVendorId, ombrel::device::kOmbrelProductId)
@@ -25,6 +35,7 @@ int PrintUdevRule() {
       stdout);
   return 0;
 }
+#endif
 
 QStringList RawArguments(int argc, char* argv[]) {
   QStringList arguments;
@@ -68,6 +79,7 @@ void UseQtEventLoop() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  ombrel::platform::AvoidThreadExitCrashes();
   if (ombrel::app::AsksForTextOnly(RawArguments(argc, argv))) return PrintText(argc, argv);
   UseQtEventLoop();
   // Fractional scale factors as they are: the window follows the screen's DPI.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the archive lives: the file or server `--archive` names, else a
-// file in the XDG data directory.
+// file in the XDG data directory (on Windows, in the user's application data).
 #pragma once
 
 #include <functional>
@@ -16,7 +16,8 @@ std::optional<std::string> SystemEnvironment(const char* name);
 
 // $XDG_DATA_HOME/ombrel/archive.sqlite, or $HOME/.local/share/ombrel/
 // archive.sqlite when XDG_DATA_HOME is unset, empty or relative (as the XDG
-// base directory rules say); empty when HOME is missing too.
+// base directory rules say); empty when HOME is missing too. On Windows
+// %APPDATA%\Ombrel\archive.sqlite; empty when APPDATA is unset or relative.
 std::string DefaultArchivePath(const EnvironmentLookup& environment = SystemEnvironment);
 
 // What `--archive` (none: not given) makes ombrel and ombrelctl open.

@@ -15,7 +15,11 @@ QString Template(ArchiveProblem problem) {
     case ArchiveProblem::None:
       return {};
     case ArchiveProblem::NoLocation:
+#ifdef _WIN32
+      return Tr("There is no place for the archive: APPDATA is not set.");
+#else
       return Tr("There is no place for the archive: neither XDG_DATA_HOME nor HOME is set.");
+#endif
     case ArchiveProblem::CannotOpen:
       return Tr("The archive %1 cannot be opened.");
     case ArchiveProblem::ReadOnly:

@@ -54,7 +54,8 @@ std::vector<MeasurementRow> MeasurementRows(const std::string& device, int clock
 std::string CsvField(std::string_view text) {
   std::string field(text);
   if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos) {
-    field.insert(0, "'");
+    // A character, not "'": GCC 12 at -O3 sees that copy as overlapping (false -Wrestrict).
+    field.insert(field.begin(), '\'');
   }
   if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
   std::string quoted = "\"";

@@ -32,7 +32,8 @@ int Clamp(int position, Range range) { return std::clamp(position, Lowest(range)
 std::optional<int> ReadBuddyPosition(std::string_view text, Range range,
                                      std::string_view groupSeparator) {
   std::string digits = WithoutSeparators(text, groupSeparator);
-  if (digits.empty()) digits = "0";
+  // A character, not "0": GCC 12 at -O3 sees that copy as overlapping (false -Wrestrict).
+  if (digits.empty()) digits.push_back('0');
   int value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;

@@ -8,6 +8,9 @@
 namespace ombrel::archive {
 namespace {
 
+// The XDG rules are Linux's; Windows' folder is in archive_location_windows_test.cpp.
+#ifndef _WIN32
+
 struct LocationCase {
   const char* name;
   std::map<std::string, std::string> environment;
@@ -62,6 +65,8 @@ TEST(ArchiveChoice, AServerKeepsTheDefaultFileForWhatItCannotTakeNow) {
     EXPECT_EQ(choice.fallbackPath, c.fallback);
   }
 }
+
+#endif
 
 }  // namespace
 }  // namespace ombrel::archive

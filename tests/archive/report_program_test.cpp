@@ -24,9 +24,16 @@ TEST(ReportProgramTest, IsTheExecutableOmbrelBesideTheTool) {
   for (const fs::path& folder : {installed, notExecutable}) {
     std::ofstream(folder / "ombrel") << "#!/bin/sh\n";
   }
-  fs::permissions(installed / "ombrel", fs::perms::owner_exec, fs::perm_options::add);
+#ifdef _WIN32
+  // Windows knows a program by its extension: the plain "ombrel" beside it is no program.
+  const fs::path program = installed / "ombrel.exe";
+  std::ofstream(program) << "MZ";
+#else
+  const fs::path program = installed / "ombrel";
+  fs::permissions(program, fs::perms::owner_exec, fs::perm_options::add);
+#endif
 
-  EXPECT_EQ(ReportProgram((installed / "ombrelctl").string()), (installed / "ombrel").string());
+  EXPECT_EQ(fs::path(ReportProgram((installed / "ombrelctl").string())), program);
   EXPECT_EQ(ReportProgram((notExecutable / "ombrelctl").string()), "");
   EXPECT_EQ(ReportProgram(scratch.Path("elsewhere/ombrelctl")), "");
 }

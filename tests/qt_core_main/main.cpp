@@ -6,7 +6,10 @@
 
 #include <QCoreApplication>
 
+#include "platform/mingw_thread_exit.h"
+
 int main(int argc, char** argv) {
+  ombrel::platform::AvoidThreadExitCrashes();
   QCoreApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -3,8 +3,13 @@
 // a shelf of devices. No display and no toolkit: the device layer, the
 // report operations and the codecs of the Configurator's dialogs.
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -21,6 +26,7 @@
 #include "archive/ctl_archive_sink.h"
 #include "archive/ctl_history_command.h"
 #include "device/stack/device_backend.h"
+#include "platform/mingw_thread_exit.h"
 
 namespace {
 
@@ -36,6 +42,10 @@ bool AsksForJson(const std::vector<std::string>& raw) {
 
 int Run(int argc, char** argv, std::ostream& out) {
   using namespace ombrel;
+#ifdef _WIN32
+  // The bytes Linux writes: text mode would turn CSV's CRLF into CR CR LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   const std::vector<std::string> raw(argv + 1, argv + argc);
   const auto Usage = [&out, json = AsksForJson(raw)](const std::string& error) {
     std::cerr << "ombrelctl: " << error << "\nTry ombrelctl --help.\n";
@@ -74,6 +84,10 @@ int Run(int argc, char** argv, std::ostream& out) {
   if (arguments.words.empty()) return Usage("no command given");
   if (std::string error = ctl::CheckCommand(arguments); !error.empty()) return Usage(error);
 
+  // Qt finds its SQL drivers from the application object: on Windows in
+  // sqldrivers\ beside the executable.
+  platform::AvoidThreadExitCrashes();
+  QCoreApplication application(argc, argv);
   std::string error;
   const auto backend = device::DeviceBackend::Create(
       {arguments.simulate, arguments.scenarioPath, arguments.hidTracePath, 1}, &error);

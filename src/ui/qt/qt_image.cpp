@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/qt_image.h"
 
+#ifdef _WIN32
+#include <QFileInfo>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <QByteArray>
 #include <QFile>
@@ -16,6 +20,21 @@
 namespace ombrel::ui::qt {
 namespace {
 
+#ifdef _WIN32
+// The file's bytes when it is a regular file within the size limit. Windows
+// has no FIFOs in the file system; device names (CON, NUL, pipes) are no
+// regular files, and a file that grew past the limit after the check is
+// refused by reading one byte beyond it.
+std::optional<QByteArray> ReadBitmapFileBytes(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isFile() || info.size() > static_cast<qint64>(kMaxBitmapFileBytes)) return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray read = file.read(static_cast<qint64>(kMaxBitmapFileBytes) + 1);
+  if (read.size() > static_cast<qsizetype>(kMaxBitmapFileBytes)) return std::nullopt;
+  return read;
+}
+#else
 // The file's bytes when it is a regular file within the size limit. Opened
 // without blocking and checked on the open descriptor, so a FIFO or device
 // put in its place is refused instead of freezing the dialog.
@@ -42,6 +61,7 @@ std::optional<QByteArray> ReadBitmapFileBytes(const QString& path) {
   ::close(fd);
   return bytes;
 }
+#endif
 
 }  // namespace
 

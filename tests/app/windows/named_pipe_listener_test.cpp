@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/control_line_reader.h"
+#include "app/windows/pipe_client.h"
 #include "platform/windows_api.h"
 
 #include <aclapi.h>
@@ -16,16 +17,6 @@
 
 namespace ombrel::app {
 namespace {
-
-std::string UniqueName() {
-  return "\\\\.\\pipe\\ombrel-test-" + std::to_string(GetCurrentProcessId()) + "-" +
-         std::to_string(GetTickCount64());
-}
-
-HANDLE Connect(const std::string& name) {
-  return CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
-                     nullptr);
-}
 
 class NamedPipeListenerTest : public ::testing::Test {
  protected:
@@ -43,7 +34,7 @@ class NamedPipeListenerTest : public ::testing::Test {
     return nullptr;
   }
 
-  std::string name_ = UniqueName();
+  std::string name_ = pipe_test::UniquePipeName("test");
   std::unique_ptr<NamedPipeListener> listener_;
 };
 
@@ -51,14 +42,14 @@ TEST_F(NamedPipeListenerTest, SaysWhenNothingWaitsAndAcceptsTheSameUser) {
   bool failed = true;
   EXPECT_FALSE(listener_->Accept(&failed));
   EXPECT_FALSE(failed);
-  HANDLE client = Connect(name_);
+  HANDLE client = pipe_test::ConnectToPipe(name_);
   ASSERT_NE(client, INVALID_HANDLE_VALUE) << GetLastError();
   EXPECT_TRUE(AcceptOne());
   CloseHandle(client);
 }
 
 TEST_F(NamedPipeListenerTest, CarriesTheChannelsLinesBothWays) {
-  HANDLE client = Connect(name_);
+  HANDLE client = pipe_test::ConnectToPipe(name_);
   ASSERT_NE(client, INVALID_HANDLE_VALUE);
   auto connection = AcceptOne();
   ASSERT_TRUE(connection);
@@ -100,7 +91,7 @@ TEST_F(NamedPipeListenerTest, ANameInUseIsRefused) {
 }
 
 TEST_F(NamedPipeListenerTest, OnlyTheCurrentUserIsAdmitted) {
-  HANDLE client = Connect(name_);
+  HANDLE client = pipe_test::ConnectToPipe(name_);
   ASSERT_NE(client, INVALID_HANDLE_VALUE);
   auto connection = AcceptOne();
   ASSERT_TRUE(connection);

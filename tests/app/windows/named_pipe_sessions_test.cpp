@@ -8,20 +8,11 @@
 
 #include "app/core/control_endpoint.h"
 #include "app/core/control_sessions.h"
+#include "app/windows/pipe_client.h"
 #include "platform/windows_api.h"
 
 namespace ombrel::app {
 namespace {
-
-std::string UniqueName() {
-  return "\\\\.\\pipe\\ombrel-sessions-" + std::to_string(GetCurrentProcessId()) + "-" +
-         std::to_string(GetTickCount64());
-}
-
-HANDLE Connect(const std::string& name) {
-  return CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
-                     nullptr);
-}
 
 void Write(HANDLE client, const std::string& bytes) {
   DWORD written = 0;
@@ -47,7 +38,7 @@ std::string ReadWhilePolling(ControlSessions& sessions, HANDLE client, std::size
 }
 
 TEST(NamedPipeSessions, AnswersEachClientsLinesAndTurnsAwayClientsPastTheCap) {
-  const std::string name = UniqueName();
+  const std::string name = pipe_test::UniquePipeName("sessions");
   std::string error;
   std::unique_ptr<ControlEndpoint> endpoint = ListenForControl(name, &error);
   ASSERT_TRUE(endpoint) << error;
@@ -57,7 +48,7 @@ TEST(NamedPipeSessions, AnswersEachClientsLinesAndTurnsAwayClientsPastTheCap) {
 
   std::vector<HANDLE> clients;
   for (std::size_t i = 0; i < kMaxControlConnections; ++i) {
-    clients.push_back(Connect(name));
+    clients.push_back(pipe_test::ConnectToPipe(name));
     ASSERT_NE(clients.back(), INVALID_HANDLE_VALUE) << GetLastError();
     sessions.Poll();
   }
@@ -69,7 +60,7 @@ TEST(NamedPipeSessions, AnswersEachClientsLinesAndTurnsAwayClientsPastTheCap) {
   EXPECT_EQ(ReadWhilePolling(sessions, clients[0], first.size()), first);
   EXPECT_EQ(ReadWhilePolling(sessions, clients[1], 9), "ok state\n");
 
-  const HANDLE extra = Connect(name);
+  const HANDLE extra = pipe_test::ConnectToPipe(name);
   ASSERT_NE(extra, INVALID_HANDLE_VALUE) << GetLastError();
   const std::string refusal = "error too many connections\n";
   EXPECT_EQ(ReadWhilePolling(sessions, extra, refusal.size()), refusal);

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QByteArray>
 
+#include "platform/mingw_thread_exit.h"
+
 int main(int argc, char** argv) {
+  ombrel::platform::AvoidThreadExitCrashes();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -2,11 +2,13 @@
 // The window system: modal runs end through the dialog and keep the other
 // windows' timers ticking, destroyed windows go later and say nothing more,
 // message boxes, pictures, icons and the look-up for tools.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -295,6 +297,7 @@ TEST_F(BitmapFrameTest, FileThatIsNoBitmapGivesNoImage) {
   }
 }
 
+#ifndef _WIN32
 // A FIFO named like a picture must not freeze the dialog. Should the load
 // wait for a writer, one comes after a while with a real bitmap, so the
 // fault shows as an image instead of a hang.
@@ -329,6 +332,7 @@ TEST_F(BitmapFrameTest, AFifoNamedLikeAPictureGivesNoImageAtOnce) {
   loaded = true;
   writer.join();
 }
+#endif
 
 TEST_F(BitmapFrameTest, AFileBeyondTheLimitIsNotRead) {
   const QString path = temporary_.filePath("Images/RedCircle.bmp");

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/udev_event_pump.h"
+#include "app/linux/udev_event_pump.h"
 
 #include <chrono>
 
