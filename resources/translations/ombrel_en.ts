@@ -409,6 +409,10 @@
         <source>The archive server %1 cannot be reached: the records are kept in %2 and go to the server at its next connection (or with ombrelctl history sync).</source>
         <translation>The archive server %1 cannot be reached: the records are kept in %2 and go to the server at its next connection (or with ombrelctl history sync).</translation>
     </message>
+    <message>
+        <source>There is no place for the archive: APPDATA is not set.</source>
+        <translation>There is no place for the archive: APPDATA is not set.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>

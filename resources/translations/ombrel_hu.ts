@@ -409,6 +409,10 @@
         <source>The archive server %1 cannot be reached: the records are kept in %2 and go to the server at its next connection (or with ombrelctl history sync).</source>
         <translation>A(z) %1 archívumszerver nem érhető el: a rekordok a(z) %2 fájlban maradnak, és a következő kapcsolódáskor kerülnek a szerverre (vagy az ombrelctl history sync paranccsal).</translation>
     </message>
+    <message>
+        <source>There is no place for the archive: APPDATA is not set.</source>
+        <translation>Az archívumnak nincs helye: az APPDATA nincs beállítva.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>

@@ -409,6 +409,10 @@
         <source>The archive server %1 cannot be reached: the records are kept in %2 and go to the server at its next connection (or with ombrelctl history sync).</source>
         <translation>Il server dell’archivio %1 non è raggiungibile: le registrazioni sono conservate in %2 e andranno al server alla prossima connessione (o con ombrelctl history sync).</translation>
     </message>
+    <message>
+        <source>There is no place for the archive: APPDATA is not set.</source>
+        <translation>Non c’è un posto per l’archivio: APPDATA non è impostata.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>

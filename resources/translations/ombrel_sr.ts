@@ -409,6 +409,10 @@
         <source>The archive server %1 cannot be reached: the records are kept in %2 and go to the server at its next connection (or with ombrelctl history sync).</source>
         <translation>Server arhive %1 nije dostupan: zapisi se čuvaju u %2 i idu na server pri sledećem povezivanju (ili sa ombrelctl history sync).</translation>
     </message>
+    <message>
+        <source>There is no place for the archive: APPDATA is not set.</source>
+        <translation>Nema mesta za arhivu: APPDATA nije postavljen.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>
