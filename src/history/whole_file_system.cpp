@@ -24,12 +24,12 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 #if defined(_WIN32)
 
-std::filesystem::path NativePath(const std::string& utf8) {
+std::filesystem::path SystemPath(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 std::error_code Open(const std::string& path, int flags, int& file) {
-  file = _wopen(NativePath(path).c_str(), flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+  file = _wopen(SystemPath(path).c_str(), flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
   return file < 0 ? LastError() : std::error_code();
 }
 
@@ -50,13 +50,13 @@ FileCalls MakeSystemCalls() {
   calls.sync = [](int file) { return _commit(file) != 0 ? LastError() : std::error_code(); };
   calls.close = [](int file) { return _close(file) != 0 ? LastError() : std::error_code(); };
   calls.replace = [](const std::string& from, const std::string& to) {
-    if (MoveFileExW(NativePath(from).c_str(), NativePath(to).c_str(),
+    if (MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       return std::error_code();
     }
     return std::error_code(static_cast<int>(GetLastError()), std::system_category());
   };
-  calls.remove = [](const std::string& path) { _wunlink(NativePath(path).c_str()); };
+  calls.remove = [](const std::string& path) { _wunlink(SystemPath(path).c_str()); };
   // MOVEFILE_WRITE_THROUGH has made the rename durable.
   calls.syncFolder = [](const std::string&) { return std::error_code(); };
   return calls;
