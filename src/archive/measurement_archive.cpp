@@ -121,6 +121,13 @@ bool MeasurementArchive::Exec(QSqlQuery& query, const QString& sql) const {
   return query.exec(sql);
 }
 
+// A server prepares a statement in a round trip of its own: bounded as a statement.
+bool MeasurementArchive::Prepare(QSqlQuery& query, const QString& sql) const {
+  const ArmedStatement armed(&deadline_, ServerSocket(),
+                             std::chrono::milliseconds(statementMilliseconds_));
+  return query.prepare(sql);
+}
+
 QStringList MeasurementArchive::Tables() const {
   const ArmedStatement armed(&deadline_, ServerSocket(),
                              std::chrono::milliseconds(statementMilliseconds_));
@@ -223,7 +230,9 @@ ArchiveResult MeasurementArchive::Connect(OpenMode mode, int statementMillisecon
   if (!database_.open()) return Failure(database_.lastError());
   if (dialect_ == &PostgresDialect() && database_.driver() != nullptr) {
     const QVariant handle = database_.driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0) {
+    // Qt names the type as libpq declares it: "PGconn*" or "pg_conn*".
+    if (handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 ||
+                             qstrcmp(handle.typeName(), "pg_conn*") == 0)) {
       serverConnection_ = *static_cast<void* const*>(handle.constData());
     }
   }
@@ -309,7 +318,7 @@ ArchiveResult MeasurementArchive::BringSchemaUpToDate(OpenMode mode) {
         if (!Exec(query, statement)) return Failure(query.lastError());
       }
     }
-    query.prepare(QStringLiteral("UPDATE archive_schema SET version = ?"));
+    Prepare(query, QStringLiteral("UPDATE archive_schema SET version = ?"));
     query.addBindValue(kArchiveSchemaVersion);
     if (!Exec(query)) return Failure(query.lastError());
     return {};
@@ -358,7 +367,7 @@ StoreOutcome MeasurementArchive::StoreKept(const DownloadedList& list) { return 
 ArchiveResult MeasurementArchive::GenerationsMeeting(const DownloadedList& list,
                                                      std::map<int, bool>& meeting) const {
   QSqlQuery query(database_);
-  query.prepare(QStringLiteral(
+  Prepare(query, QStringLiteral(
       "SELECT id, list_generation, position, hour_minute, month_year, day, duration_seconds"
       " FROM measurements WHERE device_identity = ? AND programme = ? AND position < ?"));
   query.addBindValue(Text(list.deviceIdentity));
@@ -409,16 +418,16 @@ ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list,
   const QString device = Text(list.deviceIdentity);
   const QString programme = Text(history::ProgrammeName(list.programme));
   QSqlQuery query(database_);
-  query.prepare(QStringLiteral("INSERT INTO devices (identity) VALUES (?) ON CONFLICT DO NOTHING"));
+  Prepare(query, QStringLiteral("INSERT INTO devices (identity) VALUES (?) ON CONFLICT DO NOTHING"));
   query.addBindValue(device);
   if (!Exec(query)) return Failure(query.lastError());
-  query.prepare(
+  Prepare(query, 
       QStringLiteral("INSERT INTO list_generations (device_identity, programme, "
                      "generation) VALUES (?, ?, 0) ON CONFLICT DO NOTHING"));
   query.addBindValue(device);
   query.addBindValue(programme);
   if (!Exec(query)) return Failure(query.lastError());
-  query.prepare(QStringLiteral(
+  Prepare(query, QStringLiteral(
       "SELECT generation FROM list_generations WHERE device_identity = ? AND programme = ?"));
   query.addBindValue(device);
   query.addBindValue(programme);
@@ -444,7 +453,7 @@ ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list,
     generation = *holding;
   } else if (conflicts) {
     // Other fields where the current generation has records: erased unseen.
-    query.prepare(
+    Prepare(query, 
         QStringLiteral("UPDATE list_generations SET generation = generation + 1"
                        " WHERE device_identity = ? AND programme = ?"));
     query.addBindValue(device);
@@ -455,7 +464,7 @@ ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list,
   outcome.listGeneration = generation;
 
   const QString downloadedAt = list.downloadedAt.empty() ? NowUtc() : Text(list.downloadedAt);
-  query.prepare(QStringLiteral(
+  Prepare(query, QStringLiteral(
       "INSERT INTO measurements (device_identity, programme, list_generation, position,"
       " hour_minute, month_year, day, duration_seconds, clock_century, used_at, valid,"
       " first_downloaded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
@@ -492,7 +501,7 @@ ArchiveResult MeasurementArchive::NoteListErased(const std::string& deviceIdenti
   return RunInWriteTransaction([&]() -> ArchiveResult {
     QSqlQuery query(database_);
     // Past the last generation the note is refused, not wrapped round.
-    query.prepare(QStringLiteral(
+    Prepare(query, QStringLiteral(
         "INSERT INTO list_generations (device_identity, programme, generation) VALUES (?, ?, 1)"
         " ON CONFLICT (device_identity, programme) DO UPDATE"
         " SET generation = list_generations.generation + 1"
@@ -522,7 +531,7 @@ UsesResult MeasurementArchive::Uses(const UseFilter& filter) const {
   if (filter.range) sql += QStringLiteral(" AND used_at >= ? AND used_at < ?");
   sql += QStringLiteral(" ORDER BY device_identity, programme, list_generation, position, id");
   QSqlQuery query(database_);
-  query.prepare(sql);
+  Prepare(query, sql);
   if (filter.deviceIdentity) query.addBindValue(Text(*filter.deviceIdentity));
   if (filter.range) {
     query.addBindValue(Text(history::FormatIsoDate(filter.range->from)));
@@ -610,7 +619,7 @@ ArchiveResult MeasurementArchive::SetPatientLabel(const std::string& deviceIdent
   if (!open_) return Problem(ArchiveProblem::CannotOpen, Text(path_));
   return RunInWriteTransaction([&]() -> ArchiveResult {
     QSqlQuery query(database_);
-    query.prepare(QStringLiteral(
+    Prepare(query, QStringLiteral(
         "INSERT INTO devices (identity, patient_label) VALUES (?, ?)"
         " ON CONFLICT (identity) DO UPDATE SET patient_label = excluded.patient_label"));
     query.addBindValue(Text(deviceIdentity));

@@ -135,6 +135,7 @@ class MeasurementArchive {
   // Runs a statement (prepared, or `sql`) under the server's client-side deadline.
   bool Exec(QSqlQuery& query) const;
   bool Exec(QSqlQuery& query, const QString& sql) const;
+  bool Prepare(QSqlQuery& query, const QString& sql) const;
   QStringList Tables() const;
   int ServerSocket() const;
   bool ServerConnectionLost() const;
