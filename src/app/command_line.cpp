@@ -65,7 +65,8 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addOption({kArchiveOption,
                     QStringLiteral("The measurement archive to use instead of "
                                    "$XDG_DATA_HOME/ombrel/archive.sqlite: a file, or a "
-                                   "postgresql:// URL."),
+                                   "postgresql:// URL. Give the server's password in "
+                                   "~/.pgpass or PGPASSWORD, not in the URL."),
                     QStringLiteral("file")});
   parser.addOption({kExportHistoryOption,
                     QStringLiteral("Write the archived measurements to <file> (.csv, .json or .pdf) "

@@ -41,7 +41,8 @@ QString Template(ArchiveProblem problem, bool server) {
     case ArchiveProblem::Unreachable:
       return Tr("The archive server %1 cannot be reached.");
     case ArchiveProblem::BadUrl:
-      return Tr("The archive server address %1 is not a valid postgresql:// URL.");
+      return Tr("The archive server address %1 is not a valid postgresql:// URL (a /, ? or @ "
+                "in its user name or password is written percent-encoded):");
     case ArchiveProblem::NoSuchDatabase:
       return Tr("The archive server of %1 has no database of that name.");
     case ArchiveProblem::Failed:

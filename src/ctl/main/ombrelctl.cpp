@@ -14,6 +14,7 @@
 #include "ctl/ctl_help.h"
 #include "ctl/exit_codes.h"
 #include "archive/archive_location.h"
+#include "archive/archive_target.h"
 #include "archive/ctl_archive_sink.h"
 #include "archive/ctl_history_command.h"
 #include "device/stack/device_backend.h"
@@ -30,6 +31,8 @@ int Usage(const std::string& error) {
 int main(int argc, char** argv) {
   using namespace ombrel;
   const std::vector<std::string> raw(argv + 1, argv + argc);
+  // Copied: a server password is no longer shown by ps.
+  archive::HidePasswordsInArguments(argc, argv);
   const ctl::ParsedArguments parsed = ctl::ParseArguments(raw);
   if (!parsed.arguments) return Usage(parsed.error);
   ctl::CtlArguments arguments = *parsed.arguments;
