@@ -254,7 +254,8 @@ ArchiveResult MeasurementArchive::CheckSchemaObjects() const {
   while (query.next()) {
     const SchemaObject object{query.value(0).toString(), query.value(1).toString()};
     if (IsArchiveObject(object)) continue;
-    const bool acts = object.kind != QLatin1String("table") && object.kind != QLatin1String("index");
+    const bool acts =
+        object.kind != QLatin1String("table") && object.kind != QLatin1String("index");
     if (!stranger || acts) stranger = object;
     if (acts) break;
   }
@@ -318,7 +319,8 @@ ArchiveResult MeasurementArchive::BringSchemaUpToDate(OpenMode mode) {
         if (!Exec(query, statement)) return Failure(query.lastError());
       }
     }
-    Prepare(query, QStringLiteral("UPDATE archive_schema SET version = ?"));
+    if (!Prepare(query, QStringLiteral("UPDATE archive_schema SET version = ?")))
+      return Failure(query.lastError());
     query.addBindValue(kArchiveSchemaVersion);
     if (!Exec(query)) return Failure(query.lastError());
     return {};
@@ -360,16 +362,23 @@ ArchiveResult MeasurementArchive::RunInWriteTransaction(
   return result;
 }
 
-StoreOutcome MeasurementArchive::Store(const DownloadedList& list) { return StoreList(list, false); }
+StoreOutcome MeasurementArchive::Store(const DownloadedList& list) {
+  return StoreList(list, false);
+}
 
-StoreOutcome MeasurementArchive::StoreKept(const DownloadedList& list) { return StoreList(list, true); }
+StoreOutcome MeasurementArchive::StoreKept(const DownloadedList& list) {
+  return StoreList(list, true);
+}
 
 ArchiveResult MeasurementArchive::GenerationsMeeting(const DownloadedList& list,
                                                      std::map<int, bool>& meeting) const {
   QSqlQuery query(database_);
-  Prepare(query, QStringLiteral(
-      "SELECT id, list_generation, position, hour_minute, month_year, day, duration_seconds"
-      " FROM measurements WHERE device_identity = ? AND programme = ? AND position < ?"));
+  if (!Prepare(
+          query,
+          QStringLiteral(
+              "SELECT id, list_generation, position, hour_minute, month_year, day, duration_seconds"
+              " FROM measurements WHERE device_identity = ? AND programme = ? AND position < ?")))
+    return Failure(query.lastError());
   query.addBindValue(Text(list.deviceIdentity));
   query.addBindValue(Text(history::ProgrammeName(list.programme)));
   query.addBindValue(static_cast<int>(list.records.size()));
@@ -412,31 +421,34 @@ StoreOutcome MeasurementArchive::StoreList(const DownloadedList& list, bool anyG
   return outcome;
 }
 
-ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list,
-                                                     bool anyGeneration, StoreOutcome& outcome) {
+ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list, bool anyGeneration,
+                                                     StoreOutcome& outcome) {
   outcome = StoreOutcome{};  // a try after a lock starts afresh
   const QString device = Text(list.deviceIdentity);
   const QString programme = Text(history::ProgrammeName(list.programme));
   QSqlQuery query(database_);
-  Prepare(query, QStringLiteral("INSERT INTO devices (identity) VALUES (?) ON CONFLICT DO NOTHING"));
+  if (!Prepare(query,
+               QStringLiteral("INSERT INTO devices (identity) VALUES (?) ON CONFLICT DO NOTHING")))
+    return Failure(query.lastError());
   query.addBindValue(device);
   if (!Exec(query)) return Failure(query.lastError());
-  Prepare(query, 
-      QStringLiteral("INSERT INTO list_generations (device_identity, programme, "
-                     "generation) VALUES (?, ?, 0) ON CONFLICT DO NOTHING"));
+  if (!Prepare(query, QStringLiteral("INSERT INTO list_generations (device_identity, programme, "
+                                     "generation) VALUES (?, ?, 0) ON CONFLICT DO NOTHING")))
+    return Failure(query.lastError());
   query.addBindValue(device);
   query.addBindValue(programme);
   if (!Exec(query)) return Failure(query.lastError());
-  Prepare(query, QStringLiteral(
-      "SELECT generation FROM list_generations WHERE device_identity = ? AND programme = ?"));
+  if (!Prepare(query, QStringLiteral("SELECT generation FROM list_generations WHERE "
+                                     "device_identity = ? AND programme = ?")))
+    return Failure(query.lastError());
   query.addBindValue(device);
   query.addBindValue(programme);
   if (!Exec(query) || !query.next()) return Failure(query.lastError());
   const QVariant currentValue = query.value(0);
   const auto current = WholeNumberIn(currentValue, 0, kLastGeneration);
   if (!current) {
-    return Damaged(
-        ImpossibleValueDetail(QStringLiteral("list_generations"), device, "generation", currentValue));
+    return Damaged(ImpossibleValueDetail(QStringLiteral("list_generations"), device, "generation",
+                                         currentValue));
   }
   int generation = static_cast<int>(*current);
 
@@ -453,9 +465,9 @@ ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list,
     generation = *holding;
   } else if (conflicts) {
     // Other fields where the current generation has records: erased unseen.
-    Prepare(query, 
-        QStringLiteral("UPDATE list_generations SET generation = generation + 1"
-                       " WHERE device_identity = ? AND programme = ?"));
+    if (!Prepare(query, QStringLiteral("UPDATE list_generations SET generation = generation + 1"
+                                       " WHERE device_identity = ? AND programme = ?")))
+      return Failure(query.lastError());
     query.addBindValue(device);
     query.addBindValue(programme);
     if (!Exec(query)) return Failure(query.lastError());
@@ -464,11 +476,14 @@ ArchiveResult MeasurementArchive::StoreInTransaction(const DownloadedList& list,
   outcome.listGeneration = generation;
 
   const QString downloadedAt = list.downloadedAt.empty() ? NowUtc() : Text(list.downloadedAt);
-  Prepare(query, QStringLiteral(
-      "INSERT INTO measurements (device_identity, programme, list_generation, position,"
-      " hour_minute, month_year, day, duration_seconds, clock_century, used_at, valid,"
-      " first_downloaded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-      " ON CONFLICT DO NOTHING"));
+  if (!Prepare(
+          query,
+          QStringLiteral(
+              "INSERT INTO measurements (device_identity, programme, list_generation, position,"
+              " hour_minute, month_year, day, duration_seconds, clock_century, used_at, valid,"
+              " first_downloaded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+              " ON CONFLICT DO NOTHING")))
+    return Failure(query.lastError());
   for (std::size_t position = 0; position < list.records.size(); ++position) {
     const device::MeasurementRecord& record = list.records[position];
     const auto start = history::DecodeUseStart(record, list.clockCentury);
@@ -501,18 +516,22 @@ ArchiveResult MeasurementArchive::NoteListErased(const std::string& deviceIdenti
   return RunInWriteTransaction([&]() -> ArchiveResult {
     QSqlQuery query(database_);
     // Past the last generation the note is refused, not wrapped round.
-    Prepare(query, QStringLiteral(
-        "INSERT INTO list_generations (device_identity, programme, generation) VALUES (?, ?, 1)"
-        " ON CONFLICT (device_identity, programme) DO UPDATE"
-        " SET generation = list_generations.generation + 1"
-        " WHERE list_generations.generation >= 0 AND list_generations.generation < ?"));
+    if (!Prepare(
+            query,
+            QStringLiteral(
+                "INSERT INTO list_generations (device_identity, programme, generation) VALUES (?, "
+                "?, 1)"
+                " ON CONFLICT (device_identity, programme) DO UPDATE"
+                " SET generation = list_generations.generation + 1"
+                " WHERE list_generations.generation >= 0 AND list_generations.generation < ?")))
+      return Failure(query.lastError());
     query.addBindValue(Text(deviceIdentity));
     query.addBindValue(Text(history::ProgrammeName(programme)));
     query.addBindValue(static_cast<qlonglong>(kLastGeneration));
     if (!Exec(query)) return Failure(query.lastError());
     if (query.numRowsAffected() == 0) {
-      return Damaged(ImpossibleValueDetail(QStringLiteral("list_generations"),
-                                           Text(deviceIdentity), "generation", QVariant()));
+      return Damaged(ImpossibleValueDetail(QStringLiteral("list_generations"), Text(deviceIdentity),
+                                           "generation", QVariant()));
     }
     return {};
   });
@@ -531,7 +550,10 @@ UsesResult MeasurementArchive::Uses(const UseFilter& filter) const {
   if (filter.range) sql += QStringLiteral(" AND used_at >= ? AND used_at < ?");
   sql += QStringLiteral(" ORDER BY device_identity, programme, list_generation, position, id");
   QSqlQuery query(database_);
-  Prepare(query, sql);
+  if (!Prepare(query, sql)) {
+    result.result = Failure(query.lastError());
+    return result;
+  }
   if (filter.deviceIdentity) query.addBindValue(Text(*filter.deviceIdentity));
   if (filter.range) {
     query.addBindValue(Text(history::FormatIsoDate(filter.range->from)));
@@ -547,7 +569,8 @@ UsesResult MeasurementArchive::Uses(const UseFilter& filter) const {
     const QString row = query.value(0).toString();
     const auto refuse = [&](const char* column, int index) {
       result.uses.clear();
-      result.result = Damaged(ImpossibleValueDetail(kMeasurements, row, column, query.value(index)));
+      result.result =
+          Damaged(ImpossibleValueDetail(kMeasurements, row, column, query.value(index)));
       return result;
     };
     history::ArchivedUse use;
@@ -586,7 +609,8 @@ DevicesResult MeasurementArchive::Devices() const {
     return result;
   }
   QSqlQuery query(database_);
-  if (!Exec(query, QStringLiteral("SELECT identity, patient_label FROM devices ORDER BY identity"))) {
+  if (!Exec(query,
+            QStringLiteral("SELECT identity, patient_label FROM devices ORDER BY identity"))) {
     result.result = Failure(query.lastError());
     return result;
   }
@@ -619,9 +643,12 @@ ArchiveResult MeasurementArchive::SetPatientLabel(const std::string& deviceIdent
   if (!open_) return Problem(ArchiveProblem::CannotOpen, Text(path_));
   return RunInWriteTransaction([&]() -> ArchiveResult {
     QSqlQuery query(database_);
-    Prepare(query, QStringLiteral(
-        "INSERT INTO devices (identity, patient_label) VALUES (?, ?)"
-        " ON CONFLICT (identity) DO UPDATE SET patient_label = excluded.patient_label"));
+    if (!Prepare(
+            query,
+            QStringLiteral(
+                "INSERT INTO devices (identity, patient_label) VALUES (?, ?)"
+                " ON CONFLICT (identity) DO UPDATE SET patient_label = excluded.patient_label")))
+      return Failure(query.lastError());
     query.addBindValue(Text(deviceIdentity));
     query.addBindValue(Text(label));
     if (!Exec(query)) return Failure(query.lastError());

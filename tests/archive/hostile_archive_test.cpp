@@ -26,7 +26,8 @@ class HostileArchiveTest : public ArchiveFileTest {
       MeasurementArchive archive;
       ASSERT_TRUE(archive.Open(ArchivePath(), OpenMode::ReadWrite).ok());
       ASSERT_TRUE(archive.Store(ListOf(Programme::SleepInduction, {kMonday, kTuesday})).AllKept(2));
-      ASSERT_TRUE(archive.Store(ListOf(Programme::LightTherapy, {kWednesday}, "SN-0002")).AllKept(1));
+      ASSERT_TRUE(
+          archive.Store(ListOf(Programme::LightTherapy, {kWednesday}, "SN-0002")).AllKept(1));
       ASSERT_TRUE(archive.SetPatientLabel("SN-0002", "Bed 4").ok());
     }
     RawConnection raw(ArchivePath());
@@ -41,23 +42,36 @@ struct Damage {
 };
 
 const Damage kImpossibleValues[] = {
-    {"a negative position", {"UPDATE measurements SET position = -100000000 WHERE id = 1"}, "position"},
-    {"a position past any list", {"UPDATE measurements SET position = 9000000 WHERE id = 2"}, "position"},
-    {"a text for a position", {"UPDATE measurements SET position = 'first' WHERE id = 1"}, "position"},
-    {"a fraction for a position", {"UPDATE measurements SET position = 0.5 WHERE id = 1"}, "position"},
-    {"a negative generation", {"UPDATE measurements SET list_generation = -1 WHERE id = 1"},
+    {"a negative position",
+     {"UPDATE measurements SET position = -100000000 WHERE id = 1"},
+     "position"},
+    {"a position past any list",
+     {"UPDATE measurements SET position = 9000000 WHERE id = 2"},
+     "position"},
+    {"a text for a position",
+     {"UPDATE measurements SET position = 'first' WHERE id = 1"},
+     "position"},
+    {"a fraction for a position",
+     {"UPDATE measurements SET position = 0.5 WHERE id = 1"},
+     "position"},
+    {"a negative generation",
+     {"UPDATE measurements SET list_generation = -1 WHERE id = 1"},
      "list_generation"},
-    {"a field past 16 bits", {"UPDATE measurements SET hour_minute = 70000 WHERE id = 1"},
+    {"a field past 16 bits",
+     {"UPDATE measurements SET hour_minute = 70000 WHERE id = 1"},
      "hour_minute"},
     {"a day past a byte", {"UPDATE measurements SET day = 300 WHERE id = 1"}, "day"},
-    {"an unknown programme", {"UPDATE measurements SET programme = 'bogus' WHERE id = 1"},
+    {"an unknown programme",
+     {"UPDATE measurements SET programme = 'bogus' WHERE id = 1"},
      "programme"},
-    {"a century past a byte", {"UPDATE measurements SET clock_century = 999 WHERE id = 1"},
+    {"a century past a byte",
+     {"UPDATE measurements SET clock_century = 999 WHERE id = 1"},
      "clock_century"},
     {"an overlong identity",
      {"UPDATE measurements SET device_identity = printf('%.2000c', 'x') WHERE id = 3"},
      "device_identity"},
-    {"an overlong label", {"UPDATE devices SET patient_label = printf('%.5000c', 'x')"},
+    {"an overlong label",
+     {"UPDATE devices SET patient_label = printf('%.5000c', 'x')"},
      "patient_label"},
     {"a negative schema version", {"UPDATE archive_schema SET version = -2"}, "version"},
     {"two schema versions", {"INSERT INTO archive_schema (version) VALUES (2)"}, "version"},

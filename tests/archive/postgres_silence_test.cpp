@@ -79,6 +79,14 @@ TEST_F(PostgresSilenceTest, AFrozenServerCostsAListSecondsAndTheListIsKeptLocall
   EXPECT_TRUE(outcomes[0].keptLocally) << outcomes[0].store.result.reason;
   EXPECT_TRUE(outcomes[0].store.AllKept(5)) << outcomes[0].store.result.reason;
   EXPECT_EQ(UsesIn(options_.fallbackPath), 5u);
+  // The server back: the next list opens a connection anew and goes there.
+  writer.Submit(ListOf(Programme::SleepInduction, Uses(6)));
+  ASSERT_TRUE(writer.WaitUntilIdle(kHangBound));
+  const auto later = writer.TakeOutcomes();
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_FALSE(later[0].keptLocally) << later[0].store.result.reason;
+  EXPECT_TRUE(later[0].store.AllKept(6)) << later[0].store.result.reason;
+  EXPECT_EQ(UsesIn(url_), 6u) << "the kept list pushed, and the new use";
 }
 
 // Only the connection's own server process frozen (or the connection

@@ -18,7 +18,6 @@
 namespace ombrel::archive {
 namespace {
 
-
 #if defined(__unix__)
 constexpr mode_t kOwnerOnlyFile = 0600;
 constexpr mode_t kOwnerOnlyFolder = 0700;
@@ -67,8 +66,9 @@ QString CreatePrivateArchiveFile(const std::string& path) {
 #if defined(__unix__)
   if (!MakeFolders(folder)) return FolderNotMadeDetail(folder);
   // O_EXCL: a file that appeared meanwhile is opened as it is, not replaced.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
-                        kOwnerOnlyFile);
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
+             kOwnerOnlyFile);
   if (fd >= 0) {
     ::close(fd);
   } else if (errno != EEXIST) {

@@ -6,14 +6,11 @@
 namespace ombrel::archive {
 namespace {
 
-
 // Every version's names: an older file is opened to be updated.
-constexpr const char* kTables[] = {"archive_schema", "devices", "measurements",
-                                   "list_generations"};
-constexpr const char* kIndexes[] = {
-    "measurement_identity", "measurement_identity_by_generation",
-    // PostgreSQL's names for the primary keys.
-    "devices_pkey", "measurements_pkey", "list_generations_pkey"};
+constexpr const char* kTables[] = {"archive_schema", "devices", "measurements", "list_generations"};
+constexpr const char* kIndexes[] = {"measurement_identity", "measurement_identity_by_generation",
+                                    // PostgreSQL's names for the primary keys.
+                                    "devices_pkey", "measurements_pkey", "list_generations_pkey"};
 // PostgreSQL's counter behind measurements.id.
 constexpr const char* kSequences[] = {"measurements_id_seq"};
 

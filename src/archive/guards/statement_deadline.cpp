@@ -79,7 +79,8 @@ void StatementDeadline::Watch() {
     }
     const std::uint64_t statement = armed_;
     const auto deadline = deadline_;
-    changed_.wait_until(lock, deadline, [&] { return stopping_ || !active_ || armed_ != statement; });
+    changed_.wait_until(lock, deadline,
+                        [&] { return stopping_ || !active_ || armed_ != statement; });
     if (!stopping_ && active_ && armed_ == statement && !cut_ &&
         std::chrono::steady_clock::now() >= deadline) {
       CutLocked();

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/guards/stored_values.h"
 
-#include "archive/archive_texts.h"
 #include <cmath>
+#include "archive/archive_texts.h"
 
 namespace ombrel::archive {
 namespace {
-
 
 // What the message quotes of a value: short enough to read.
 constexpr qsizetype kQuotedLength = 40;
