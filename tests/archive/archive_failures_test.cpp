@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "archive/archive_sync.h"
 #include "archive/measurement_archive.h"
@@ -102,6 +104,33 @@ TEST_F(ArchiveFailuresTest, ALockHeldByAnotherProgramIsReportedAndNothingIsLost)
   // The lock gone, the same list goes in whole.
   const StoreOutcome stored = archive.Store(list);
   EXPECT_TRUE(stored.AllKept(list.records.size())) << stored.result.reason;
+  EXPECT_EQ(stored.added, 1);
+}
+
+// Many downloads at once: a lock held past one wait is waited for again,
+// and the list goes in once it is free.
+TEST_F(ArchiveFailuresTest, ALockHeldLongerThanOneWaitIsWaitedForAgainAndTheListStored) {
+  using namespace std::chrono_literals;
+  CreateArchive();
+  const auto list = ListOf(Programme::SleepInduction, {kUse, {2300, 317, 7, 600}});
+  RawConnection other(ArchivePath());
+  // Another program's write transaction, as a second download holds it.
+  ASSERT_EQ(other.Run({"BEGIN IMMEDIATE"}), "");
+  auto storing = std::async(std::launch::async, [&] {
+    MeasurementArchive writer;  // its connection on this thread, as Qt SQL asks
+    ArchiveOptions options;
+    options.busyMilliseconds = 1000;
+    if (const ArchiveResult open = writer.Open(ArchivePath(), OpenMode::ReadWrite, options);
+        !open.ok()) {
+      return StoreOutcome{open, 0, 0, 0};
+    }
+    return writer.Store(list);
+  });
+  // Longer than one wait, shorter than the tries together.
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_EQ(other.Run({"ROLLBACK"}), "");
+  const StoreOutcome stored = storing.get();
+  EXPECT_TRUE(stored.AllKept(2)) << stored.result.reason;
   EXPECT_EQ(stored.added, 1);
 }
 
