@@ -67,15 +67,22 @@ TEST(PasswordInArguments, OmbrelctlHidesTheUrlsPasswordFromItsCommandLine) {
   }
   // The arguments are overwritten once read: wait for it, with a bound.
   std::string shown;
+  bool ended = false;
   const auto deadline = std::chrono::steady_clock::now() + 15s;
-  while (std::chrono::steady_clock::now() < deadline) {
-    shown = CommandLineOf(child);
-    if (shown.find("desk:*") != std::string::npos || shown.empty()) break;
+  while (!ended && std::chrono::steady_clock::now() < deadline) {
+    // Read while exec replaces the program, the line may show empty for a moment.
+    const std::string now = CommandLineOf(child);
+    if (!now.empty()) shown = now;
+    if (shown.find("desk:*") != std::string::npos) break;
+    ended = ::waitpid(child, nullptr, WNOHANG) == child;
     std::this_thread::sleep_for(20ms);
   }
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
-  EXPECT_NE(shown.find("history"), std::string::npos) << "the tool ended before it was looked at";
+  if (!ended) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+  EXPECT_FALSE(ended) << "the tool ended before it was looked at";
+  EXPECT_NE(shown.find("history"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("s3cret"), std::string::npos) << shown;
   EXPECT_NE(shown.find("@127.0.0.1"), std::string::npos) << shown;
 }
