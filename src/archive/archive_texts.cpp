@@ -8,7 +8,6 @@ namespace {
 
 constexpr char kContext[] = "ombrel::archive";
 
-QString Tr(const char* text) { return ArchiveTr(text); }
 
 bool IsServer(const QString& path) {
   return path.startsWith(QLatin1String("postgresql://")) ||
@@ -53,7 +52,7 @@ QString Template(ArchiveProblem problem, bool server) {
 
 }  // namespace
 
-QString ArchiveTr(const char* text) { return QCoreApplication::translate(kContext, text); }
+QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
 
 QString ProblemReason(ArchiveProblem problem, const QString& path, const QString& detail) {
   QString reason = Template(problem, IsServer(path));

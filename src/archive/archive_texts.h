@@ -10,7 +10,7 @@
 namespace ombrel::archive {
 
 // `text` through Qt's translation, in the archive's context.
-QString ArchiveTr(const char* text);
+QString Tr(const char* text);
 
 // The reason shown for `problem`; `path` names the archive file, `detail` is
 // the database's own words (may be empty).

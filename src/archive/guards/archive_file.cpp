@@ -45,18 +45,18 @@ QString NotAFileDetail(const std::string& path) {
   struct stat found {};
   if (::stat(path.c_str(), &found) != 0) return {};  // missing (or unreadable: SQLite says so)
   if (S_ISREG(found.st_mode)) return {};
-  if (S_ISDIR(found.st_mode)) return ArchiveTr("It is a folder, not an archive file.");
-  if (S_ISFIFO(found.st_mode)) return ArchiveTr("It is a named pipe (FIFO), not an archive file.");
-  if (S_ISSOCK(found.st_mode)) return ArchiveTr("It is a socket, not an archive file.");
+  if (S_ISDIR(found.st_mode)) return Tr("It is a folder, not an archive file.");
+  if (S_ISFIFO(found.st_mode)) return Tr("It is a named pipe (FIFO), not an archive file.");
+  if (S_ISSOCK(found.st_mode)) return Tr("It is a socket, not an archive file.");
   if (S_ISCHR(found.st_mode) || S_ISBLK(found.st_mode)) {
-    return ArchiveTr("It is a device, not an archive file.");
+    return Tr("It is a device, not an archive file.");
   }
-  return ArchiveTr("It is not a regular file.");
+  return Tr("It is not a regular file.");
 #else
   const QFileInfo info(QString::fromStdString(path));
   if (!info.exists() || info.isFile()) return {};
-  if (info.isDir()) return ArchiveTr("It is a folder, not an archive file.");
-  return ArchiveTr("It is not a regular file.");
+  if (info.isDir()) return Tr("It is a folder, not an archive file.");
+  return Tr("It is not a regular file.");
 #endif
 }
 
@@ -72,7 +72,7 @@ QString CreatePrivateArchiveFile(const std::string& path) {
   if (fd >= 0) {
     ::close(fd);
   } else if (errno != EEXIST) {
-    return ArchiveTr("The file cannot be made: %1.").arg(SystemReason());
+    return Tr("The file cannot be made: %1.").arg(SystemReason());
   }
   return {};
 #else

@@ -34,21 +34,21 @@ bool IsArchiveObject(const SchemaObject& object) {
 
 QString StrangerDetail(const SchemaObject& object) {
   if (object.kind == QLatin1String("trigger")) {
-    return ArchiveTr("It holds a trigger, %1, which no measurement archive has.").arg(object.name);
+    return Tr("It holds a trigger, %1, which no measurement archive has.").arg(object.name);
   }
   if (object.kind == QLatin1String("view")) {
-    return ArchiveTr("It holds a view, %1, which no measurement archive has.").arg(object.name);
+    return Tr("It holds a view, %1, which no measurement archive has.").arg(object.name);
   }
   if (object.kind == QLatin1String("rule")) {
-    return ArchiveTr("It holds a rule, %1, which no measurement archive has.").arg(object.name);
+    return Tr("It holds a rule, %1, which no measurement archive has.").arg(object.name);
   }
   if (object.kind == QLatin1String("table")) {
-    return ArchiveTr("It holds a table, %1, which no measurement archive has.").arg(object.name);
+    return Tr("It holds a table, %1, which no measurement archive has.").arg(object.name);
   }
   if (object.kind == QLatin1String("index")) {
-    return ArchiveTr("It holds an index, %1, which no measurement archive has.").arg(object.name);
+    return Tr("It holds an index, %1, which no measurement archive has.").arg(object.name);
   }
-  return ArchiveTr("It holds %1, which no measurement archive has.").arg(object.name);
+  return Tr("It holds %1, which no measurement archive has.").arg(object.name);
 }
 
 }  // namespace ombrel::archive

@@ -60,10 +60,10 @@ QString ImpossibleValueDetail(const QString& table, const QString& row, const ch
   QString shown = value.isNull() ? QStringLiteral("NULL") : value.toString();
   if (shown.size() > kQuotedLength) shown = shown.left(kQuotedLength) + QStringLiteral("…");
   if (row.isEmpty()) {
-    return ArchiveTr("Its table %1 holds %2 = %3, which this program never writes.")
+    return Tr("Its table %1 holds %2 = %3, which this program never writes.")
         .arg(table, QString::fromLatin1(column), shown);
   }
-  return ArchiveTr("Its row %1 of %2 holds %3 = %4, which this program never writes.")
+  return Tr("Its row %1 of %2 holds %3 = %4, which this program never writes.")
       .arg(row, table, QString::fromLatin1(column), shown);
 }
 
