@@ -405,6 +405,86 @@
         <source>The archive server %1 cannot be reached: the records are kept in %2 and go to the server at its next connection (or with ombrelctl history sync).</source>
         <translation>Der Archivserver %1 ist nicht erreichbar: Die Einträge werden in %2 aufbewahrt und bei der nächsten Verbindung an den Server übertragen (oder mit ombrelctl history sync).</translation>
     </message>
+    <message>
+        <source>The database %1 is not a measurement archive, or it is damaged.</source>
+        <translation>Die Datenbank %1 ist kein Messarchiv oder sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The archive server address %1 is not a valid postgresql:// URL (a /, ? or @ in its user name or password is written percent-encoded):</source>
+        <translation>Die Archivserver-Adresse %1 ist keine gültige postgresql://-URL (ein /, ? oder @ im Benutzernamen oder Passwort wird prozentkodiert geschrieben):</translation>
+    </message>
+    <message>
+        <source>The archive server of %1 has no database of that name.</source>
+        <translation>Der Archivserver von %1 hat keine Datenbank dieses Namens.</translation>
+    </message>
+    <message>
+        <source>Another archive of this program already uses the connection %1.</source>
+        <translation>Ein anderes Archiv dieses Programms verwendet die Verbindung %1 bereits.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>Der Server hat nicht innerhalb von %1 s geantwortet.</translation>
+    </message>
+    <message>
+        <source>(tried %1 times)</source>
+        <translation>(%1 Versuche)</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an archive file.</source>
+        <translation>Es ist ein Ordner, keine Archivdatei.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not an archive file.</source>
+        <translation>Es ist eine benannte Pipe (FIFO), keine Archivdatei.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not an archive file.</source>
+        <translation>Es ist ein Socket, keine Archivdatei.</translation>
+    </message>
+    <message>
+        <source>It is a device, not an archive file.</source>
+        <translation>Es ist ein Gerät, keine Archivdatei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file cannot be made: %1.</source>
+        <translation>Die Datei kann nicht angelegt werden: %1.</translation>
+    </message>
+    <message>
+        <source>It holds a trigger, %1, which no measurement archive has.</source>
+        <translation>Sie enthält einen Trigger, %1, den kein Messarchiv hat.</translation>
+    </message>
+    <message>
+        <source>It holds a view, %1, which no measurement archive has.</source>
+        <translation>Sie enthält eine Sicht, %1, die kein Messarchiv hat.</translation>
+    </message>
+    <message>
+        <source>It holds a rule, %1, which no measurement archive has.</source>
+        <translation>Sie enthält eine Regel, %1, die kein Messarchiv hat.</translation>
+    </message>
+    <message>
+        <source>It holds a table, %1, which no measurement archive has.</source>
+        <translation>Sie enthält eine Tabelle, %1, die kein Messarchiv hat.</translation>
+    </message>
+    <message>
+        <source>It holds an index, %1, which no measurement archive has.</source>
+        <translation>Sie enthält einen Index, %1, den kein Messarchiv hat.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which no measurement archive has.</source>
+        <translation>Sie enthält %1, das kein Messarchiv hat.</translation>
+    </message>
+    <message>
+        <source>Its table %1 holds %2 = %3, which this program never writes.</source>
+        <translation>Ihre Tabelle %1 enthält %2 = %3, was dieses Programm nie schreibt.</translation>
+    </message>
+    <message>
+        <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
+        <translation>Ihre Zeile %1 von %2 enthält %3 = %4, was dieses Programm nie schreibt.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>

@@ -405,6 +405,86 @@
         <source>The archive server %1 cannot be reached: the records are kept in %2 and go to the server at its next connection (or with ombrelctl history sync).</source>
         <translation>A(z) %1 archívumszerver nem érhető el: a rekordok a(z) %2 fájlban maradnak, és a következő kapcsolódáskor kerülnek a szerverre (vagy az ombrelctl history sync paranccsal).</translation>
     </message>
+    <message>
+        <source>The database %1 is not a measurement archive, or it is damaged.</source>
+        <translation>A(z) %1 adatbázis nem mérési archívum, vagy megsérült.</translation>
+    </message>
+    <message>
+        <source>The archive server address %1 is not a valid postgresql:// URL (a /, ? or @ in its user name or password is written percent-encoded):</source>
+        <translation>A(z) %1 archívumkiszolgáló-cím nem érvényes postgresql:// URL (a felhasználónévben vagy jelszóban a /, ? és @ százalékkódolással írandó):</translation>
+    </message>
+    <message>
+        <source>The archive server of %1 has no database of that name.</source>
+        <translation>A(z) %1 archívumkiszolgálóján nincs ilyen nevű adatbázis.</translation>
+    </message>
+    <message>
+        <source>Another archive of this program already uses the connection %1.</source>
+        <translation>A program egy másik archívuma már használja a(z) %1 kapcsolatot.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>A kiszolgáló %1 másodpercen belül nem válaszolt.</translation>
+    </message>
+    <message>
+        <source>(tried %1 times)</source>
+        <translation>(%1 próbálkozás)</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an archive file.</source>
+        <translation>Ez egy mappa, nem archívumfájl.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not an archive file.</source>
+        <translation>Ez egy nevesített cső (FIFO), nem archívumfájl.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not an archive file.</source>
+        <translation>Ez egy socket, nem archívumfájl.</translation>
+    </message>
+    <message>
+        <source>It is a device, not an archive file.</source>
+        <translation>Ez egy eszköz, nem archívumfájl.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ez nem szabályos fájl.</translation>
+    </message>
+    <message>
+        <source>The file cannot be made: %1.</source>
+        <translation>A fájl nem hozható létre: %1.</translation>
+    </message>
+    <message>
+        <source>It holds a trigger, %1, which no measurement archive has.</source>
+        <translation>Van benne egy eseményindító (%1), amely egyetlen mérési archívumban sincs.</translation>
+    </message>
+    <message>
+        <source>It holds a view, %1, which no measurement archive has.</source>
+        <translation>Van benne egy nézet (%1), amely egyetlen mérési archívumban sincs.</translation>
+    </message>
+    <message>
+        <source>It holds a rule, %1, which no measurement archive has.</source>
+        <translation>Van benne egy szabály (%1), amely egyetlen mérési archívumban sincs.</translation>
+    </message>
+    <message>
+        <source>It holds a table, %1, which no measurement archive has.</source>
+        <translation>Van benne egy tábla (%1), amely egyetlen mérési archívumban sincs.</translation>
+    </message>
+    <message>
+        <source>It holds an index, %1, which no measurement archive has.</source>
+        <translation>Van benne egy index (%1), amely egyetlen mérési archívumban sincs.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which no measurement archive has.</source>
+        <translation>Van benne %1, amely egyetlen mérési archívumban sincs.</translation>
+    </message>
+    <message>
+        <source>Its table %1 holds %2 = %3, which this program never writes.</source>
+        <translation>A(z) %1 tábla %2 = %3 értéket tartalmaz, amelyet ez a program sosem ír.</translation>
+    </message>
+    <message>
+        <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
+        <translation>A(z) %2 tábla %1 sora %3 = %4 értéket tartalmaz, amelyet ez a program sosem ír.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>

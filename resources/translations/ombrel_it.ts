@@ -405,6 +405,86 @@
         <source>The archive server %1 cannot be reached: the records are kept in %2 and go to the server at its next connection (or with ombrelctl history sync).</source>
         <translation>Il server dell’archivio %1 non è raggiungibile: le registrazioni sono conservate in %2 e andranno al server alla prossima connessione (o con ombrelctl history sync).</translation>
     </message>
+    <message>
+        <source>The database %1 is not a measurement archive, or it is damaged.</source>
+        <translation>Il database %1 non è un archivio di misure, oppure è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The archive server address %1 is not a valid postgresql:// URL (a /, ? or @ in its user name or password is written percent-encoded):</source>
+        <translation>L’indirizzo del server d’archivio %1 non è un URL postgresql:// valido (un /, ? o @ nel nome utente o nella password si scrive con la codifica percentuale):</translation>
+    </message>
+    <message>
+        <source>The archive server of %1 has no database of that name.</source>
+        <translation>Il server d’archivio di %1 non ha un database con quel nome.</translation>
+    </message>
+    <message>
+        <source>Another archive of this program already uses the connection %1.</source>
+        <translation>Un altro archivio di questo programma usa già la connessione %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>Il server non ha risposto entro %1 s.</translation>
+    </message>
+    <message>
+        <source>(tried %1 times)</source>
+        <translation>(%1 tentativi)</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an archive file.</source>
+        <translation>È una cartella, non un file d’archivio.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not an archive file.</source>
+        <translation>È una pipe con nome (FIFO), non un file d’archivio.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not an archive file.</source>
+        <translation>È un socket, non un file d’archivio.</translation>
+    </message>
+    <message>
+        <source>It is a device, not an archive file.</source>
+        <translation>È un dispositivo, non un file d’archivio.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The file cannot be made: %1.</source>
+        <translation>Il file non può essere creato: %1.</translation>
+    </message>
+    <message>
+        <source>It holds a trigger, %1, which no measurement archive has.</source>
+        <translation>Contiene un trigger, %1, che nessun archivio di misure ha.</translation>
+    </message>
+    <message>
+        <source>It holds a view, %1, which no measurement archive has.</source>
+        <translation>Contiene una vista, %1, che nessun archivio di misure ha.</translation>
+    </message>
+    <message>
+        <source>It holds a rule, %1, which no measurement archive has.</source>
+        <translation>Contiene una regola, %1, che nessun archivio di misure ha.</translation>
+    </message>
+    <message>
+        <source>It holds a table, %1, which no measurement archive has.</source>
+        <translation>Contiene una tabella, %1, che nessun archivio di misure ha.</translation>
+    </message>
+    <message>
+        <source>It holds an index, %1, which no measurement archive has.</source>
+        <translation>Contiene un indice, %1, che nessun archivio di misure ha.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which no measurement archive has.</source>
+        <translation>Contiene %1, che nessun archivio di misure ha.</translation>
+    </message>
+    <message>
+        <source>Its table %1 holds %2 = %3, which this program never writes.</source>
+        <translation>La sua tabella %1 contiene %2 = %3, che questo programma non scrive mai.</translation>
+    </message>
+    <message>
+        <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
+        <translation>La sua riga %1 di %2 contiene %3 = %4, che questo programma non scrive mai.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>

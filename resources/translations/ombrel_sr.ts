@@ -405,6 +405,86 @@
         <source>The archive server %1 cannot be reached: the records are kept in %2 and go to the server at its next connection (or with ombrelctl history sync).</source>
         <translation>Server arhive %1 nije dostupan: zapisi se čuvaju u %2 i idu na server pri sledećem povezivanju (ili sa ombrelctl history sync).</translation>
     </message>
+    <message>
+        <source>The database %1 is not a measurement archive, or it is damaged.</source>
+        <translation>Baza podataka %1 nije arhiva merenja ili je oštećena.</translation>
+    </message>
+    <message>
+        <source>The archive server address %1 is not a valid postgresql:// URL (a /, ? or @ in its user name or password is written percent-encoded):</source>
+        <translation>Adresa servera arhive %1 nije ispravan postgresql:// URL (/, ? ili @ u korisničkom imenu ili lozinci piše se procentnim kodiranjem):</translation>
+    </message>
+    <message>
+        <source>The archive server of %1 has no database of that name.</source>
+        <translation>Server arhive %1 nema bazu podataka tog imena.</translation>
+    </message>
+    <message>
+        <source>Another archive of this program already uses the connection %1.</source>
+        <translation>Druga arhiva ovog programa već koristi vezu %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>Server nije odgovorio u roku od %1 s.</translation>
+    </message>
+    <message>
+        <source>(tried %1 times)</source>
+        <translation>(pokušano %1 puta)</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an archive file.</source>
+        <translation>To je fascikla, a ne datoteka arhive.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not an archive file.</source>
+        <translation>To je imenovana cev (FIFO), a ne datoteka arhive.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not an archive file.</source>
+        <translation>To je soket, a ne datoteka arhive.</translation>
+    </message>
+    <message>
+        <source>It is a device, not an archive file.</source>
+        <translation>To je uređaj, a ne datoteka arhive.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nije obična datoteka.</translation>
+    </message>
+    <message>
+        <source>The file cannot be made: %1.</source>
+        <translation>Datoteka ne može da se napravi: %1.</translation>
+    </message>
+    <message>
+        <source>It holds a trigger, %1, which no measurement archive has.</source>
+        <translation>Sadrži okidač %1, koji nijedna arhiva merenja nema.</translation>
+    </message>
+    <message>
+        <source>It holds a view, %1, which no measurement archive has.</source>
+        <translation>Sadrži pogled %1, koji nijedna arhiva merenja nema.</translation>
+    </message>
+    <message>
+        <source>It holds a rule, %1, which no measurement archive has.</source>
+        <translation>Sadrži pravilo %1, koje nijedna arhiva merenja nema.</translation>
+    </message>
+    <message>
+        <source>It holds a table, %1, which no measurement archive has.</source>
+        <translation>Sadrži tabelu %1, koju nijedna arhiva merenja nema.</translation>
+    </message>
+    <message>
+        <source>It holds an index, %1, which no measurement archive has.</source>
+        <translation>Sadrži indeks %1, koji nijedna arhiva merenja nema.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which no measurement archive has.</source>
+        <translation>Sadrži %1, što nijedna arhiva merenja nema.</translation>
+    </message>
+    <message>
+        <source>Its table %1 holds %2 = %3, which this program never writes.</source>
+        <translation>Njena tabela %1 sadrži %2 = %3, što ovaj program nikada ne upisuje.</translation>
+    </message>
+    <message>
+        <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
+        <translation>Njen red %1 tabele %2 sadrži %3 = %4, što ovaj program nikada ne upisuje.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>
