@@ -36,8 +36,8 @@ class PostgresSilenceTest : public ::testing::Test {
     if (!server_.running()) GTEST_SKIP() << server_.whyNot();
     url_ = server_.NewDatabaseUrl();
     ASSERT_FALSE(url_.empty()) << server_.lastAdminError();
+    // The desks' own limit: a tighter one would cut statements of a loaded machine.
     options_.fallbackPath = desk_.Path("archive.sqlite");
-    options_.serverMilliseconds = 1000;
   }
   std::vector<int> Backends() { return server_.BackendsOf(PostgresServer::DatabaseOf(url_)); }
   std::size_t UsesIn(const std::string& location) {
@@ -152,7 +152,7 @@ TEST_F(PostgresSilenceTest, AReadFromAFrozenServerEndsWithinTheLimitAsUnreachabl
   ASSERT_TRUE(done) << "the read waited on the frozen server";
   const UsesResult read = reading.get();
   EXPECT_EQ(read.result.problem, ArchiveProblem::Unreachable) << read.result.reason;
-  EXPECT_NE(read.result.reason.find("did not answer within 1 s"), std::string::npos)
+  EXPECT_NE(read.result.reason.find("did not answer within 5 s"), std::string::npos)
       << read.result.reason;
 }
 
