@@ -4,12 +4,13 @@
 # are not there yet. Usage: install_dependencies.sh [build|test|bench]
 set -euo pipefail
 
-# The archive needs Qt SQL with its SQLite and PostgreSQL drivers, the
+# The archive needs Qt SQL with its SQLite and PostgreSQL drivers and libpq's
+# headers (it bounds each server statement on the connection's socket), the
 # history window Qt Print Support (its charts are its own painting), its
 # translations lrelease.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libhidapi-dev libudev-dev
           nlohmann-json3-dev fonts-dejavu-core fonts-liberation
-          libqt6sql6-sqlite libqt6sql6-psql qt6-tools-dev qt6-l10n-tools
+          libqt6sql6-sqlite libqt6sql6-psql libpq-dev qt6-tools-dev qt6-l10n-tools
           qt6-tools-dev-tools)
 if [ "${1:-build}" = "test" ]; then
   # The kernel HID test boots Debian's kernel in qemu with a busybox initramfs;

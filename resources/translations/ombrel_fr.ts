@@ -413,6 +413,86 @@
         <source>The archive server %1 cannot be reached: the records are kept in %2 and go to the server at its next connection (or with ombrelctl history sync).</source>
         <translation>Le serveur d’archive %1 est injoignable : les enregistrements sont gardés dans %2 et iront au serveur à sa prochaine connexion (ou avec ombrelctl history sync).</translation>
     </message>
+    <message>
+        <source>The database %1 is not a measurement archive, or it is damaged.</source>
+        <translation>La base de données %1 n’est pas une archive de mesures, ou elle est endommagée.</translation>
+    </message>
+    <message>
+        <source>The archive server address %1 is not a valid postgresql:// URL (a /, ? or @ in its user name or password is written percent-encoded):</source>
+        <translation>L’adresse du serveur d’archive %1 n’est pas une URL postgresql:// valide (un /, ? ou @ du nom d’utilisateur ou du mot de passe s’écrit en encodage pourcent) :</translation>
+    </message>
+    <message>
+        <source>The archive server of %1 has no database of that name.</source>
+        <translation>Le serveur d’archive de %1 n’a pas de base de données de ce nom.</translation>
+    </message>
+    <message>
+        <source>Another archive of this program already uses the connection %1.</source>
+        <translation>Une autre archive de ce programme utilise déjà la connexion %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>Le serveur n’a pas répondu en %1 s.</translation>
+    </message>
+    <message>
+        <source>(tried %1 times)</source>
+        <translation>(%1 essais)</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an archive file.</source>
+        <translation>C’est un dossier, pas un fichier d’archive.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not an archive file.</source>
+        <translation>C’est un tube nommé (FIFO), pas un fichier d’archive.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not an archive file.</source>
+        <translation>C’est une socket, pas un fichier d’archive.</translation>
+    </message>
+    <message>
+        <source>It is a device, not an archive file.</source>
+        <translation>C’est un périphérique, pas un fichier d’archive.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file cannot be made: %1.</source>
+        <translation>Le fichier ne peut pas être créé : %1.</translation>
+    </message>
+    <message>
+        <source>It holds a trigger, %1, which no measurement archive has.</source>
+        <translation>On y trouve un déclencheur, %1, qu’aucune archive de mesures ne contient.</translation>
+    </message>
+    <message>
+        <source>It holds a view, %1, which no measurement archive has.</source>
+        <translation>On y trouve une vue, %1, qu’aucune archive de mesures ne contient.</translation>
+    </message>
+    <message>
+        <source>It holds a rule, %1, which no measurement archive has.</source>
+        <translation>On y trouve une règle, %1, qu’aucune archive de mesures ne contient.</translation>
+    </message>
+    <message>
+        <source>It holds a table, %1, which no measurement archive has.</source>
+        <translation>On y trouve une table, %1, qu’aucune archive de mesures ne contient.</translation>
+    </message>
+    <message>
+        <source>It holds an index, %1, which no measurement archive has.</source>
+        <translation>On y trouve un index, %1, qu’aucune archive de mesures ne contient.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which no measurement archive has.</source>
+        <translation>On y trouve %1, qu’aucune archive de mesures ne contient.</translation>
+    </message>
+    <message>
+        <source>Its table %1 holds %2 = %3, which this program never writes.</source>
+        <translation>Sa table %1 contient %2 = %3, que ce programme n’écrit jamais.</translation>
+    </message>
+    <message>
+        <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
+        <translation>Sa ligne %1 de %2 contient %3 = %4, que ce programme n’écrit jamais.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>

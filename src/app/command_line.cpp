@@ -34,13 +34,14 @@ const QString kControlHelp = QStringLiteral(
     "Serve the control channel on the named pipe <path> (\\\\.\\pipe\\NAME, this user only).");
 const QString kArchiveHelp = QStringLiteral(
     "The measurement archive to use instead of %APPDATA%\\Ombrel\\archive.sqlite: a file, or a "
-    "postgresql:// URL.");
+    "postgresql:// URL. Give the server's password in %APPDATA%\\postgresql\\pgpass.conf or "
+    "PGPASSWORD, not in the URL.");
 #else
 const QString kControlHelp =
     QStringLiteral("Serve the control channel on the UNIX socket <path> (this user only).");
 const QString kArchiveHelp = QStringLiteral(
     "The measurement archive to use instead of $XDG_DATA_HOME/ombrel/archive.sqlite: a file, or a "
-    "postgresql:// URL.");
+    "postgresql:// URL. Give the server's password in ~/.pgpass or PGPASSWORD, not in the URL.");
 #endif
 
 void AddOptions(QCommandLineParser& parser) {

@@ -14,6 +14,7 @@
 #include "app/history_export_run.h"
 #include "app/history_window_run.h"
 #include "app/tool_run.h"
+#include "archive/archive_target.h"
 #include "device/hid_constants.h"
 #include "translations/tool_translations.h"
 #include "translations/user_language.h"
@@ -58,6 +59,8 @@ int PrintText(int argc, char* argv[]) {
   }
   ombrel::translations::InstallToolTranslations(ombrel::translations::UserLanguage());
   const auto outcome = ombrel::app::ParseCommandLine(QCoreApplication::arguments());
+  // Read: a server password is no longer shown by ps.
+  ombrel::archive::HidePasswordsInArguments(argc, argv);
   if (!outcome.options) return outcome.exitCode;
   if (outcome.options->historyExport) {
     return ombrel::app::RunHistoryExport(outcome.options->archivePath,
@@ -95,6 +98,8 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(
       QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   const auto outcome = ombrel::app::ParseCommandLine(QCoreApplication::arguments());
+  // Read: a server password is no longer shown by ps.
+  ombrel::archive::HidePasswordsInArguments(argc, argv);
   if (!outcome.options) return outcome.exitCode;
   if (outcome.options->printUdevRule) return PrintUdevRule();
   if (outcome.options->showHistory) return ombrel::app::RunHistoryWindow(outcome.options->archivePath);

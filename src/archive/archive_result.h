@@ -18,6 +18,8 @@ enum class ArchiveProblem {
   NewerVersion,          // written by a later version of this tool
   OlderVersionReadOnly,  // needs an update that a read-only open cannot make
   Unreachable,           // the archive's server does not answer or was lost mid-way
+  BadUrl,                // a postgresql:// location that cannot be read as a URL
+  NoSuchDatabase,        // the server answers but has no database of the URL's name
   Failed,                // any other refusal of the database
 };
 

@@ -45,9 +45,11 @@ std::vector<DownloadedList> ListsToReplay(const std::vector<history::ArchivedUse
 
 SyncOutcome PushArchive(const MeasurementArchive& from, MeasurementArchive& to) {
   SyncOutcome outcome;
+  // Both read before anything is pushed: a file that cannot be read whole pushes nothing.
   const UsesResult read = from.Uses();
-  if (!read.result.ok()) {
-    outcome.result = read.result;
+  const DevicesResult devices = from.Devices();
+  if (!read.result.ok() || !devices.result.ok()) {
+    outcome.result = !read.result.ok() ? read.result : devices.result;
     return outcome;
   }
   for (const DownloadedList& list : ListsToReplay(read.uses, &outcome.unplaced)) {
@@ -61,11 +63,19 @@ SyncOutcome PushArchive(const MeasurementArchive& from, MeasurementArchive& to) 
     outcome.alreadyKept += stored.alreadyKept;
   }
   // A label the receiving archive has is the newer word: only blanks are filled.
-  const history::PatientLabels held = to.PatientLabels();
-  for (const auto& [device, label] : from.PatientLabels()) {
-    const auto found = held.find(device);
+  const DevicesResult receiving = to.Devices();
+  if (!receiving.result.ok()) {
+    outcome.result = receiving.result;
+    return outcome;
+  }
+  history::PatientLabels held;
+  for (const ArchivedDevice& device : receiving.devices) held[device.identity] = device.patientLabel;
+  for (const ArchivedDevice& device : devices.devices) {
+    const std::string& label = device.patientLabel;
+    const auto found = held.find(device.identity);
     if (label.empty() || (found != held.end() && !found->second.empty())) continue;
-    if (const ArchiveResult labelled = to.SetPatientLabel(device, label); !labelled.ok()) {
+    if (const ArchiveResult labelled = to.SetPatientLabel(device.identity, label);
+        !labelled.ok()) {
       outcome.result = labelled;
       return outcome;
     }

@@ -2,6 +2,8 @@
 #include "archive/archive_target.h"
 
 #include <charconv>
+#include <cstring>
+#include <string_view>
 
 namespace ombrel::archive {
 namespace {
@@ -66,6 +68,41 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 }
 
 ServerAddressResult Refused(const std::string& why) { return {std::nullopt, why}; }
+
+// The limits a URL may set, each with its range (libpq counts
+// tcp_user_timeout in milliseconds, the others in seconds or probes).
+struct LimitRange {
+  std::string_view key;
+  long least;
+  long most;
+};
+constexpr LimitRange kLimits[] = {
+    {"connect_timeout", 0, 3600},   {"keepalives", 0, 1},         {"keepalives_idle", 1, 86400},
+    {"keepalives_interval", 1, 3600}, {"keepalives_count", 1, 100}, {"tcp_user_timeout", 0, 3600000},
+};
+
+const LimitRange* LimitNamed(const std::string& key) {
+  for (const LimitRange& range : kLimits) {
+    if (range.key == key) return &range;
+  }
+  return nullptr;
+}
+
+// The position of the password's first character and its end (the last
+// '@'), or none when the URL carries no password.
+std::optional<std::pair<std::size_t, std::size_t>> PasswordSpan(std::string_view url) {
+  const auto start = url.find("://");
+  if (start == std::string_view::npos) return std::nullopt;
+  const auto authorityStart = start + 3;
+  const auto at = url.rfind('@');
+  if (at == std::string_view::npos || at < authorityStart) return std::nullopt;
+  const auto colon = url.find(':', authorityStart);
+  if (colon == std::string_view::npos || colon > at) return std::nullopt;
+  // A colon after an '@' is the port's: the user gave no password.
+  const auto firstAt = url.find('@', authorityStart);
+  if (firstAt < colon) return std::nullopt;
+  return std::pair{colon + 1, at};
+}
 
 }  // namespace
 
@@ -134,13 +171,32 @@ ServerAddressResult ParseServerUrl(const std::string& url) {
     const std::string key = pair.substr(0, equals);
     const auto value =
         Decode(equals == std::string::npos ? std::string_view() : std::string_view(pair).substr(equals + 1));
-    if (key != "sslmode") return Refused("only sslmode may follow '?', not " + key);
-    static constexpr std::string_view kModes[] = {"disable", "allow",     "prefer",
-                                                  "require", "verify-ca", "verify-full"};
-    bool known = false;
-    for (const std::string_view mode : kModes) known = known || (value && *value == mode);
-    if (!known) return Refused("sslmode must be disable, allow, prefer, require, verify-ca or verify-full");
-    address.sslMode = *value;
+    if (!value) return Refused("its " + key + " is not well encoded");
+    if (key == "sslmode") {
+      static constexpr std::string_view kModes[] = {"disable", "allow",     "prefer",
+                                                    "require", "verify-ca", "verify-full"};
+      bool known = false;
+      for (const std::string_view mode : kModes) known = known || *value == mode;
+      if (!known) {
+        return Refused("sslmode must be disable, allow, prefer, require, verify-ca or verify-full");
+      }
+      address.sslMode = *value;
+      continue;
+    }
+    const LimitRange* range = LimitNamed(key);
+    if (range == nullptr) {
+      return Refused("only sslmode, connect_timeout, keepalives, keepalives_idle, "
+                     "keepalives_interval, keepalives_count and tcp_user_timeout may follow "
+                     "'?', not " + key);
+    }
+    long number = 0;
+    const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), number);
+    if (value->empty() || error != std::errc() || end != value->data() + value->size() ||
+        number < range->least || number > range->most) {
+      return Refused(key + " must be a whole number from " + std::to_string(range->least) +
+                     " to " + std::to_string(range->most));
+    }
+    address.limits[key] = std::to_string(number);
   }
   return {address, {}};
 }
@@ -154,15 +210,20 @@ std::string MaskPassword(const std::string& text, const std::optional<std::strin
 }
 
 std::string MaskUrlPassword(const std::string& url) {
-  const auto start = url.find("://");
-  if (start == std::string::npos) return url;
-  const auto authorityStart = start + 3;
-  const auto authorityEnd = url.find_first_of("/?", authorityStart);
-  const auto at = url.rfind('@', authorityEnd == std::string::npos ? url.size() : authorityEnd);
-  if (at == std::string::npos || at < authorityStart) return url;
-  const auto colon = url.find(':', authorityStart);
-  if (colon == std::string::npos || colon > at) return url;
-  return url.substr(0, colon + 1) + kMask + url.substr(at);
+  const auto span = PasswordSpan(url);
+  if (!span) return url;
+  return url.substr(0, span->first) + kMask + url.substr(span->second);
+}
+
+void HidePasswordsInArguments(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] == nullptr) continue;
+    const std::string_view argument(argv[i]);
+    if (argument.find("postgres") == std::string_view::npos) continue;
+    if (const auto span = PasswordSpan(argument)) {
+      std::memset(argv[i] + span->first, '*', span->second - span->first);
+    }
+  }
 }
 
 namespace {
@@ -184,7 +245,15 @@ std::string FormatUrl(const ServerAddress& address, bool withMaskedPassword) {
   }
   if (address.port) url += ':' + std::to_string(*address.port);
   url += '/' + Encode(address.database);
-  if (!address.sslMode.empty()) url += "?sslmode=" + address.sslMode;
+  char separator = '?';
+  if (!address.sslMode.empty()) {
+    url += "?sslmode=" + address.sslMode;
+    separator = '&';
+  }
+  for (const auto& [key, value] : address.limits) {
+    url += separator + key + '=' + value;
+    separator = '&';
+  }
   return url;
 }
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What an `--archive` value names: a local SQLite file, or a PostgreSQL
-// server given as postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...].
+// server given as postgresql://[user[:password]@]host[:port]/dbname[?key=value&...],
+// the keys being sslmode, connect_timeout and libpq's TCP keepalive and
+// user time-out parameters.
 // Pure parsing, no database: the archive opens what this describes.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -16,6 +19,10 @@ struct ServerAddress {
   std::optional<int> port;              // none: libpq's default
   std::string database;
   std::string sslMode;  // empty: libpq's default
+  // connect_timeout, keepalives, keepalives_idle, keepalives_interval,
+  // keepalives_count, tcp_user_timeout as given, checked: they replace the
+  // tool's own limits for this server.
+  std::map<std::string, std::string> limits;
 };
 
 struct ServerAddressResult {
@@ -33,8 +40,15 @@ ServerAddressResult ParseServerUrl(const std::string& url);
 // passes through it.
 std::string MaskPassword(const std::string& text, const std::optional<std::string>& password);
 
-// A URL that may not parse, its user-information password as "***".
+// A URL that may not parse, its password as "***": whatever follows
+// "://user:" up to the last '@', so a password holding a raw '/', '?' or
+// '@' is hidden too.
 std::string MaskUrlPassword(const std::string& url);
+
+// Overwrites, in the process's own argument strings, every password of a
+// server URL, so `ps` and /proc/PID/cmdline no longer show it. Call once the
+// arguments were copied.
+void HidePasswordsInArguments(int argc, char** argv);
 
 // The URL as shown to the user: the password, if any, as "***".
 std::string DisplayUrl(const ServerAddress& address);

@@ -8,9 +8,13 @@ namespace {
 
 constexpr char kContext[] = "ombrel::archive";
 
-QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
 
-QString Template(ArchiveProblem problem) {
+bool IsServer(const QString& path) {
+  return path.startsWith(QLatin1String("postgresql://")) ||
+         path.startsWith(QLatin1String("postgres://"));
+}
+
+QString Template(ArchiveProblem problem, bool server) {
   switch (problem) {
     case ArchiveProblem::None:
       return {};
@@ -29,6 +33,7 @@ QString Template(ArchiveProblem problem) {
     case ArchiveProblem::DiskFull:
       return Tr("The disk that holds the archive %1 is full.");
     case ArchiveProblem::NotAnArchive:
+      if (server) return Tr("The database %1 is not a measurement archive, or it is damaged.");
       return Tr("The file %1 is not a measurement archive, or it is damaged.");
     case ArchiveProblem::NewerVersion:
       return Tr("The archive %1 was written by a newer version of this program.");
@@ -38,6 +43,11 @@ QString Template(ArchiveProblem problem) {
           "access to be updated.");
     case ArchiveProblem::Unreachable:
       return Tr("The archive server %1 cannot be reached.");
+    case ArchiveProblem::BadUrl:
+      return Tr("The archive server address %1 is not a valid postgresql:// URL (a /, ? or @ "
+                "in its user name or password is written percent-encoded):");
+    case ArchiveProblem::NoSuchDatabase:
+      return Tr("The archive server of %1 has no database of that name.");
     case ArchiveProblem::Failed:
       return Tr("The archive %1 could not be read or written.");
   }
@@ -46,8 +56,10 @@ QString Template(ArchiveProblem problem) {
 
 }  // namespace
 
+QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
+
 QString ProblemReason(ArchiveProblem problem, const QString& path, const QString& detail) {
-  QString reason = Template(problem);
+  QString reason = Template(problem, IsServer(path));
   if (reason.contains(QStringLiteral("%1"))) reason = reason.arg(path);
   if (!detail.isEmpty()) reason += QLatin1Char(' ') + detail;
   return reason;
@@ -73,6 +85,18 @@ QString FolderNotMadeDetail(const QString& folder) {
 
 QString MissingDriverDetail(const QString& driver) {
   return Tr("The database driver %1 is not installed.").arg(driver);
+}
+
+QString ConnectionTakenDetail(const QString& name) {
+  return Tr("Another archive of this program already uses the connection %1.").arg(name);
+}
+
+QString ServerSilentDetail(int seconds) {
+  return Tr("The server did not answer within %1 s.").arg(seconds);
+}
+
+QString StoreRetriedDetail(int attempts) {
+  return Tr("(tried %1 times)").arg(attempts);
 }
 
 QString KeptLocallyNotice(const QString& server, const QString& file) {

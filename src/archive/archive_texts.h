@@ -9,6 +9,9 @@
 
 namespace ombrel::archive {
 
+// `text` through Qt's translation, in the archive's context.
+QString Tr(const char* text);
+
 // The reason shown for `problem`; `path` names the archive file, `detail` is
 // the database's own words (may be empty).
 QString ProblemReason(ArchiveProblem problem, const QString& path, const QString& detail);
@@ -25,6 +28,11 @@ namespace ombrel::archive {
 QString MissingFileDetail();
 QString FolderNotMadeDetail(const QString& folder);
 QString MissingDriverDetail(const QString& driver);
+QString ConnectionTakenDetail(const QString& name);
+// A statement the server left unanswered past the client's own limit.
+QString ServerSilentDetail(int seconds);
+// After a reason that held through every try (a lock, say).
+QString StoreRetriedDetail(int attempts);
 
 // Said once per run when lists go to the local file because the server is away.
 QString KeptLocallyNotice(const QString& server, const QString& file);

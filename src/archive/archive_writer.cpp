@@ -18,11 +18,23 @@ ArchiveWriter::ArchiveWriter(std::string path, ArchiveOptions options)
 
 ArchiveWriter::~ArchiveWriter() {
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     stopping_ = true;
+    wake_.notify_one();
+    const bool stored = idle_.wait_for(lock, kQuitGrace, [this] { return jobs_.empty() && !busy_; });
+    // A silent server holds the quit no longer: what it has not taken is kept locally.
+    if (!stored && server_ != nullptr && IsServerUrl(path_)) server_->Interrupt();
   }
-  wake_.notify_one();
   worker_.join();
+}
+
+bool ArchiveWriter::Stopping() const {
+  std::lock_guard lock(mutex_);
+  return stopping_;
+}
+
+bool ArchiveWriter::KeepsLocally() const {
+  return !options_.fallbackPath.empty() && IsServerUrl(path_);
 }
 
 std::uint64_t ArchiveWriter::Queue(Job job) {
@@ -67,10 +79,21 @@ bool ArchiveWriter::WaitUntilIdle(std::chrono::milliseconds timeout) {
   return idle_.wait_for(lock, timeout, [this] { return jobs_.empty() && !busy_; });
 }
 
+WriteOutcome ArchiveWriter::RunJob(MeasurementArchive& archive, const Job& job) {
+  WriteOutcome outcome{job.ticket, {}, false};
+  if (job.list) {
+    outcome.store = archive.Store(*job.list);
+  } else {
+    outcome.store.result = archive.NoteListErased(job.erasedDevice, job.erasedProgramme);
+  }
+  return outcome;
+}
+
 WriteOutcome ArchiveWriter::ExecuteOn(MeasurementArchive& archive, const std::string& location,
                                      bool primary, const Job& job) {
   WriteOutcome outcome{job.ticket, {}, false};
-  if (!archive.isOpen()) {
+  const bool wasOpen = archive.isOpen();
+  if (!wasOpen) {
     ArchiveResult opened;
     if (primary) {
       OpenPrimary(archive, opened);
@@ -82,18 +105,26 @@ WriteOutcome ArchiveWriter::ExecuteOn(MeasurementArchive& archive, const std::st
       return outcome;
     }
   }
-  if (job.list) {
-    outcome.store = archive.Store(*job.list);
-  } else {
-    outcome.store.result = archive.NoteListErased(job.erasedDevice, job.erasedProgramme);
-  }
-  // A connection lost mid-way is opened anew at the next job.
+  outcome = RunJob(archive, job);
+  if (outcome.store.result.problem != ArchiveProblem::Unreachable) return outcome;
+  // A connection lost mid-way: opened anew once (a quit does not wait for it).
+  archive.Close();
+  if (!wasOpen || !primary || Stopping()) return outcome;
+  ArchiveResult opened;
+  if (!OpenPrimary(archive, opened)) return outcome;
+  outcome = RunJob(archive, job);
   if (outcome.store.result.problem == ArchiveProblem::Unreachable) archive.Close();
   return outcome;
 }
 
 WriteOutcome ArchiveWriter::Execute(MeasurementArchive& archive, MeasurementArchive& local,
                                     const Job& job) {
+  // Quitting: lists still queued for a server go to the local file first.
+  if (KeepsLocally() && Stopping()) {
+    WriteOutcome kept = ExecuteOn(local, options_.fallbackPath, false, job);
+    kept.keptLocally = kept.store.result.ok();
+    if (kept.keptLocally) return kept;
+  }
   WriteOutcome outcome = ExecuteOn(archive, path_, true, job);
   if (outcome.store.result.problem != ArchiveProblem::Unreachable ||
       options_.fallbackPath.empty()) {
@@ -133,6 +164,7 @@ void ArchiveWriter::Run() {
   MeasurementArchive archive;
   MeasurementArchive local;
   std::unique_lock lock(mutex_);
+  server_ = &archive;
   if (busy_) {  // set at construction when the kept lists go at start
     lock.unlock();
     try {
@@ -168,6 +200,7 @@ void ArchiveWriter::Run() {
     busy_ = false;
     if (jobs_.empty()) idle_.notify_all();
   }
+  server_ = nullptr;
   idle_.notify_all();
 }
 

@@ -6,8 +6,9 @@
 // clears or a disk that empties heals by itself. With a server and a
 // fallback file, what the server cannot take is kept in the file, and the
 // file's lists are pushed to the server each time the writer connects, the
-// first time as soon as it starts. Outcomes wait in order until the caller
-// takes them (the dialogs poll on their timer).
+// first time as soon as it starts. A connection lost in the middle of a job
+// is opened again once before the job goes to the file. Outcomes wait in
+// order until the caller takes them (the dialogs poll on their timer).
 #pragma once
 
 #include <chrono>
@@ -34,7 +35,9 @@ struct WriteOutcome {
 class ArchiveWriter {
  public:
   ArchiveWriter(std::string path, ArchiveOptions options = {});
-  // Stores what is queued, then ends the thread.
+  // Stores what is queued, then ends the thread. A server gets a few
+  // seconds (kQuitGrace): then its statement is cut, and what it has not
+  // stored goes to the local file, as the lists still queued do at once.
   ~ArchiveWriter();
   ArchiveWriter(const ArchiveWriter&) = delete;
   ArchiveWriter& operator=(const ArchiveWriter&) = delete;
@@ -56,6 +59,8 @@ class ArchiveWriter {
   const std::string& location() const { return path_; }
   const std::string& fallbackPath() const { return options_.fallbackPath; }
 
+  static constexpr std::chrono::milliseconds kQuitGrace{2000};
+
  private:
   struct Job {
     std::uint64_t ticket = 0;
@@ -67,6 +72,9 @@ class ArchiveWriter {
   std::uint64_t Queue(Job job);
   void Run();
   WriteOutcome Execute(MeasurementArchive& archive, MeasurementArchive& local, const Job& job);
+  WriteOutcome RunJob(MeasurementArchive& archive, const Job& job);
+  bool Stopping() const;
+  bool KeepsLocally() const;
   WriteOutcome ExecuteOn(MeasurementArchive& archive, const std::string& location, bool primary,
                          const Job& job);
   // Opens the archive and pushes the fallback file's lists; false when it cannot be opened.
@@ -86,6 +94,7 @@ class ArchiveWriter {
   std::uint64_t nextTicket_ = 1;
   bool busy_ = false;
   bool stopping_ = false;
+  MeasurementArchive* server_ = nullptr;  // the worker's primary archive, for a quit to cut
   std::thread worker_;  // last: starts once everything above exists
 };
 

@@ -14,12 +14,17 @@ history::Programme ProgrammeOf(ctl::MeasurementList list) {
 
 ArchiveResult RunOpened(MeasurementArchive& archive, const std::string& location,
                         const std::function<ArchiveResult(MeasurementArchive&)>& work) {
-  if (!archive.isOpen()) {
+  const bool wasOpen = archive.isOpen();
+  if (!wasOpen) {
     const ArchiveResult opened = archive.Open(location, OpenMode::ReadWrite);
     if (!opened.ok()) return opened;
   }
-  const ArchiveResult done = work(archive);
-  // A connection lost mid-way is opened anew next time.
+  ArchiveResult done = work(archive);
+  if (done.problem != ArchiveProblem::Unreachable) return done;
+  // A connection lost mid-way is opened anew once, then next time.
+  archive.Close();
+  if (!wasOpen || !archive.Open(location, OpenMode::ReadWrite).ok()) return done;
+  done = work(archive);
   if (done.problem == ArchiveProblem::Unreachable) archive.Close();
   return done;
 }

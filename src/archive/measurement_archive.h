@@ -16,12 +16,16 @@
 // whatever their fields. The generation advances when the caller reports an
 // erase (NoteListErased) and also when a download finds, at a position the
 // current generation holds, a record with other fields: the list was erased
-// where this tool did not see it.
+// where this tool did not see it, unless the list continues another stored
+// generation of the device (its records match that generation's at every
+// position it holds): then it goes there, so two devices that report one
+// serial, downloaded in turn, never store their lists again.
 #pragma once
 
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +33,7 @@
 #include "archive/archive_result.h"
 #include "archive/archive_target.h"
 #include "archive/downloaded_list.h"
+#include "archive/guards/statement_deadline.h"
 #include "archive/sql_dialect.h"
 #include "history/archived_use.h"
 #include "history/history_export.h"
@@ -42,8 +47,11 @@ enum class OpenMode {
 };
 
 struct ArchiveOptions {
-  int busyMilliseconds = 2000;  // how long to wait for another program's lock
-  // How long a server may take to accept the connection, and each statement.
+  // How long to wait for another program's lock, at each of the tries a
+  // write gets: many downloads at once each wait their turn.
+  int busyMilliseconds = 30000;
+  // How long a server may take to accept the connection, and each statement
+  // (bounded on this side too: a frozen server cannot hold a statement).
   int serverMilliseconds = 5000;
   // For a writer to a server: the local file that keeps what the server
   // cannot take now, pushed to it at the next connection. Empty: none.
@@ -97,6 +105,10 @@ class MeasurementArchive {
   ArchiveResult Open(const std::string& path, OpenMode mode, const ArchiveOptions& options = {});
   bool isOpen() const { return open_; }
   void Close();
+  // Cuts the server statement under way and every later one, from any
+  // thread: for a quit that may not wait for a silent server. The archive
+  // must be opened again afterwards.
+  void Interrupt() { deadline_.CutNow(); }
   // The file, or the server's URL with its password masked.
   const std::string& path() const { return path_; }
 
@@ -118,6 +130,16 @@ class MeasurementArchive {
 
  private:
   ArchiveResult Failure(const QSqlError& error) const;
+  // The archive holds what this program never writes: `detail` says what.
+  ArchiveResult Damaged(const QString& detail) const;
+  // Runs a statement (prepared, or `sql`) under the server's client-side deadline.
+  bool Exec(QSqlQuery& query) const;
+  bool Exec(QSqlQuery& query, const QString& sql) const;
+  bool Prepare(QSqlQuery& query, const QString& sql) const;
+  QStringList Tables() const;
+  int ServerSocket() const;
+  bool ServerConnectionLost() const;
+  ArchiveResult CheckSchemaObjects() const;
   ArchiveResult OpenFile(const std::string& path, OpenMode mode, const ArchiveOptions& options);
   ArchiveResult OpenServer(const std::string& url, OpenMode mode, const ArchiveOptions& options);
   ArchiveResult Connect(OpenMode mode, int statementMilliseconds);
@@ -128,9 +150,9 @@ class MeasurementArchive {
   StoreOutcome StoreList(const DownloadedList& list, bool anyGeneration);
   ArchiveResult StoreInTransaction(const DownloadedList& list, bool anyGeneration,
                                    StoreOutcome& outcome);
-  // The latest generation holding every record of `list` it has at their
-  // positions, and one at least; none when no generation does.
-  std::optional<int> GenerationHolding(const DownloadedList& list, ArchiveResult& result);
+  // How each stored generation meets `list`: for every generation that has
+  // a record at one of the list's positions, whether all it has there match.
+  ArchiveResult GenerationsMeeting(const DownloadedList& list, std::map<int, bool>& meeting) const;
 
   const SqlDialect& chosenDialect_;
   const SqlDialect* dialect_;  // the chosen one, or PostgreSQL's for a server URL
@@ -138,6 +160,9 @@ class MeasurementArchive {
   QSqlDatabase database_;
   std::string path_;
   std::optional<std::string> password_;  // masked in every message
+  int statementMilliseconds_ = 0;
+  void* serverConnection_ = nullptr;  // libpq's PGconn, while a server is open
+  mutable StatementDeadline deadline_;
   bool open_ = false;
 };
 

@@ -44,7 +44,11 @@ ArchiveProblem SqliteProblemOf(const QSqlError& error) {
   }
 }
 
-QStringList NoSessionSetup(int /*statementMilliseconds*/) { return {}; }
+// A commit is durable before it returns, the journal's removal included
+// (EXTRA syncs the folder too): the patient dialog allows the erase then.
+QStringList SqliteSessionSetup(int /*statementMilliseconds*/) {
+  return {QStringLiteral("PRAGMA synchronous = EXTRA")};
+}
 
 // libpq counts its connect time-out in whole seconds, at least 2.
 constexpr int kLeastConnectSeconds = 2;
@@ -52,10 +56,15 @@ constexpr int kMillisecondsPerSecond = 1000;
 // Any fixed number: the key of the one server-wide lock writers take turns on.
 constexpr qint64 kWriteLockKey = 0x4F4D4252;  // "OMBR"
 
+// A connection idle this long is probed, every interval, until count probes
+// went unanswered; data left unacknowledged for the user time-out ends it.
+constexpr char kKeepalivesIdleSeconds[] = "10";
+constexpr char kKeepalivesIntervalSeconds[] = "5";
+constexpr char kKeepalivesCount[] = "3";
+constexpr char kTcpUserTimeoutMilliseconds[] = "20000";
+
 QString PostgresConnectOptions(int waitMilliseconds, bool /*readOnly*/) {
-  const int seconds = std::max(
-      kLeastConnectSeconds, (waitMilliseconds + kMillisecondsPerSecond - 1) / kMillisecondsPerSecond);
-  return QStringLiteral("connect_timeout=%1").arg(seconds);
+  return ServerConnectOptions(waitMilliseconds, {}, {});
 }
 
 QStringList PostgresSessionSetup(int statementMilliseconds) {
@@ -79,9 +88,13 @@ ArchiveProblem PostgresProblemOf(const QSqlError& error) {
       state == QLatin1String("40001")) {
     return ArchiveProblem::Locked;
   }
+  if (state == QLatin1String("3D000")) return ArchiveProblem::NoSuchDatabase;
   if (state.isEmpty() && error.type() == QSqlError::ConnectionError) {
     // libpq gives no code when it cannot log in at all; its words tell why.
     const QString text = error.text();
+    if (text.contains(QLatin1String("database")) && text.contains(QLatin1String("does not exist"))) {
+      return ArchiveProblem::NoSuchDatabase;
+    }
     if (text.contains(QLatin1String("password")) ||
         text.contains(QLatin1String("authentication"))) {
       return ArchiveProblem::CannotOpen;
@@ -91,7 +104,40 @@ ArchiveProblem PostgresProblemOf(const QSqlError& error) {
   return ArchiveProblem::Failed;
 }
 
+// Tables, indexes, sequences and views of the schema the session works in,
+// its own triggers and rules: what schema_objects.h checks.
+constexpr char kPostgresSchemaObjects[] =
+    "SELECT CASE c.relkind WHEN 'r' THEN 'table' WHEN 'p' THEN 'table' WHEN 'i' THEN 'index'"
+    " WHEN 'I' THEN 'index' WHEN 'S' THEN 'sequence' WHEN 'v' THEN 'view' WHEN 'm' THEN 'view'"
+    " ELSE 'other' END, c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+    " WHERE n.nspname = current_schema()"
+    " UNION ALL SELECT 'trigger', t.tgname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid"
+    " JOIN pg_namespace n ON n.oid = c.relnamespace"
+    " WHERE NOT t.tgisinternal AND n.nspname = current_schema()"
+    " UNION ALL SELECT 'rule', r.rulename FROM pg_rules r WHERE r.schemaname = current_schema()";
+
 }  // namespace
+
+QString ServerConnectOptions(int waitMilliseconds, const std::map<std::string, std::string>& given,
+                             const std::string& sslMode) {
+  const int seconds = std::max(
+      kLeastConnectSeconds, (waitMilliseconds + kMillisecondsPerSecond - 1) / kMillisecondsPerSecond);
+  std::map<std::string, std::string> options{
+      {"connect_timeout", std::to_string(seconds)},
+      {"keepalives", "1"},
+      {"keepalives_idle", kKeepalivesIdleSeconds},
+      {"keepalives_interval", kKeepalivesIntervalSeconds},
+      {"keepalives_count", kKeepalivesCount},
+      {"tcp_user_timeout", kTcpUserTimeoutMilliseconds},
+  };
+  for (const auto& [key, value] : given) options[key] = value;
+  if (!sslMode.empty()) options["sslmode"] = sslMode;
+  QStringList joined;
+  for (const auto& [key, value] : options) {
+    joined.push_back(QString::fromStdString(key) + QLatin1Char('=') + QString::fromStdString(value));
+  }
+  return joined.join(QLatin1Char(';'));
+}
 
 const SqlDialect& PostgresDialect() {
   static const SqlDialect dialect{
@@ -102,6 +148,7 @@ const SqlDialect& PostgresDialect() {
       &PostgresConnectOptions,
       &PostgresSessionSetup,
       &PostgresProblemOf,
+      QString::fromLatin1(kPostgresSchemaObjects),
   };
   return dialect;
 }
@@ -113,8 +160,9 @@ const SqlDialect& SqliteDialect() {
       QStringLiteral("BEGIN IMMEDIATE"),
       QString(),
       &SqliteConnectOptions,
-      &NoSessionSetup,
+      &SqliteSessionSetup,
       &SqliteProblemOf,
+      QStringLiteral("SELECT type, name FROM sqlite_master"),
   };
   return dialect;
 }

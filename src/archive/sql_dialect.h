@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <string>
 
 #include "archive/archive_result.h"
 
@@ -30,11 +32,20 @@ struct SqlDialect {
   QStringList (*sessionSetup)(int statementMilliseconds);
   // The kind of a refusal, from the engine's own error code.
   ArchiveProblem (*problemOf)(const QSqlError& error);
+  // Lists every object of the database as rows of (kind, name); see schema_objects.h.
+  QString schemaObjects;
 };
 
 // The embedded default: Qt's QSQLITE driver, one file.
 const SqlDialect& SqliteDialect();
 // A shared server: Qt's QPSQL driver over libpq.
 const SqlDialect& PostgresDialect();
+
+// libpq's options for a server connection: the tool's own limits (the
+// connect time-out from `waitMilliseconds`, TCP keepalives and a TCP user
+// time-out, so a silent peer is noticed), each replaced by the URL's
+// `given` one, and the URL's sslmode.
+QString ServerConnectOptions(int waitMilliseconds, const std::map<std::string, std::string>& given,
+                             const std::string& sslMode);
 
 }  // namespace ombrel::archive

@@ -177,7 +177,10 @@ sync      pushes into the server the lists kept in the default file
           use goes in once, however often sync runs. Exit code 1 when the
           server refuses or some uses could not be pushed.
 
-URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...].
+URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
+may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
+keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
+PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
 )"},
     {"help", R"(Usage: ombrelctl help [COMMAND]
 )"},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "archive/sql_dialect.h"
+
 namespace ombrel::archive {
 namespace {
 
@@ -53,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                 ""},
         UrlCase{"postgresql://%2Fvar%2Frun%2Fpostgresql:5432/ombrel", "", std::nullopt,
                 "/var/run/postgresql", 5432, "ombrel", ""},
-        UrlCase{"postgresql://db:65535/ombrel", "", std::nullopt, "db", 65535, "ombrel", ""}));
+        UrlCase{"postgresql://db:65535/ombrel", "", std::nullopt, "db", 65535, "ombrel", ""},
+        // An '@' after the host belongs to the database's name.
+        UrlCase{"postgresql://desk@db.clinic:5432/omb@rel", "desk", std::nullopt, "db.clinic",
+                5432, "omb@rel", ""}));
 
 class RefusedUrlTest : public ::testing::TestWithParam<const char*> {};
 
@@ -76,7 +81,54 @@ INSTANTIATE_TEST_SUITE_P(Urls, RefusedUrlTest,
                                          "postgresql://desk:hunt%2@db.clinic/ombrel",
                                          "postgresql://desk:hunter2@db.clinic/omb%zzrel",
                                          "postgresql://desk:hunter2@db.clinic/ombrel?sslmode=maybe",
-                                         "postgresql://desk:hunter2@db.clinic/ombrel?password=x"));
+                                         "postgresql://desk:hunter2@db.clinic/ombrel?password=x",
+                                         // Raw '/', '?' and '@' in the password.
+                                         "postgresql://desk:hunter2/x@db.clinic/ombrel",
+                                         "postgresql://desk:hunter2?x@db.clinic/ombrel",
+                                         "postgresql://desk:hun/ter2?@db.clinic:5432/ombrel",
+                                         "postgresql://desk:hunter2@db.clinic/ombrel?keepalives=2",
+                                         "postgresql://desk:hunter2@db.clinic/ombrel?tcp_user_timeout=-1",
+                                         "postgresql://desk:hunter2@db.clinic/ombrel?keepalives_count=x"));
+
+TEST(ServerUrl, TakesTheConnectionLimitsAndShowsThem) {
+  const auto parsed = ParseServerUrl(
+      "postgresql://db/ombrel?connect_timeout=3&keepalives_idle=7&tcp_user_timeout=9000"
+      "&sslmode=require&keepalives=0&keepalives_interval=2&keepalives_count=4");
+  ASSERT_TRUE(parsed.address.has_value()) << parsed.error;
+  EXPECT_EQ(parsed.address->limits, (std::map<std::string, std::string>{
+                                        {"connect_timeout", "3"},
+                                        {"keepalives", "0"},
+                                        {"keepalives_count", "4"},
+                                        {"keepalives_idle", "7"},
+                                        {"keepalives_interval", "2"},
+                                        {"tcp_user_timeout", "9000"}}));
+  const auto again = ParseServerUrl(DisplayUrl(*parsed.address));
+  ASSERT_TRUE(again.address.has_value()) << again.error;
+  EXPECT_EQ(again.address->limits, parsed.address->limits);
+  EXPECT_EQ(again.address->sslMode, "require");
+  // The tool's own limits, each replaced by the URL's.
+  const QString options = ServerConnectOptions(5000, parsed.address->limits, "require");
+  EXPECT_EQ(options.toStdString(),
+            "connect_timeout=3;keepalives=0;keepalives_count=4;keepalives_idle=7;"
+            "keepalives_interval=2;sslmode=require;tcp_user_timeout=9000");
+  EXPECT_EQ(ServerConnectOptions(5000, {}, "").toStdString(),
+            "connect_timeout=5;keepalives=1;keepalives_count=3;keepalives_idle=10;"
+            "keepalives_interval=5;tcp_user_timeout=20000");
+}
+
+TEST(ServerUrl, ItsPasswordIsOverwrittenInTheProgramsArguments) {
+  std::string tool = "ombrelctl";
+  std::string option = "--archive=postgresql://desk:hun/ter@2@db:5432/ombrel";
+  std::string apart = "postgres://:hunter2@db/ombrel";
+  std::string file = "--archive=/home/desk/archive.sqlite";
+  std::string noPassword = "postgresql://desk@db:5432/omb@rel";
+  char* argv[] = {tool.data(), option.data(), apart.data(), file.data(), noPassword.data(), nullptr};
+  HidePasswordsInArguments(5, argv);
+  EXPECT_STREQ(argv[1], "--archive=postgresql://desk:*********@db:5432/ombrel");
+  EXPECT_STREQ(argv[2], "postgres://:*******@db/ombrel");
+  EXPECT_STREQ(argv[3], "--archive=/home/desk/archive.sqlite");
+  EXPECT_STREQ(argv[4], "postgresql://desk@db:5432/omb@rel");
+}
 
 TEST(ServerUrl, IsToldFromAFilePath) {
   EXPECT_TRUE(IsServerUrl("postgresql://h/d"));
@@ -93,6 +145,9 @@ TEST(PasswordMask, HidesThePasswordInEveryFormItCanTake) {
   EXPECT_EQ(MaskUrlPassword("postgresql://db:5432/ombrel"), "postgresql://db:5432/ombrel");
   // A password with no user name is still a password.
   EXPECT_EQ(MaskUrlPassword("postgresql://:hunter2@db/ombrel"), "postgresql://:***@db/ombrel");
+  // Parse or no parse: up to the last '@'.
+  EXPECT_EQ(MaskUrlPassword("postgresql://desk:a/b?c@d@db/ombrel"), "postgresql://desk:***@db/ombrel");
+  EXPECT_EQ(MaskUrlPassword("postgresql://desk@db:5432/omb@rel"), "postgresql://desk@db:5432/omb@rel");
   const auto parsed = ParseServerUrl("postgresql://desk:s%40cr%3At@db:5432/ombrel?sslmode=require");
   ASSERT_TRUE(parsed.address.has_value());
   EXPECT_EQ(DisplayUrl(*parsed.address), "postgresql://desk:***@db:5432/ombrel?sslmode=require");

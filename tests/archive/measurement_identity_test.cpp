@@ -105,6 +105,26 @@ TEST_P(MeasurementIdentityTest, TwoUsesAreNeverMerged) {
   EXPECT_EQ(AllUses().size(), 6u);
 }
 
+// Two devices that report one serial, downloaded in turn: each list
+// continues a generation the archive holds, so none is stored twice.
+TEST_P(MeasurementIdentityTest, TwoDevicesWithOneSerialDownloadedInTurnStoreEachUseOnce) {
+  const std::vector<device::MeasurementRecord> first = {
+      kMonday, kTuesday, kWednesday, {2230, 317, 9, 600}, {2215, 317, 10, 900}};
+  const std::vector<device::MeasurementRecord> second = {
+      {700, 417, 1, 1200}, {705, 417, 2, 1200}, {710, 417, 3, 1200}, {715, 417, 4, 1200},
+      {720, 417, 5, 1200}};
+  int added = 0;
+  for (int download = 0; download < 6; ++download) {
+    added += Store(ListOf(Programme::SleepInduction, download % 2 == 0 ? first : second)).added;
+  }
+  EXPECT_EQ(added, 10);
+  // The first device's list grown by one use adds that one use.
+  std::vector<device::MeasurementRecord> grown = first;
+  grown.push_back({2200, 317, 11, 300});
+  EXPECT_EQ(Store(ListOf(Programme::SleepInduction, grown)).added, 1);
+  EXPECT_EQ(AllUses().size(), 11u);
+}
+
 TEST_P(MeasurementIdentityTest, InvalidDatesAndTimesAreKeptRawAndFlagged) {
   const std::vector<device::MeasurementRecord> invalid = {
       {2250, 17, 6, 1800},    // month 0

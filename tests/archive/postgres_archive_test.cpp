@@ -179,6 +179,55 @@ TEST_F(PostgresArchiveTest, AWrongPasswordIsRefusedClearlyAndNeverShown) {
   EXPECT_NE(result.reason.find(":***@"), std::string::npos) << result.reason;
 }
 
+// Each way a server location can be wrong has its own message.
+TEST_F(PostgresArchiveTest, AWrongNameAMalformedUrlAndAForeignSchemaEachSaySo) {
+  const std::string database = PostgresServer::DatabaseOf(url_);
+  const std::string server = url_.substr(0, url_.rfind('/') + 1);
+  ASSERT_TRUE(server_.Admin("CREATE DATABASE foreign_" + database));
+  ASSERT_TRUE(server_.Admin("CREATE TABLE patients (name TEXT)", "foreign_" + database));
+  ASSERT_TRUE(server_.Admin("CREATE DATABASE triggered_" + database));
+  {
+    MeasurementArchive made;
+    ASSERT_TRUE(made.Open(server + "triggered_" + database, OpenMode::ReadWrite).ok());
+  }
+  ASSERT_TRUE(server_.Admin(
+      "CREATE FUNCTION copy_use() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RETURN NEW; END $$;"
+      " CREATE TRIGGER copy_uses BEFORE INSERT ON measurements FOR EACH ROW EXECUTE FUNCTION copy_use()",
+      "triggered_" + database));
+  const struct {
+    std::string location;
+    ArchiveProblem problem;
+    const char* said;
+  } kCases[] = {
+      {server + "no_such_" + database, ArchiveProblem::NoSuchDatabase, "has no database of that name"},
+      {"postgresql://desk:a/b@127.0.0.1:" + std::to_string(server_.port()), ArchiveProblem::BadUrl,
+       "is not a valid postgresql:// URL"},
+      {server + "foreign_" + database, ArchiveProblem::NotAnArchive, "a table, patients,"},
+      {server + "triggered_" + database, ArchiveProblem::NotAnArchive, "a trigger, copy_uses,"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.location);
+    MeasurementArchive archive;
+    const ArchiveResult refused = archive.Open(c.location, OpenMode::ReadWrite);
+    EXPECT_EQ(refused.problem, c.problem) << refused.reason;
+    EXPECT_NE(refused.reason.find(c.said), std::string::npos) << refused.reason;
+    EXPECT_EQ(refused.reason.find("XDG_DATA_HOME"), std::string::npos) << refused.reason;
+    EXPECT_EQ(refused.reason.find("The file"), std::string::npos) << refused.reason;
+    EXPECT_EQ(refused.reason.find("a/b"), std::string::npos) << refused.reason;
+  }
+}
+
+// libpq takes every limit the URL may give.
+TEST_F(PostgresArchiveTest, TheConnectionLimitsOfTheUrlAreTakenByTheServersClient) {
+  MeasurementArchive archive;
+  const ArchiveResult opened = archive.Open(
+      url_ + "?connect_timeout=3&keepalives=1&keepalives_idle=7&keepalives_interval=2"
+             "&keepalives_count=2&tcp_user_timeout=9000",
+      OpenMode::ReadWrite);
+  ASSERT_TRUE(opened.ok()) << opened.reason;
+  EXPECT_TRUE(archive.Store(ListOf(Programme::SleepInduction, ListOfUses(2))).AllKept(2));
+}
+
 TEST_F(PostgresArchiveTest, TheServerOverTheUnixSocketIsTheSameArchive) {
   {
     MeasurementArchive overTcp;

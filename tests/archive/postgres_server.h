@@ -9,6 +9,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,10 +21,35 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/scratch_directory.h"
 
 namespace ombrel::archive {
+
+// Processes of the test's own server stopped (SIGSTOP) for as long as it
+// lives, as a frozen server host is: the kernel still accepts and
+// acknowledges, nothing answers.
+class FrozenProcesses {
+ public:
+  explicit FrozenProcesses(std::vector<int> pids) : pids_(std::move(pids)) {
+    for (const int pid : pids_) {
+      if (pid > 0) ::kill(pid, SIGSTOP);
+    }
+  }
+  ~FrozenProcesses() { Thaw(); }
+  FrozenProcesses(const FrozenProcesses&) = delete;
+  FrozenProcesses& operator=(const FrozenProcesses&) = delete;
+  void Thaw() {
+    for (const int pid : pids_) {
+      if (pid > 0) ::kill(pid, SIGCONT);
+    }
+    pids_.clear();
+  }
+
+ private:
+  std::vector<int> pids_;
+};
 
 class PostgresServer {
  public:
@@ -75,6 +101,47 @@ class PostgresServer {
     return done;
   }
   const std::string& lastAdminError() const { return lastAdminError_; }
+
+  // The first column of `sql`'s rows, run as for Admin.
+  std::vector<std::string> AdminValues(const std::string& sql,
+                                       const std::string& database = "postgres") {
+    const QString name = QStringLiteral("test-postgres-admin-values");
+    std::vector<std::string> values;
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+      db.setHostName(QString::fromStdString(socketDirectory()));
+      db.setPort(port_);
+      db.setUserName(QString::fromLatin1(kUser));
+      db.setDatabaseName(QString::fromStdString(database));
+      if (db.open()) {
+        QSqlQuery query(db);
+        if (query.exec(QString::fromStdString(sql))) {
+          while (query.next()) values.push_back(query.value(0).toString().toStdString());
+        }
+      }
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return values;
+  }
+
+  // The server processes serving `database` (the archive's own connections).
+  std::vector<int> BackendsOf(const std::string& database) {
+    std::vector<int> pids;
+    for (const std::string& pid :
+         AdminValues("SELECT pid FROM pg_stat_activity WHERE datname = '" + database + "'")) {
+      pids.push_back(std::stoi(pid));
+    }
+    return pids;
+  }
+
+  // The postmaster, which accepts every new connection.
+  int PostmasterPid() const {
+    std::ifstream file(DataDirectory() + "/postmaster.pid");
+    int pid = 0;
+    file >> pid;
+    return pid;
+  }
 
   bool Stop() {
     const bool stopped = Control("stop -m fast");

@@ -23,6 +23,7 @@
 #include "ctl/exit_codes.h"
 #include "ctl/json_envelope.h"
 #include "archive/archive_location.h"
+#include "archive/archive_target.h"
 #include "archive/ctl_archive_sink.h"
 #include "archive/ctl_history_command.h"
 #include "device/stack/device_backend.h"
@@ -56,6 +57,8 @@ int Run(int argc, char** argv, std::ostream& out) {
     }
     return ctl::kExitUsageError;
   };
+  // Copied: a server password is no longer shown by ps.
+  archive::HidePasswordsInArguments(argc, argv);
   const ctl::ParsedArguments parsed = ctl::ParseArguments(raw);
   if (!parsed.arguments) return Usage(parsed.error);
   ctl::CtlArguments arguments = *parsed.arguments;
