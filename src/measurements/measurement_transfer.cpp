@@ -31,30 +31,45 @@ void CHID_PatDlg::StartMeasurementTransfer() {
   // arrive again at their positions.
   if (sleepInductionCount != 0) {
     sleepInductionRecords.assign(static_cast<std::size_t>(sleepInductionCount), {});
-    mainDialog->SendMeasurementCommand(device::kSendSleepInductionRecords);
+    if (mainDialog->SendMeasurementCommand(device::kSendSleepInductionRecords)) {
+      recordStream.Requested(history::Programme::SleepInduction, sleepInductionCount);
+    }
   }
   if (lightTherapyCount != 0) {
     lightTherapyRecords.assign(static_cast<std::size_t>(lightTherapyCount), {});
-    mainDialog->SendMeasurementCommand(device::kSendLightTherapyRecords);
+    if (mainDialog->SendMeasurementCommand(device::kSendLightTherapyRecords)) {
+      recordStream.Requested(history::Programme::LightTherapy, lightTherapyCount);
+    }
   }
+  transferCountsAtStart = {sleepInductionCount, lightTherapyCount};
 }
 
 void CHID_PatDlg::PollMeasurements() {
   if (!mainDialog->IsDeviceOpened()) return;
   mainDialog->ReadStatus();
   ShowDeviceCounts();
+  if (recordStream.Follow(mainDialog->deviceHandle)) expectedFirstRecords = {};
+
+  // A request cut short may still be answered: its records are dropped until
+  // the device has fallen quiet, and only then are the lists asked for again.
+  if (!transferInProgress && !recordStream.Settled()) {
+    const auto dropped = mainDialog->DrainMeasurementRecords();
+    recordStream.Polled(dropped[0], dropped[1]);
+    if (!recordStream.Settled()) return;
+  }
 
   const device::DeviceRecord& record = mainDialog->deviceRecord;
   const struct {
+    history::Programme programme;
     int& received;
     int& listed;
     int deviceCount;
     ui::ControlId listBox;
   } lists[] = {
-      {sleepInductionReceived, sleepInductionListed, record.sleepInductionRecordCount,
-       ids::kSleepInductionRecordList},
-      {lightTherapyReceived, lightTherapyListed, record.lightTherapyRecordCount,
-       ids::kLightTherapyRecordList},
+      {history::Programme::SleepInduction, sleepInductionReceived, sleepInductionListed,
+       record.sleepInductionRecordCount, ids::kSleepInductionRecordList},
+      {history::Programme::LightTherapy, lightTherapyReceived, lightTherapyListed,
+       record.lightTherapyRecordCount, ids::kLightTherapyRecordList},
   };
   for (const auto& list : lists) {
     if (list.received < list.deviceCount && !transferInProgress) {
@@ -65,13 +80,31 @@ void CHID_PatDlg::PollMeasurements() {
       window().ResetContent(list.listBox);
       list.received = 0;
       list.listed = 0;
+      recordStream.Erased(list.programme);
+      ForgetFirstRecord(list.programme);
       AppendMeasurementLines();
     }
   }
 
-  if (transferInProgress) mainDialog->ReadMeasurementRecords();
+  if (transferInProgress) {
+    const int sleepInductionBefore = sleepInductionReceived;
+    const int lightTherapyBefore = lightTherapyReceived;
+    mainDialog->ReadMeasurementRecords();
+    recordStream.Polled(sleepInductionReceived - sleepInductionBefore,
+                        lightTherapyReceived - lightTherapyBefore);
+    if (StrayRecordsArrived()) {
+      RestartAfterStrayRecords();
+      return;
+    }
+    NoteFirstRecords();
+  }
   if (sleepInductionReceived == record.sleepInductionRecordCount &&
       lightTherapyReceived == record.lightTherapyRecordCount) {
+    if (transferInProgress && !ListsStartWithTheDevicesFirstRecords()) {
+      RestartAfterStrayRecords();
+      return;
+    }
+    if (transferInProgress) recordStream.Completed();
     transferInProgress = false;
     AppendMeasurementLines();
   }

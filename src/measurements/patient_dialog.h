@@ -3,15 +3,18 @@
 // measurement lists.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "device/measurement_reports.h"
 #include "history/programme.h"
 #include "measurements/patient_archive.h"
+#include "measurements/record_stream.h"
 #include "ui/dialog.h"
 
 namespace ombrel {
@@ -38,6 +41,19 @@ class CHID_PatDlg : public ui::Dialog {
   void OnEllipsisClicked() {}
   // Handler of the history button: runs openHistory when set.
   void OnHistoryClicked();
+
+  // ---- Stray records: measurements/patient_dialog_stray_records.cpp ----
+  // More records of a list came than this transfer asked for (and the
+  // device did not erase it meanwhile): some belong to an earlier request.
+  bool StrayRecordsArrived() const;
+  // Keeps the first record of each list the first time one arrives.
+  void NoteFirstRecords();
+  // Every complete list starts with the first record the device sent for
+  // it, in this transfer or an earlier one.
+  bool ListsStartWithTheDevicesFirstRecords();
+  // Drops this transfer's records and asks again once the device is quiet.
+  void RestartAfterStrayRecords();
+  void ForgetFirstRecord(history::Programme programme);
 
   // ---- Archiving: measurements/patient_dialog_archive.cpp ----
   // Queues each completely received list whose lines were just appended.
@@ -71,6 +87,14 @@ class CHID_PatDlg : public ui::Dialog {
   int lightTherapyReceived = 0;
   int sleepInductionListed = 0;
   int lightTherapyListed = 0;
+
+  // The device's answer to the requests, followed across openings on one
+  // handle: a transfer cut short leaves the device sending.
+  measurements::RecordStream recordStream;
+  std::array<int, 2> transferCountsAtStart{};  // sleep induction, light therapy
+  // The first record of each list as the device sent it, kept until the
+  // list is erased; a list that starts otherwise took in stray records.
+  std::array<std::optional<device::MeasurementRecord>, 2> expectedFirstRecords;
 
   // Archiving state, reset at each opening.
   struct ArchivedListState {

@@ -143,6 +143,8 @@ void CHID_PatDlg::NoteErased(history::Programme programme) {
   auto& state = programme == history::Programme::SleepInduction ? sleepInductionArchived
                                                                  : lightTherapyArchived;
   state.confirmed = 0;
+  recordStream.Erased(programme);
+  ForgetFirstRecord(programme);
   if (archive == nullptr) return;
   // A list in flight holds the records from before the erase.
   std::erase_if(pendingArchiveLists,
