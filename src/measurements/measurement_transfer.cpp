@@ -49,6 +49,7 @@ void CHID_PatDlg::PollMeasurements() {
   mainDialog->ReadStatus();
   ShowDeviceCounts();
   if (recordStream.Follow(mainDialog->deviceHandle)) expectedFirstRecords = {};
+  CheckSharedSerial();
 
   // A request cut short may still be answered: its records are dropped until
   // the device has fallen quiet, and only then are the lists asked for again.

@@ -56,6 +56,8 @@ bool CHID_PatDlg::OnInitDialog() {
   lightTherapyArchived = {};
   pendingArchiveLists.clear();
   archiveProblemShown = false;
+  sharedSerialChecked = false;
+  serialShared = false;
   archiveIdentity.clear();
   clockCenturyAtOpening = mainDialog->deviceRecord.clockCentury;
   window().SetTimer(ids::kPatientTimer, ids::kTimerPeriodMs);

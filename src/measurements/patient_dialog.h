@@ -65,6 +65,12 @@ class CHID_PatDlg : public ui::Dialog {
   int UnsavedRecordCount(history::Programme programme) const;
   // Asks before an erase that would lose records; true when it may go.
   bool MayErase(history::Programme programme);
+  // The device's key in the archive, from its serial and the lists received
+  // (device::IdentifyDevice); empty when it has none.
+  std::string FindArchiveIdentity();
+  // Whether another attached device reports the open device's serial; read
+  // once per opening, and said when it does.
+  bool CheckSharedSerial();
   // Tells the archive that the list was erased, so later records are new.
   void NoteErased(history::Programme programme);
 
@@ -108,6 +114,8 @@ class CHID_PatDlg : public ui::Dialog {
   };
   std::map<std::uint64_t, PendingList> pendingArchiveLists;
   bool archiveProblemShown = false;
+  bool sharedSerialChecked = false;
+  bool serialShared = false;
   std::string archiveIdentity;  // the device's, found at its first archived list
   int clockCenturyAtOpening = 0;
 

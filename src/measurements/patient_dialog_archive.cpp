@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "device/hid_library.h"
 #include "main_window/main_dialog.h"
 #include "measurements/patient_dialog.h"
+#include "measurements/shared_serial_notice.h"
 #include "ui/dialog_template.h"
 
 namespace ombrel {
@@ -21,8 +23,6 @@ namespace {
 
 constexpr std::uint16_t kOmbrelVendorId = 0x10C4;
 constexpr std::uint16_t kOmbrelProductId = 0xAA02;
-// Records hashed into the identity of a device without a serial.
-constexpr std::size_t kIdentityRecords = 4;
 // Longer than a local store takes even on a slow disk; short enough for a
 // click. A server that is slower gets the question as before.
 constexpr std::chrono::milliseconds kEraseAwaitsArchive{2000};
@@ -73,25 +73,47 @@ void CHID_PatDlg::SubmitCompletedLists(int sleepInductionListedBefore,
       }
       continue;
     }
-    if (archiveIdentity.empty()) {
-      std::vector<device::MeasurementRecord> first;
-      for (const auto& source : lists) {
-        const auto count = std::min(source.records.size(), static_cast<std::size_t>(source.received));
-        for (std::size_t i = 0; i < count && first.size() < kIdentityRecords; ++i) {
-          first.push_back(source.records[i]);
-        }
-      }
-      archiveIdentity = device::IdentifyDevice(OpenDeviceString(*mainDialog, device::kHidSerialString),
-                                        OpenDeviceString(*mainDialog, device::kHidProductString),
-                                        kOmbrelVendorId, kOmbrelProductId, first)
-                     .key;
-    }
+    if (archiveIdentity.empty()) archiveIdentity = FindArchiveIdentity();
+    // A serial-less device without records cannot be told from another.
+    if (archiveIdentity.empty()) continue;
     std::vector<device::MeasurementRecord> records(
         list.records.begin(), list.records.begin() + static_cast<std::ptrdiff_t>(list.received));
     const auto ticket =
         archive->SubmitList(archiveIdentity, list.programme, clockCenturyAtOpening, std::move(records));
     pendingArchiveLists[ticket] = {list.programme, list.received};
   }
+}
+
+bool CHID_PatDlg::CheckSharedSerial() {
+  if (sharedSerialChecked) return serialShared;
+  sharedSerialChecked = true;
+  const std::string serial = OpenDeviceString(*mainDialog, device::kHidSerialString);
+  serialShared = device::AttachedDevicesReportingSerial(mainDialog->library, kOmbrelVendorId,
+                                                       kOmbrelProductId, serial) > 1;
+  if (serialShared) {
+    window().MessageBox(measurements::SharedSerialNotice(mainDialog->deviceRecord.languageIndex,
+                                                         device::DisplayText(serial)));
+  }
+  return serialShared;
+}
+
+std::string CHID_PatDlg::FindArchiveIdentity() {
+  const std::string serial = OpenDeviceString(*mainDialog, device::kHidSerialString);
+  const std::string product = OpenDeviceString(*mainDialog, device::kHidProductString);
+  const auto received = [](const std::vector<device::MeasurementRecord>& records, int count) {
+    return std::span<const device::MeasurementRecord>(records).first(
+        std::min(records.size(), static_cast<std::size_t>(std::max(count, 0))));
+  };
+  device::IdentityFacts facts;
+  facts.serial = serial;
+  facts.product = product;
+  facts.vendorId = kOmbrelVendorId;
+  facts.productId = kOmbrelProductId;
+  facts.sleepInduction = received(sleepInductionRecords, sleepInductionReceived);
+  facts.lightTherapy = received(lightTherapyRecords, lightTherapyReceived);
+  facts.serialShared = CheckSharedSerial();
+  const auto identity = device::IdentifyDevice(facts);
+  return identity ? identity->key : std::string{};
 }
 
 void CHID_PatDlg::TakeArchiveOutcomes() {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -283,6 +284,42 @@ TEST_F(PatientArchiveTest, AServerAwayKeepsTheListsLocallySaysSoOnceAndTheEraseN
   ASSERT_TRUE(Patient().Click(ids::kEraseLightTherapyButton));
   EXPECT_THAT(windows.questions(), IsEmpty());
   EXPECT_THAT(Commands(), ElementsAre(device::kEraseLightTherapyRecords));
+}
+
+// Two attached devices that report one serial number: the dialog says so,
+// and each device's uses are kept once, apart from the other's, however the
+// user goes from one to the other.
+TEST_F(PatientArchiveTest, TwoDevicesWithOneSerialAreToldApartAndEachIsArchivedOnce) {
+  UseArchive(ArchivePath());
+  device::VirtualDeviceConfig first = OmbrelWithMeasurements(3, 0);
+  first.descriptor.serial = "TWIN";
+  device::VirtualDeviceConfig second = SaneOmbrel(kSecondDevicePath);
+  second.descriptor.serial = "TWIN";
+  second.behaviour.recordIntervalMs = 0;
+  second.state.lightTherapyRecords = Measurements(2, 30);
+  ASSERT_TRUE(virtualLibrary.AddDevice(std::move(second)));
+  StartConnected(std::move(first));
+
+  for (int round = 0; round < 3; ++round) {
+    for (int entry : {0, 1}) {
+      ASSERT_TRUE(Main().Choose(ids::kDeviceList, entry));
+      ASSERT_EQ(main().connected, 1);
+      OpenPatient();
+      TickAndSettle();
+      ClosePatient();
+    }
+  }
+  std::map<std::string, int> usesByDevice;
+  for (const auto& use : ArchivedUses()) ++usesByDevice[use.deviceIdentity];
+  ASSERT_EQ(usesByDevice.size(), 2u);
+  for (const auto& [identity, uses] : usesByDevice) {
+    EXPECT_EQ(identity.rfind("serial:TWIN#", 0), 0u) << identity;
+    EXPECT_TRUE(uses == 3 || uses == 2) << identity << " holds " << uses;
+  }
+  EXPECT_EQ(usesByDevice.begin()->second + usesByDevice.rbegin()->second, 5);
+  // Said at each opening, in the device's language (French here).
+  ASSERT_THAT(MessageTexts(), SizeIs(6));
+  EXPECT_THAT(MessageTexts()[0], HasSubstr("même numéro de série TWIN"));
 }
 
 }  // namespace
