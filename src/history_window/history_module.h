@@ -18,7 +18,7 @@ class QWidget;
 namespace ombrel::history_window {
 
 // Raised whenever a member below changes.
-inline constexpr int kHistoryModuleVersion = 1;
+inline constexpr int kHistoryModuleVersion = 2;
 
 struct HistoryModule {
   int version;
@@ -32,6 +32,9 @@ struct HistoryModule {
                         const QString& outPath, const std::optional<std::string>& deviceIdentity,
                         const std::optional<history::DateRange>& range,
                         const history::CalendarDate& today, QString& error);
+  // As openWindow, with the device of this identity chosen first.
+  void (*openWindowOnDevice)(const QString& archivePath, const std::string& deviceIdentity,
+                             QWidget* parent);
 };
 
 }  // namespace ombrel::history_window

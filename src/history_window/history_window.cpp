@@ -29,6 +29,7 @@
 #include "history_window/history_charts.h"
 #include "history_window/history_export_file.h"
 #include "history_window/history_texts.h"
+#include "history_window/latest_device.h"
 #include "history_window/report_painter.h"
 
 namespace ombrel::history_window {
@@ -276,8 +277,10 @@ void HistoryWindow::FillDevices() {
     device_->addItem(QString::fromStdString(device.identity),
                      QString::fromStdString(device.patientLabel));
   }
-  if (options_.deviceIdentity) {
-    const QString wanted = QString::fromStdString(*options_.deviceIdentity);
+  const auto first = options_.deviceIdentity ? options_.deviceIdentity
+                                             : MostRecentlyDownloadedDevice(archive_);
+  if (first) {
+    const QString wanted = QString::fromStdString(*first);
     if (device_->findText(wanted) < 0) device_->addItem(wanted, QString());
     device_->setCurrentIndex(device_->findText(wanted));
   }

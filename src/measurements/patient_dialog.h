@@ -39,7 +39,8 @@ class CHID_PatDlg : public ui::Dialog {
   void AppendMeasurementLines();
   // Handler of the hidden button "...": does nothing.
   void OnEllipsisClicked() {}
-  // Handler of the history button: runs openHistory when set.
+  // Handler of the history button: runs openHistory when set, on the
+  // device the dialog shows.
   void OnHistoryClicked();
 
   // ---- Stray records: measurements/patient_dialog_stray_records.cpp ----
@@ -75,9 +76,10 @@ class CHID_PatDlg : public ui::Dialog {
   void NoteErased(history::Programme programme);
 
   // Set by the application: where the lists go (null: no archive), and what
-  // the history button opens.
+  // the history button opens (with the archive identity of the device the
+  // dialog shows; empty when it has none yet).
   measurements::PatientArchive* archive = nullptr;
-  std::function<void()> openHistory;
+  std::function<void(const std::string& deviceIdentity)> openHistory;
 
   // Keeps one record that arrived in an interrupt report, in the list its
   // report ID names; other IDs are ignored. Returns whether it was kept.

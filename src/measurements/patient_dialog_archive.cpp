@@ -42,7 +42,13 @@ std::string OpenDeviceString(CHID_OmbrelDlg& main, std::uint8_t type) {
 }  // namespace
 
 void CHID_PatDlg::OnHistoryClicked() {
-  if (openHistory) openHistory();
+  if (!openHistory) return;
+  // The identity comes from the lists received; before any, there is none.
+  std::string identity = archiveIdentity;
+  if (identity.empty() && !transferInProgress && mainDialog->IsDeviceOpened()) {
+    identity = FindArchiveIdentity();
+  }
+  openHistory(identity);
 }
 
 void CHID_PatDlg::SubmitCompletedLists(int sleepInductionListedBefore,

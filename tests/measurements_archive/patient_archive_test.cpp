@@ -286,6 +286,43 @@ TEST_F(PatientArchiveTest, AServerAwayKeepsTheListsLocallySaysSoOnceAndTheEraseN
   EXPECT_THAT(Commands(), ElementsAre(device::kEraseLightTherapyRecords));
 }
 
+// The history button opens the history on the device the dialog shows, not
+// on whichever the archive lists first.
+TEST_F(PatientArchiveTest, TheHistoryButtonOpensOnTheDeviceTheDialogShows) {
+  UseArchive(ArchivePath());
+  std::vector<std::string> opened;
+  app.patientDialog.openHistory = [&opened](const std::string& identity) {
+    opened.push_back(identity);
+  };
+  // Entry 1 of the device list, first in the archive's order.
+  device::VirtualDeviceConfig listedFirst = SaneOmbrel(kSecondDevicePath);
+  listedFirst.descriptor.serial = "A-FIRST";
+  listedFirst.behaviour.recordIntervalMs = 0;
+  listedFirst.state.sleepInductionRecords = Measurements(2);
+  ASSERT_TRUE(virtualLibrary.AddDevice(std::move(listedFirst)));
+  // Entry 2, downloaded second.
+  device::VirtualDeviceConfig shown = OmbrelWithMeasurements(1, 0);
+  shown.descriptor.serial = "B-SECOND";
+  StartWith(std::move(shown));
+  ASSERT_TRUE(Main().Choose(ids::kDeviceList, 0));
+  OpenPatient();
+  TickAndSettle();
+  ClosePatient();
+
+  ASSERT_TRUE(Main().Choose(ids::kDeviceList, 1));
+  ASSERT_EQ(main().connected, 1);
+  OpenPatient();
+  TickAndSettle();
+  ASSERT_TRUE(Patient().Click(ids::kHistoryButton));
+  ClosePatient();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "serial:B-SECOND");
+  std::map<std::string, int> usesByDevice;
+  for (const auto& use : ArchivedUses()) ++usesByDevice[use.deviceIdentity];
+  EXPECT_EQ(usesByDevice["serial:B-SECOND"], 1);
+  EXPECT_EQ(usesByDevice["serial:A-FIRST"], 2);
+}
+
 // Two attached devices that report one serial number: the dialog says so,
 // and each device's uses are kept once, apart from the other's, however the
 // user goes from one to the other.

@@ -13,11 +13,17 @@ void OpenWindow(const QString& archivePath, QWidget* parent) {
   ombrel::history_window::OpenHistoryWindow(archivePath, std::nullopt, parent);
 }
 
+void OpenWindowOnDevice(const QString& archivePath, const std::string& deviceIdentity,
+                        QWidget* parent) {
+  ombrel::history_window::OpenHistoryWindow(archivePath, deviceIdentity, parent);
+}
+
 const ombrel::history_window::HistoryModule kModule = {
     ombrel::history_window::kHistoryModuleVersion,
     &ombrel::history_window::InstallSystemTranslation,
     &OpenWindow,
     &ombrel::history_window::ExportArchive,
+    &OpenWindowOnDevice,
 };
 
 }  // namespace
