@@ -126,20 +126,25 @@ void CHID_PatDlg::TakeArchiveOutcomes() {
   if (archive == nullptr) return;
   for (const auto& outcome : archive->TakeOutcomes()) {
     const auto pending = pendingArchiveLists.find(outcome.ticket);
+    std::string problem = outcome.problem;
     if (pending != pendingArchiveLists.end()) {
       if (outcome.allKept) {
         auto& state = pending->second.programme == history::Programme::SleepInduction
                           ? sleepInductionArchived
                           : lightTherapyArchived;
         state.confirmed = pending->second.records;
+        // Working again: the next failure is news and is said at once.
+        archiveProblemShown = false;
+      } else if (problem.empty()) {
+        problem = ui::LoadResourceString(ui::kRecordsNotKeptStringId);
       }
       pendingArchiveLists.erase(pending);
     }
     if (!outcome.notice.empty()) window().MessageBox(outcome.notice);
-    if (!outcome.problem.empty() && !archiveProblemShown) {
+    if (!problem.empty() && !archiveProblemShown) {
       archiveProblemShown = true;
       window().MessageBox(Filled(ui::LoadResourceString(ui::kArchiveUnavailableStringId),
-                                 "{reason}", outcome.problem));
+                                 "{reason}", problem));
     }
   }
 }

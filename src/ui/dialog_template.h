@@ -93,5 +93,6 @@ inline constexpr int kConnectFirstStringId = 102;
 inline constexpr int kArchiveUnavailableStringId = 103;
 inline constexpr int kNoArchiveStringId = 104;
 inline constexpr int kUnsavedRecordsStringId = 105;
+inline constexpr int kRecordsNotKeptStringId = 106;
 
 }  // namespace ombrel::ui

@@ -76,6 +76,7 @@ class PatientArchiveTest : public AppFixture {
     recorder.Clear();
   }
   void ClosePatient() { app.patientDialog.EndDialog(ui::IDCANCEL); }
+  CHID_PatDlg& patient() { return app.patientDialog; }
   MemoryWindow& Patient() { return *windows.WindowOf(app.patientDialog); }
   // Ticks until the writer has stored what the dialog queued, and the
   // dialog has taken the outcomes.
@@ -222,6 +223,63 @@ TEST_F(PatientArchiveTest, AnEraseRightAfterTheDownloadWaitsForItsListToBeStored
   ASSERT_TRUE(Patient().Click(ids::kEraseLightTherapyButton));
   EXPECT_THAT(windows.questions(), IsEmpty());
   EXPECT_THAT(Commands(), ElementsAre(device::kEraseLightTherapyRecords));
+}
+
+// An archive that stores at once, and fails while `failing` is set.
+class FlakyPatientArchive final : public measurements::PatientArchive {
+ public:
+  std::uint64_t SubmitList(const std::string&, history::Programme, int,
+                           std::vector<device::MeasurementRecord>) override {
+    outcomes_.push_back({++tickets_, !failing, failing ? "the disk is full" : "", ""});
+    return tickets_;
+  }
+  std::uint64_t SubmitErase(const std::string&, history::Programme) override {
+    outcomes_.push_back({++tickets_, false, failing ? "the disk is full" : "", ""});
+    return tickets_;
+  }
+  std::vector<measurements::ArchivedListOutcome> TakeOutcomes() override {
+    return std::exchange(outcomes_, {});
+  }
+  void AwaitQueued(std::chrono::milliseconds) override {}
+  bool failing = false;
+
+ private:
+  std::uint64_t tickets_ = 0;
+  std::vector<measurements::ArchivedListOutcome> outcomes_;
+};
+
+TEST_F(PatientArchiveTest, AnArchiveThatFailsAfterWorkingIsSaidAtOnceEachTimeAndTheEraseAsks) {
+  FlakyPatientArchive flaky;
+  app.patientDialog.archive = &flaky;
+  StartConnected(OmbrelWithMeasurements(0, 2));
+  OpenPatient();
+  Tick(2);
+  ASSERT_THAT(Patient().Items(ids::kLightTherapyRecordList), SizeIs(2));
+  EXPECT_THAT(MessageTexts(), IsEmpty());
+
+  // The archive fails: a new record's list is not kept, and the user hears it
+  // on the tick the outcome comes.
+  flaky.failing = true;
+  Firmware().SetMeasurements({}, Measurements(3));
+  for (int tick = 0; tick < 20 && MessageTexts().empty(); ++tick) Tick();
+  ASSERT_THAT(MessageTexts(), SizeIs(1));
+  EXPECT_THAT(MessageTexts()[0], HasSubstr("the disk is full"));
+  EXPECT_EQ(patient().UnsavedRecordCount(history::Programme::LightTherapy), 1);
+  windows.QueueAnswer(false);
+  ASSERT_TRUE(Patient().Click(ids::kEraseLightTherapyButton));
+  ASSERT_THAT(windows.questions(), SizeIs(1));
+  EXPECT_THAT(windows.questions()[0].text, HasSubstr("1 records"));
+
+  // It works again, then fails again: the second failure is said too.
+  flaky.failing = false;
+  Firmware().SetMeasurements({}, Measurements(4));
+  Tick(5);
+  EXPECT_EQ(patient().UnsavedRecordCount(history::Programme::LightTherapy), 0);
+  flaky.failing = true;
+  Firmware().SetMeasurements({}, Measurements(5));
+  for (int tick = 0; tick < 20 && MessageTexts().size() < 2; ++tick) Tick();
+  ASSERT_THAT(MessageTexts(), SizeIs(2));
+  EXPECT_THAT(MessageTexts()[1], HasSubstr("the disk is full"));
 }
 
 TEST_F(PatientArchiveTest, WithoutAnArchiveTheEraseAsksForEveryRecord) {
