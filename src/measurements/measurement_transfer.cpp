@@ -76,8 +76,9 @@ void CHID_PatDlg::PollMeasurements() {
     if (list.received < list.deviceCount && !transferInProgress) {
       transferInProgress = true;
       StartMeasurementTransfer();
-    } else if (list.received > list.deviceCount) {
-      // The device erased (part of) the list: start its lines afresh.
+    } else if (list.received > list.deviceCount || list.listed > list.deviceCount) {
+      // The device erased (part of) the list: start its lines afresh. Lines
+      // listed by an earlier transfer count too, as a new one starts at 0.
       window().ResetContent(list.listBox);
       list.received = 0;
       list.listed = 0;
@@ -98,6 +99,14 @@ void CHID_PatDlg::PollMeasurements() {
       return;
     }
     NoteFirstRecords();
+    if (NewUsesRecordedDuringTheTransfer()) {
+      // The device answered with the lists as they were: ask for them again.
+      transferInProgress = false;
+      sleepInductionReceived = 0;
+      lightTherapyReceived = 0;
+      recordStream.Completed();
+      return;
+    }
   }
   if (sleepInductionReceived == record.sleepInductionRecordCount &&
       lightTherapyReceived == record.lightTherapyRecordCount) {

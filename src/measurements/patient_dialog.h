@@ -47,6 +47,9 @@ class CHID_PatDlg : public ui::Dialog {
   // More records of a list came than this transfer asked for (and the
   // device did not erase it meanwhile): some belong to an earlier request.
   bool StrayRecordsArrived() const;
+  // Every record asked for has come, but the device has recorded more uses
+  // since: the transfer would wait for ever for records never sent.
+  bool NewUsesRecordedDuringTheTransfer() const;
   // Keeps the first record of each list the first time one arrives.
   void NoteFirstRecords();
   // Every complete list starts with the first record the device sent for

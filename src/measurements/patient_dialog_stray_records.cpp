@@ -28,6 +28,18 @@ bool CHID_PatDlg::StrayRecordsArrived() const {
   return false;
 }
 
+bool CHID_PatDlg::NewUsesRecordedDuringTheTransfer() const {
+  const device::DeviceRecord& record = mainDialog->deviceRecord;
+  const int received[] = {sleepInductionReceived, lightTherapyReceived};
+  const int counts[] = {record.sleepInductionRecordCount, record.lightTherapyRecordCount};
+  bool grew = false;
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (received[i] != transferCountsAtStart[i]) return false;
+    grew = grew || counts[i] > transferCountsAtStart[i];
+  }
+  return grew;
+}
+
 void CHID_PatDlg::NoteFirstRecords() {
   if (sleepInductionReceived > 0 && !sleepInductionRecords.empty() && !expectedFirstRecords[0]) {
     expectedFirstRecords[0] = sleepInductionRecords[0];

@@ -24,7 +24,8 @@ std::size_t RecordStream::Index(history::Programme list) {
 
 bool RecordStream::Follow(device::HidDevice handle) {
   if (handle == handle_) return false;
-  *this = {};
+  // What is owed stays: a device plugged in again goes on sending, and
+  // another device that sends nothing is quiet at once.
   handle_ = handle;
   return true;
 }

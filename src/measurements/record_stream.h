@@ -16,8 +16,8 @@ namespace ombrel::measurements {
 
 class RecordStream {
  public:
-  // The stream belongs to one open handle: another one starts afresh, and
-  // then this returns true.
+  // The handle the records come through; true when it changed (the device
+  // may be another one).
   bool Follow(device::HidDevice handle);
   // A request for `records` records of the list went out.
   void Requested(history::Programme list, int records);

@@ -124,6 +124,28 @@ TEST_F(InterruptedTransfer, ADeviceThatNeverFallsSilentStillGetsItsRequest) {
   ExpectListsAsTheDeviceHoldsThem(kSleepInductionCount, kLightTherapyCount);
 }
 
+// Unplugged mid-transfer and plugged in again, the device goes on sending
+// the first request's records through the new connection.
+TEST_F(InterruptedTransfer, APluggedInAgainDeviceStillSendingIsWaitedFor) {
+  Firmware().SetRecordInterval(100);
+  OpenPatient();
+  Tick(25);
+  ASSERT_TRUE(patient().transferInProgress);
+  ASSERT_TRUE(virtualLibrary.Unplug(kBenchDevicePath));
+  ASSERT_EQ(windows.WindowOf(patient()), nullptr);
+  ASSERT_TRUE(virtualLibrary.Plug(kBenchDevicePath));
+  ASSERT_TRUE(Main().Choose(ids::kDeviceList, 0));
+  ASSERT_EQ(main().connected, 1);
+  OpenPatient();
+  // The rest of the first answer comes first, then the quiet, then the lists.
+  for (int tick = 0; tick < 1000 && Patient().Items(ids::kLightTherapyRecordList).size() <
+                                        static_cast<std::size_t>(kLightTherapyCount);
+       ++tick) {
+    Tick();
+  }
+  ExpectListsAsTheDeviceHoldsThem(kSleepInductionCount, kLightTherapyCount);
+}
+
 struct ReopenCase {
   const char* name;
   std::uint32_t recordIntervalMs;

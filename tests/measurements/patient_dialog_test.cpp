@@ -252,6 +252,41 @@ TEST_F(PatientDialogTest, ARecordBeyondTheAnnouncedCountIsNeverListedAndTheLists
   EXPECT_EQ(SleepInductionLines()[0], kFirstLine);
 }
 
+// The device answers a request with the list as it stood; a use recorded
+// meanwhile would leave the transfer waiting for ever for a record never sent.
+TEST_F(PatientDialogTest, AUseRecordedDuringTheTransferIsFetchedByAskingAgain) {
+  device::VirtualDeviceConfig config = OmbrelWithMeasurements(3, 0);
+  config.behaviour.recordIntervalMs = 30;
+  StartConnected(std::move(config));
+  OpenPatient();
+  Tick(2);
+  ASSERT_TRUE(patient().transferInProgress);
+  Firmware().SetMeasurements(Measurements(4), {});
+  for (int tick = 0; tick < 200 && SleepInductionLines().size() < 4; ++tick) Tick();
+  ASSERT_THAT(SleepInductionLines(), SizeIs(4));
+  EXPECT_EQ(SleepInductionLines()[0], kFirstLine);
+  EXPECT_THAT(SleepInductionLines()[3], StartsWith("4. "));
+}
+
+// Lines listed by an earlier transfer go when the device erases its list
+// while the next transfer runs, though that one has received nothing.
+TEST_F(PatientDialogTest, AnEraseDuringALaterTransferEmptiesTheLinesListedBefore) {
+  device::VirtualDeviceConfig config = OmbrelWithMeasurements(0, 5);
+  config.behaviour.recordIntervalMs = 30;
+  StartConnected(std::move(config));
+  OpenPatient();
+  for (int tick = 0; tick < 100 && LightTherapyLines().size() < 5; ++tick) Tick();
+  ASSERT_THAT(LightTherapyLines(), SizeIs(5));
+  Firmware().SetMeasurements({}, Measurements(6));
+  Tick();
+  ASSERT_TRUE(patient().transferInProgress);
+  Firmware().SetMeasurements({}, {});
+  Tick(5);
+  EXPECT_FALSE(patient().transferInProgress);
+  EXPECT_THAT(LightTherapyLines(), IsEmpty());
+  EXPECT_EQ(Patient().GetText(ids::kLightTherapyReceivedCount), "0");
+}
+
 TEST_F(PatientDialogTest, RecordsAreWalkedAtTheDevicesReportSize) {
   device::VirtualDeviceConfig config = OmbrelWithMeasurements(3, 1);
   config.descriptor.inputReportSize = 64;
