@@ -32,13 +32,13 @@ void CHID_PatDlg::StartMeasurementTransfer() {
   if (sleepInductionCount != 0) {
     sleepInductionRecords.assign(static_cast<std::size_t>(sleepInductionCount), {});
     if (mainDialog->SendMeasurementCommand(device::kSendSleepInductionRecords)) {
-      recordStream.Requested(history::Programme::SleepInduction, sleepInductionCount);
+      Answer().stream.Requested(history::Programme::SleepInduction, sleepInductionCount);
     }
   }
   if (lightTherapyCount != 0) {
     lightTherapyRecords.assign(static_cast<std::size_t>(lightTherapyCount), {});
     if (mainDialog->SendMeasurementCommand(device::kSendLightTherapyRecords)) {
-      recordStream.Requested(history::Programme::LightTherapy, lightTherapyCount);
+      Answer().stream.Requested(history::Programme::LightTherapy, lightTherapyCount);
     }
   }
   transferCountsAtStart = {sleepInductionCount, lightTherapyCount};
@@ -48,15 +48,14 @@ void CHID_PatDlg::PollMeasurements() {
   if (!mainDialog->IsDeviceOpened()) return;
   mainDialog->ReadStatus();
   ShowDeviceCounts();
-  if (recordStream.Follow(mainDialog->deviceHandle)) expectedFirstRecords = {};
   CheckSharedSerial();
 
   // A request cut short may still be answered: its records are dropped until
   // the device has fallen quiet, and only then are the lists asked for again.
-  if (!transferInProgress && !recordStream.Settled()) {
+  if (!transferInProgress && !Answer().stream.Settled()) {
     const auto dropped = mainDialog->DrainMeasurementRecords();
-    recordStream.Polled(dropped[0], dropped[1]);
-    if (!recordStream.Settled()) return;
+    Answer().stream.Polled(dropped[0], dropped[1]);
+    if (!Answer().stream.Settled()) return;
   }
 
   const device::DeviceRecord& record = mainDialog->deviceRecord;
@@ -82,7 +81,7 @@ void CHID_PatDlg::PollMeasurements() {
       window().ResetContent(list.listBox);
       list.received = 0;
       list.listed = 0;
-      recordStream.Erased(list.programme);
+      Answer().stream.Erased(list.programme);
       ForgetFirstRecord(list.programme);
       AppendMeasurementLines();
     }
@@ -92,7 +91,7 @@ void CHID_PatDlg::PollMeasurements() {
     const int sleepInductionBefore = sleepInductionReceived;
     const int lightTherapyBefore = lightTherapyReceived;
     mainDialog->ReadMeasurementRecords();
-    recordStream.Polled(sleepInductionReceived - sleepInductionBefore,
+    Answer().stream.Polled(sleepInductionReceived - sleepInductionBefore,
                         lightTherapyReceived - lightTherapyBefore);
     if (StrayRecordsArrived()) {
       RestartAfterStrayRecords();
@@ -104,7 +103,7 @@ void CHID_PatDlg::PollMeasurements() {
       transferInProgress = false;
       sleepInductionReceived = 0;
       lightTherapyReceived = 0;
-      recordStream.Completed();
+      Answer().stream.Completed();
       return;
     }
   }
@@ -114,7 +113,7 @@ void CHID_PatDlg::PollMeasurements() {
       RestartAfterStrayRecords();
       return;
     }
-    if (transferInProgress) recordStream.Completed();
+    if (transferInProgress) Answer().stream.Completed();
     transferInProgress = false;
     AppendMeasurementLines();
   }

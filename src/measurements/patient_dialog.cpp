@@ -49,7 +49,7 @@ bool CHID_PatDlg::OnInitDialog() {
   lightTherapyListed = 0;
   // A transfer left over from an earlier opening would wait for records the
   // device may already have sent; the lists are asked for afresh once the
-  // device has finished answering the earlier request (recordStream).
+  // device has finished answering the earlier request (DeviceAnswer).
   transferInProgress = false;
   // The archive's confirmations are per opening: the device may be another.
   sleepInductionArchived = {};

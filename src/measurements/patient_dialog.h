@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "device/hid_library.h"
 #include "device/measurement_reports.h"
 #include "history/programme.h"
 #include "measurements/patient_archive.h"
@@ -99,13 +100,21 @@ class CHID_PatDlg : public ui::Dialog {
   int sleepInductionListed = 0;
   int lightTherapyListed = 0;
 
-  // The device's answer to the requests, followed across openings on one
-  // handle: a transfer cut short leaves the device sending.
-  measurements::RecordStream recordStream;
+  // Each device's answer to the requests, followed across openings and
+  // connections: a transfer cut short leaves the device sending, even
+  // while the user works with another device or plugs it in again.
+  struct DeviceAnswer {
+    measurements::RecordStream stream;
+    // The first record of each list as the device sent it, kept until the
+    // list is erased; a list that starts otherwise took in stray records.
+    std::array<std::optional<device::MeasurementRecord>, 2> firstRecords;
+  };
+  // The open device's, found by its path.
+  DeviceAnswer& Answer();
+  std::map<std::string, DeviceAnswer> deviceAnswers;
+  device::HidDevice answerHandle = nullptr;
+  DeviceAnswer* answer = nullptr;
   std::array<int, 2> transferCountsAtStart{};  // sleep induction, light therapy
-  // The first record of each list as the device sent it, kept until the
-  // list is erased; a list that starts otherwise took in stray records.
-  std::array<std::optional<device::MeasurementRecord>, 2> expectedFirstRecords;
 
   // Archiving state, reset at each opening.
   struct ArchivedListState {

@@ -176,7 +176,7 @@ void CHID_PatDlg::NoteErased(history::Programme programme) {
   auto& state = programme == history::Programme::SleepInduction ? sleepInductionArchived
                                                                  : lightTherapyArchived;
   state.confirmed = 0;
-  recordStream.Erased(programme);
+  Answer().stream.Erased(programme);
   ForgetFirstRecord(programme);
   if (archive == nullptr) return;
   // A list in flight holds the records from before the erase.

@@ -2,7 +2,11 @@
 // Records that belong to an earlier request: a transfer that took them in is
 // dropped, never listed or archived, and asked for again once the device is
 // quiet.
+#include <array>
 #include <cstddef>
+
+#include "device/device_strings.h"
+#include "device/hid_library.h"
 
 #include "main_window/main_dialog.h"
 #include "measurements/patient_dialog.h"
@@ -15,6 +19,19 @@ std::size_t Index(history::Programme programme) {
 }
 
 }  // namespace
+
+CHID_PatDlg::DeviceAnswer& CHID_PatDlg::Answer() {
+  if (answer == nullptr || answerHandle != mainDialog->deviceHandle) {
+    std::array<char, device::kPathBufferSize> path{};
+    if (mainDialog->library.GetString(mainDialog->deviceHandle, device::kHidPathString, path) !=
+        device::kHidSuccess) {
+      path = {};
+    }
+    answerHandle = mainDialog->deviceHandle;
+    answer = &deviceAnswers[device::BufferText(path)];
+  }
+  return *answer;
+}
 
 bool CHID_PatDlg::StrayRecordsArrived() const {
   const device::DeviceRecord& record = mainDialog->deviceRecord;
@@ -41,11 +58,11 @@ bool CHID_PatDlg::NewUsesRecordedDuringTheTransfer() const {
 }
 
 void CHID_PatDlg::NoteFirstRecords() {
-  if (sleepInductionReceived > 0 && !sleepInductionRecords.empty() && !expectedFirstRecords[0]) {
-    expectedFirstRecords[0] = sleepInductionRecords[0];
+  if (sleepInductionReceived > 0 && !sleepInductionRecords.empty() && !Answer().firstRecords[0]) {
+    Answer().firstRecords[0] = sleepInductionRecords[0];
   }
-  if (lightTherapyReceived > 0 && !lightTherapyRecords.empty() && !expectedFirstRecords[1]) {
-    expectedFirstRecords[1] = lightTherapyRecords[0];
+  if (lightTherapyReceived > 0 && !lightTherapyRecords.empty() && !Answer().firstRecords[1]) {
+    Answer().firstRecords[1] = lightTherapyRecords[0];
   }
 }
 
@@ -61,7 +78,7 @@ bool CHID_PatDlg::ListsStartWithTheDevicesFirstRecords() {
   bool startsRight = true;
   for (const auto& list : lists) {
     if (list.received == 0 || list.records.empty()) continue;
-    auto& expected = expectedFirstRecords[Index(list.programme)];
+    auto& expected = Answer().firstRecords[Index(list.programme)];
     if (expected && *expected != list.records[0]) {
       // Asked again, the device's own first record is learnt afresh: a list
       // erased elsewhere is not refused for ever.
@@ -76,11 +93,11 @@ void CHID_PatDlg::RestartAfterStrayRecords() {
   transferInProgress = false;
   sleepInductionReceived = 0;
   lightTherapyReceived = 0;
-  recordStream.Disturbed();
+  Answer().stream.Disturbed();
 }
 
 void CHID_PatDlg::ForgetFirstRecord(history::Programme programme) {
-  expectedFirstRecords[Index(programme)].reset();
+  Answer().firstRecords[Index(programme)].reset();
 }
 
 }  // namespace ombrel

@@ -22,14 +22,6 @@ std::size_t RecordStream::Index(history::Programme list) {
   return list == history::Programme::SleepInduction ? 0 : 1;
 }
 
-bool RecordStream::Follow(device::HidDevice handle) {
-  if (handle == handle_) return false;
-  // What is owed stays: a device plugged in again goes on sending, and
-  // another device that sends nothing is quiet at once.
-  handle_ = handle;
-  return true;
-}
-
 void RecordStream::Requested(history::Programme list, int records) {
   owed_[Index(list)] += std::max(records, 0);
   requested_ = Owed();

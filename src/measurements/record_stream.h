@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The device's answer to the patient dialog's requests, followed record by
 // record: how many records are still owed, and how the device paces them.
-// A request cut short (the dialog closed during its transfer) leaves the
+// One device's. A request cut short (the dialog closed during its transfer) leaves the
 // device sending; a new request must wait until that stream has ended, or
 // its records would be taken for the new request's first ones.
 #pragma once
@@ -9,16 +9,12 @@
 #include <array>
 #include <cstddef>
 
-#include "device/hid_library.h"
 #include "history/programme.h"
 
 namespace ombrel::measurements {
 
 class RecordStream {
  public:
-  // The handle the records come through; true when it changed (the device
-  // may be another one).
-  bool Follow(device::HidDevice handle);
   // A request for `records` records of the list went out.
   void Requested(history::Programme list, int records);
   // One poll has passed; `taken` records of each list arrived in it.
@@ -43,7 +39,6 @@ class RecordStream {
  private:
   static std::size_t Index(history::Programme list);
 
-  device::HidDevice handle_ = nullptr;
   std::array<int, 2> owed_{};
   int requested_ = 0;         // records owed when the last request went out
   int ticksSinceRecord_ = 0;  // since the last record, or the request when none came

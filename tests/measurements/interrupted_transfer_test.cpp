@@ -146,6 +146,37 @@ TEST_F(InterruptedTransfer, APluggedInAgainDeviceStillSendingIsWaitedFor) {
   ExpectListsAsTheDeviceHoldsThem(kSleepInductionCount, kLightTherapyCount);
 }
 
+// Cut short on one device, the user works with another, then comes back:
+// the first device has gone on sending its answer meanwhile.
+TEST_F(InterruptedTransfer, ADeviceLeftMidTransferForAnotherIsWaitedForOnReturn) {
+  Firmware().SetRecordInterval(100);
+  device::VirtualDeviceConfig other = SaneOmbrel(kSecondDevicePath);
+  other.behaviour.recordIntervalMs = kRecordIntervalMs;
+  other.state.lightTherapyRecords = Measurements(3, 2);
+  ASSERT_TRUE(virtualLibrary.AddDevice(std::move(other)));
+  OpenPatient();
+  Tick(25);
+  ASSERT_TRUE(patient().transferInProgress);
+  ASSERT_TRUE(Patient().PressEscape());
+  ASSERT_TRUE(Main().Choose(ids::kDeviceList, 1));
+  OpenPatient();
+  for (int tick = 0; tick < 100 && Patient().Items(ids::kLightTherapyRecordList).size() < 2;
+       ++tick) {
+    Tick();
+  }
+  ASSERT_EQ(Patient().Items(ids::kLightTherapyRecordList), LinesOf(Measurements(3, 2)));
+  ASSERT_TRUE(Patient().PressEscape());
+
+  ASSERT_TRUE(Main().Choose(ids::kDeviceList, 0));
+  OpenPatient();
+  for (int tick = 0; tick < 1000 && Patient().Items(ids::kLightTherapyRecordList).size() <
+                                        static_cast<std::size_t>(kLightTherapyCount);
+       ++tick) {
+    Tick();
+  }
+  ExpectListsAsTheDeviceHoldsThem(kSleepInductionCount, kLightTherapyCount);
+}
+
 struct ReopenCase {
   const char* name;
   std::uint32_t recordIntervalMs;

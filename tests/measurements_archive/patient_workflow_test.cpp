@@ -167,7 +167,7 @@ class PatientWorkflow : public AppFixture {
           << patient().lightTherapyReceived << " received of "
           << static_cast<int>(record().sleepInductionRecordCount) << " / "
           << static_cast<int>(record().lightTherapyRecordCount) << "; owed "
-          << patient().recordStream.Owed() << (patient().transferInProgress ? ", transferring" : "")
+          << patient().Answer().stream.Owed() << (patient().transferInProgress ? ", transferring" : "")
           << "; listed " << patient().sleepInductionListed << " / " << patient().lightTherapyListed;
       Tick();
     }
@@ -304,6 +304,8 @@ class PatientWorkflow : public AppFixture {
       ASSERT_NO_FATAL_FAILURE(Step(random, done)) << "seed " << seed << ", step " << step
                                                   << ", after:" << trail;
       if (!done.empty()) trail += " " + done + ";";
+      // The steps that led here, the latest last.
+      if (trail.size() > 600) trail = " ..." + trail.substr(trail.size() - 560);
       ASSERT_NO_FATAL_FAILURE(CheckInvariants()) << "seed " << seed << ", step " << step
                                                  << ", after:" << trail;
       if (HasFailure()) return;
