@@ -10,7 +10,8 @@
 
 namespace ombrel::app {
 
-void OpenHistoryWindow(const std::optional<std::string>& archivePath) {
+void OpenHistoryWindow(const std::optional<std::string>& archivePath,
+                       const std::string& deviceIdentity) {
   // The patient dialog is modal: a window of its own would get no input, so
   // the history window belongs to the dialog that opened it (and closes with it).
   QWidget* owner = QApplication::activeModalWidget();
@@ -19,8 +20,12 @@ void OpenHistoryWindow(const std::optional<std::string>& archivePath) {
     QMessageBox::warning(owner, QCoreApplication::applicationName(), loaded.error);
     return;
   }
-  loaded.module->openWindow(QString::fromStdString(archive::ChooseArchive(archivePath).location),
-                            owner);
+  const QString location = QString::fromStdString(archive::ChooseArchive(archivePath).location);
+  if (deviceIdentity.empty()) {
+    loaded.module->openWindow(location, owner);
+  } else {
+    loaded.module->openWindowOnDevice(location, deviceIdentity, owner);
+  }
 }
 
 }  // namespace ombrel::app

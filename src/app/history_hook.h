@@ -8,7 +8,9 @@
 namespace ombrel::app {
 
 // Opens the history window on the archive at `archivePath` (none: the
-// default place).
-void OpenHistoryWindow(const std::optional<std::string>& archivePath);
+// default place), showing the device `deviceIdentity` first (empty: the
+// device downloaded last).
+void OpenHistoryWindow(const std::optional<std::string>& archivePath,
+                       const std::string& deviceIdentity);
 
 }  // namespace ombrel::app

@@ -65,7 +65,9 @@ int RunTool(const LaunchOptions& options, const QString& applicationName) {
   CHID_OmbrelApp app(windows);
   app.testDialog.installedDataDirectory = InstalledDataDirectory();
   app.patientDialog.archive = &patientArchive;
-  app.patientDialog.openHistory = [&options] { OpenHistoryWindow(options.archivePath); };
+  app.patientDialog.openHistory = [&options](const std::string& deviceIdentity) {
+    OpenHistoryWindow(options.archivePath, deviceIdentity);
+  };
   QtControlHost host(windows);
   ControlExecutor executor(app, devices->virtualLibrary(), host);
   std::unique_ptr<ControlServer> server;

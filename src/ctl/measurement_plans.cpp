@@ -24,31 +24,53 @@ constexpr std::string_view kNotArchivedNote =
 
 constexpr std::uint16_t kOmbrelVendorId = 0x10C4;
 constexpr std::uint16_t kOmbrelProductId = 0xAA02;
-constexpr std::size_t kIdentityRecords = 4;
 
-// The device's key in the archive, as the patient dialog finds it: the serial,
-// else the product, IDs and the first records of the lists downloaded.
+std::string OpenDeviceString(OpenOmbrel& ombrel, std::uint8_t type) {
+  std::array<char, device::kSerialBufferSize> buffer{};
+  if (ombrel.library().GetString(ombrel.handle(), type, buffer) != device::kHidSuccess) return {};
+  return device::BufferText(buffer);
+}
+
+// The records of `list` as this run has them: downloaded by the command, or
+// fetched now when the identity rule reads them and the command did not.
+std::vector<device::MeasurementRecord> RecordsForIdentity(OpenOmbrel& ombrel,
+                                                          const std::vector<ListDownload>& lists,
+                                                          MeasurementList list, bool needed) {
+  for (const ListDownload& download : lists) {
+    if (download.list == list) return download.records;
+  }
+  if (!needed) return {};
+  DownloadRequest request;
+  request.lists = {list};
+  DownloadResult fetched = DownloadMeasurements(ombrel, request);
+  return fetched.lists.empty() ? std::vector<device::MeasurementRecord>{}
+                               : std::move(fetched.lists[0].records);
+}
+
+// The device's key in the archive, by the rule every front end uses
+// (device::IdentifyDevice); empty for a device that has none.
 std::string ArchiveIdentity(OpenOmbrel& ombrel, const std::vector<ListDownload>& lists) {
-  std::array<char, device::kSerialBufferSize> serial{};
-  std::array<char, device::kSerialBufferSize> product{};
-  std::string serialText;
-  std::string productText;
-  if (ombrel.library().GetString(ombrel.handle(), device::kHidSerialString, serial) ==
-      device::kHidSuccess) {
-    serialText = device::BufferText(serial);
-  }
-  if (ombrel.library().GetString(ombrel.handle(), device::kHidProductString, product) ==
-      device::kHidSuccess) {
-    productText = device::BufferText(product);
-  }
-  std::vector<device::MeasurementRecord> first;
-  for (const ListDownload& list : lists) {
-    for (const auto& record : list.records) {
-      if (first.size() < kIdentityRecords) first.push_back(record);
-    }
-  }
-  return device::IdentifyDevice(serialText, productText, kOmbrelVendorId, kOmbrelProductId, first)
-      .key;
+  const std::string serial = OpenDeviceString(ombrel, device::kHidSerialString);
+  const std::string product = OpenDeviceString(ombrel, device::kHidProductString);
+  device::IdentityFacts facts;
+  facts.serial = serial;
+  facts.product = product;
+  facts.vendorId = kOmbrelVendorId;
+  facts.productId = kOmbrelProductId;
+  facts.serialShared = device::AttachedDevicesReportingSerial(ombrel.library(), kOmbrelVendorId,
+                                                              kOmbrelProductId, serial) > 1;
+  const bool readsRecords = device::IdentityReadsRecords(facts);
+  // Both lists count, whichever the command downloaded: the light-therapy
+  // list only when the sleep-induction list is too short to identify alone.
+  const auto sleepInduction =
+      RecordsForIdentity(ombrel, lists, MeasurementList::SleepInduction, readsRecords);
+  const auto lightTherapy =
+      RecordsForIdentity(ombrel, lists, MeasurementList::LightTherapy,
+                         readsRecords && sleepInduction.size() < device::kIdentityRecords);
+  facts.sleepInduction = sleepInduction;
+  facts.lightTherapy = lightTherapy;
+  const auto identity = device::IdentifyDevice(facts);
+  return identity ? identity->key : std::string{};
 }
 
 std::optional<std::vector<MeasurementList>> ListsOf(std::string_view value) {
@@ -79,7 +101,8 @@ bool ArchiveLists(OpenOmbrel& ombrel, const device::DeviceRecord& record,
                   std::string* error, json& archived) {
   const std::string identity = ArchiveIdentity(ombrel, lists);
   for (const ListDownload& list : lists) {
-    if (!list.complete() || archive == nullptr) continue;
+    // A serial-less device without records has no identity: nothing to keep.
+    if (!list.complete() || archive == nullptr || identity.empty()) continue;
     CompleteList complete{identity, list.list, record.clockCentury, list.records};
     if (!archive->StoreList(complete, error)) return false;
     archived.push_back(MeasurementListName(list.list));

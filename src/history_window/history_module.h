@@ -18,7 +18,7 @@ class QWidget;
 namespace ombrel::history_window {
 
 // Raised whenever a member below changes.
-inline constexpr int kHistoryModuleVersion = 2;
+inline constexpr int kHistoryModuleVersion = 3;
 
 // The window's texts are translated by what the executable installed at
 // start (translations/tool_translations.h): the module loads none of its own.
@@ -32,6 +32,9 @@ struct HistoryModule {
                       const std::optional<std::string>& deviceIdentity,
                       const std::optional<history::DateRange>& range,
                       const history::CalendarDate& today, QString& error);
+  // As openWindow, with the device of this identity chosen first.
+  void (*openWindowOnDevice)(const QString& archivePath, const std::string& deviceIdentity,
+                             QWidget* parent);
 };
 
 }  // namespace ombrel::history_window

@@ -28,6 +28,7 @@
 #include "history_window/history_charts.h"
 #include "history_window/history_export_file.h"
 #include "history_window/history_texts.h"
+#include "history_window/latest_device.h"
 #include "history_window/report_painter.h"
 #include "history_window/shown_text.h"
 
@@ -278,9 +279,11 @@ void HistoryWindow::FillDevices() {
   for (const archive::ArchivedDevice& device : result.devices) {
     AddDevice(device.identity, device.patientLabel);
   }
-  if (options_.deviceIdentity) {
-    const QByteArray wanted = QByteArray::fromStdString(*options_.deviceIdentity);
-    if (device_->findData(wanted, kIdentityRole) < 0) AddDevice(*options_.deviceIdentity, {});
+  const auto first = options_.deviceIdentity ? options_.deviceIdentity
+                                             : MostRecentlyDownloadedDevice(archive_);
+  if (first) {
+    const QByteArray wanted = QByteArray::fromStdString(*first);
+    if (device_->findData(wanted, kIdentityRole) < 0) AddDevice(*first, {});
     device_->setCurrentIndex(device_->findData(wanted, kIdentityRole));
   }
   patientLabel_->setText(device_->currentData().toString());

@@ -21,8 +21,9 @@ void CHID_OmbrelDlg::OnMainTimer() {
   ServiceRedisplay();
   if (!IsDeviceOpened()) return;
   ServiceDeferredWrites();
-  // Writes go first in the tick, so a poll never overwrites a pending edit.
-  if (pollCountdown == 0 && clockEditing == 0) {
+  // A clock edit still waiting for its write would be overwritten by the
+  // device's old clock (the focus may have left before the pause ended).
+  if (pollCountdown == 0 && clockEditing == 0 && clockWritePending == 0) {
     if (ReadClock() && ReadCentury()) ShowClock();
     pollCountdown = kPollIntervalTicks;
   }

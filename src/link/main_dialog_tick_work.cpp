@@ -30,8 +30,9 @@ int CHID_OmbrelDlg::TicksUntilWork(int timerId) {
       clockWritePending || alarmWritePending || ledWritePending || settingsWritePending;
   first = std::min(first, ServingTick(writeArmed != 0, writePending,
                                       std::max(spinCountdown, typingCountdown)));
-  // The lock is lifted by an event or by a clock redisplay, counted above.
-  if (clockEditing == 0) first = std::min(first, std::max(pollCountdown, 1));
+  // The lock is lifted by an event or by a clock redisplay, and a pending
+  // clock write by its serving, all counted above.
+  if (clockEditing == 0 && clockWritePending == 0) first = std::min(first, std::max(pollCountdown, 1));
   return first;
 }
 

@@ -33,6 +33,15 @@ constexpr ForEachLanguage<std::string_view> kNoArchive{
     "Nije podešena nijedna arhiva merenja.",         "Nincs beállítva mérési archívum.",
 };
 
+constexpr ForEachLanguage<std::string_view> kListNotKept{
+    "L’archive n’a pas gardé tous les enregistrements de la liste.",
+    "Das Archiv hat nicht alle Einträge der Liste behalten.",
+    "The archive did not keep every record of the list.",
+    "L’archivio non ha conservato tutte le registrazioni dell’elenco.",
+    "Arhiva nije sačuvala sve zapise liste.",
+    "Az archívum nem őrizte meg a lista összes rekordját.",
+};
+
 // The plural forms of each language, in the order PluralForm picks them:
 // one, then (Serbian only) few, then the rest. The count goes before.
 struct UnsavedForms {
@@ -103,6 +112,8 @@ std::string ArchiveUnavailableText(int language, std::string_view reason) {
 }
 
 std::string_view NoArchiveText(int language) { return kNoArchive[MessageIndex(language)]; }
+
+std::string_view ListNotKeptText(int language) { return kListNotKept[MessageIndex(language)]; }
 
 std::string UnsavedRecordsQuestion(int language, long count) {
   const UnsavedForms& forms = kUnsaved[MessageIndex(language)];

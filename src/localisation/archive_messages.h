@@ -14,6 +14,8 @@ namespace ombrel::localisation {
 // follows after a blank line.
 std::string ArchiveUnavailableText(int language, std::string_view reason);
 std::string_view NoArchiveText(int language);
+// The archive took the list but not every record of it.
+std::string_view ListNotKeptText(int language);
 // Asked before an erase that would lose `count` records not yet archived;
 // the noun and verb agree with `count` as the language wants.
 std::string UnsavedRecordsQuestion(int language, long count);

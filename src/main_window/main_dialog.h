@@ -144,6 +144,9 @@ class CHID_OmbrelDlg : public ui::Dialog {
   // buffers: records of an earlier, abandoned request must not be taken for
   // those of the next one.
   void DropWaitingMeasurementReports();
+  // One interrupt read whose records are dropped, counted by list (sleep
+  // induction, light therapy): the tail of a request cut short.
+  std::array<int, 2> DrainMeasurementRecords();
 
   // ---- Report operations: the only way to the device ----
   bool WriteClock() { return reports_.WriteClock(); }

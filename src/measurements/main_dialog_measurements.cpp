@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "device/hid_constants.h"
 #include "device/measurement_exchange.h"
 #include "main_window/main_dialog.h"
 #include "measurements/patient_dialog.h"
@@ -33,6 +34,16 @@ bool CHID_OmbrelDlg::ReadMeasurementRecords() {
         if (patientDialog->TakeMeasurementRecord(reportId, record)) ++taken;
       });
   return taken > 0;
+}
+
+std::array<int, 2> CHID_OmbrelDlg::DrainMeasurementRecords() {
+  std::array<int, 2> dropped{};
+  device::ReadMeasurementReports(
+      library, deviceHandle, [&dropped](std::uint8_t reportId, const device::MeasurementRecord&) {
+        if (reportId == device::kReportSleepInductionRecord) ++dropped[0];
+        if (reportId == device::kReportLightTherapyRecord) ++dropped[1];
+      });
+  return dropped;
 }
 
 void CHID_OmbrelDlg::DropWaitingMeasurementReports() {

@@ -48,13 +48,16 @@ bool CHID_PatDlg::OnInitDialog() {
   sleepInductionListed = 0;
   lightTherapyListed = 0;
   // A transfer left over from an earlier opening would wait for records the
-  // device may already have sent; the first poll asks for the lists afresh.
+  // device may already have sent; the lists are asked for afresh once the
+  // device has finished answering the earlier request (DeviceAnswer).
   transferInProgress = false;
   // The archive's confirmations are per opening: the device may be another.
   sleepInductionArchived = {};
   lightTherapyArchived = {};
   pendingArchiveLists.clear();
   archiveProblemShown = false;
+  sharedSerialChecked = false;
+  serialShared = false;
   archiveIdentity.clear();
   clockCenturyAtOpening = mainDialog->deviceRecord.clockCentury;
   window().SetTimer(ids::kPatientTimer, ids::kTimerPeriodMs);

@@ -3,15 +3,19 @@
 // measurement lists.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "device/hid_library.h"
 #include "device/measurement_reports.h"
 #include "history/programme.h"
 #include "measurements/patient_archive.h"
+#include "measurements/record_stream.h"
 #include "ui/dialog.h"
 
 namespace ombrel {
@@ -36,8 +40,25 @@ class CHID_PatDlg : public ui::Dialog {
   void AppendMeasurementLines();
   // Handler of the hidden button "...": does nothing.
   void OnEllipsisClicked() {}
-  // Handler of the history button: runs openHistory when set.
+  // Handler of the history button: runs openHistory when set, on the
+  // device the dialog shows.
   void OnHistoryClicked();
+
+  // ---- Stray records: measurements/patient_dialog_stray_records.cpp ----
+  // More records of a list came than this transfer asked for (and the
+  // device did not erase it meanwhile): some belong to an earlier request.
+  bool StrayRecordsArrived() const;
+  // Every record asked for has come, but the device has recorded more uses
+  // since: the transfer would wait for ever for records never sent.
+  bool NewUsesRecordedDuringTheTransfer() const;
+  // Keeps the first record of each list the first time one arrives.
+  void NoteFirstRecords();
+  // Every complete list starts with the first record the device sent for
+  // it, in this transfer or an earlier one.
+  bool ListsStartWithTheDevicesFirstRecords();
+  // Drops this transfer's records and asks again once the device is quiet.
+  void RestartAfterStrayRecords();
+  void ForgetFirstRecord(history::Programme programme);
 
   // ---- Archiving: measurements/patient_dialog_archive.cpp ----
   // Queues each completely received list whose lines were just appended.
@@ -49,13 +70,20 @@ class CHID_PatDlg : public ui::Dialog {
   int UnsavedRecordCount(history::Programme programme) const;
   // Asks before an erase that would lose records; true when it may go.
   bool MayErase(history::Programme programme);
+  // The device's key in the archive, from its serial and the lists received
+  // (device::IdentifyDevice); empty when it has none.
+  std::string FindArchiveIdentity();
+  // Whether another attached device reports the open device's serial; read
+  // once per opening, and said when it does.
+  bool CheckSharedSerial();
   // Tells the archive that the list was erased, so later records are new.
   void NoteErased(history::Programme programme);
 
   // Set by the application: where the lists go (null: no archive), and what
-  // the history button opens.
+  // the history button opens (with the archive identity of the device the
+  // dialog shows; empty when it has none yet).
   measurements::PatientArchive* archive = nullptr;
-  std::function<void()> openHistory;
+  std::function<void(const std::string& deviceIdentity)> openHistory;
 
   // Keeps one record that arrived in an interrupt report, in the list its
   // report ID names; other IDs are ignored. Returns whether it was kept.
@@ -72,6 +100,22 @@ class CHID_PatDlg : public ui::Dialog {
   int sleepInductionListed = 0;
   int lightTherapyListed = 0;
 
+  // Each device's answer to the requests, followed across openings and
+  // connections: a transfer cut short leaves the device sending, even
+  // while the user works with another device or plugs it in again.
+  struct DeviceAnswer {
+    measurements::RecordStream stream;
+    // The first record of each list as the device sent it, kept until the
+    // list is erased; a list that starts otherwise took in stray records.
+    std::array<std::optional<device::MeasurementRecord>, 2> firstRecords;
+  };
+  // The open device's, found by its path.
+  DeviceAnswer& Answer();
+  std::map<std::string, DeviceAnswer> deviceAnswers;
+  device::HidDevice answerHandle = nullptr;
+  DeviceAnswer* answer = nullptr;
+  std::array<int, 2> transferCountsAtStart{};  // sleep induction, light therapy
+
   // Archiving state, reset at each opening.
   struct ArchivedListState {
     int confirmed = 0;  // records of the list the archive holds for sure
@@ -84,6 +128,8 @@ class CHID_PatDlg : public ui::Dialog {
   };
   std::map<std::uint64_t, PendingList> pendingArchiveLists;
   bool archiveProblemShown = false;
+  bool sharedSerialChecked = false;
+  bool serialShared = false;
   std::string archiveIdentity;  // the device's, found at its first archived list
   int clockCenturyAtOpening = 0;
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "localisation/archive_messages.h"
 #include "main_window/main_dialog.h"
 #include "measurements/patient_dialog.h"
+#include "measurements/shared_serial_notice.h"
 #include "ui/dialog_template.h"
 
 namespace ombrel {
@@ -22,8 +24,6 @@ namespace {
 
 constexpr std::uint16_t kOmbrelVendorId = 0x10C4;
 constexpr std::uint16_t kOmbrelProductId = 0xAA02;
-// Records hashed into the identity of a device without a serial.
-constexpr std::size_t kIdentityRecords = 4;
 // Longer than a local store takes even on a slow disk; short enough for a
 // click. A server that is slower gets the question as before.
 constexpr std::chrono::milliseconds kEraseAwaitsArchive{2000};
@@ -37,7 +37,13 @@ std::string OpenDeviceString(CHID_OmbrelDlg& main, std::uint8_t type) {
 }  // namespace
 
 void CHID_PatDlg::OnHistoryClicked() {
-  if (openHistory) openHistory();
+  if (!openHistory) return;
+  // The identity comes from the lists received; before any, there is none.
+  std::string identity = archiveIdentity;
+  if (identity.empty() && !transferInProgress && mainDialog->IsDeviceOpened()) {
+    identity = FindArchiveIdentity();
+  }
+  openHistory(identity);
 }
 
 void CHID_PatDlg::SubmitCompletedLists(int sleepInductionListedBefore,
@@ -69,19 +75,9 @@ void CHID_PatDlg::SubmitCompletedLists(int sleepInductionListedBefore,
       }
       continue;
     }
-    if (archiveIdentity.empty()) {
-      std::vector<device::MeasurementRecord> first;
-      for (const auto& source : lists) {
-        const auto count = std::min(source.records.size(), static_cast<std::size_t>(source.received));
-        for (std::size_t i = 0; i < count && first.size() < kIdentityRecords; ++i) {
-          first.push_back(source.records[i]);
-        }
-      }
-      archiveIdentity = device::IdentifyDevice(OpenDeviceString(*mainDialog, device::kHidSerialString),
-                                        OpenDeviceString(*mainDialog, device::kHidProductString),
-                                        kOmbrelVendorId, kOmbrelProductId, first)
-                     .key;
-    }
+    if (archiveIdentity.empty()) archiveIdentity = FindArchiveIdentity();
+    // A serial-less device without records cannot be told from another.
+    if (archiveIdentity.empty()) continue;
     std::vector<device::MeasurementRecord> records(
         list.records.begin(), list.records.begin() + static_cast<std::ptrdiff_t>(list.received));
     const auto ticket =
@@ -90,24 +86,61 @@ void CHID_PatDlg::SubmitCompletedLists(int sleepInductionListedBefore,
   }
 }
 
+bool CHID_PatDlg::CheckSharedSerial() {
+  if (sharedSerialChecked) return serialShared;
+  sharedSerialChecked = true;
+  const std::string serial = OpenDeviceString(*mainDialog, device::kHidSerialString);
+  serialShared = device::AttachedDevicesReportingSerial(mainDialog->library, kOmbrelVendorId,
+                                                       kOmbrelProductId, serial) > 1;
+  if (serialShared) {
+    window().MessageBox(measurements::SharedSerialNotice(mainDialog->deviceRecord.languageIndex,
+                                                         device::DisplayText(serial)));
+  }
+  return serialShared;
+}
+
+std::string CHID_PatDlg::FindArchiveIdentity() {
+  const std::string serial = OpenDeviceString(*mainDialog, device::kHidSerialString);
+  const std::string product = OpenDeviceString(*mainDialog, device::kHidProductString);
+  const auto received = [](const std::vector<device::MeasurementRecord>& records, int count) {
+    return std::span<const device::MeasurementRecord>(records).first(
+        std::min(records.size(), static_cast<std::size_t>(std::max(count, 0))));
+  };
+  device::IdentityFacts facts;
+  facts.serial = serial;
+  facts.product = product;
+  facts.vendorId = kOmbrelVendorId;
+  facts.productId = kOmbrelProductId;
+  facts.sleepInduction = received(sleepInductionRecords, sleepInductionReceived);
+  facts.lightTherapy = received(lightTherapyRecords, lightTherapyReceived);
+  facts.serialShared = CheckSharedSerial();
+  const auto identity = device::IdentifyDevice(facts);
+  return identity ? identity->key : std::string{};
+}
+
 void CHID_PatDlg::TakeArchiveOutcomes() {
   if (archive == nullptr) return;
   for (const auto& outcome : archive->TakeOutcomes()) {
     const auto pending = pendingArchiveLists.find(outcome.ticket);
+    std::string problem = outcome.problem;
     if (pending != pendingArchiveLists.end()) {
       if (outcome.allKept) {
         auto& state = pending->second.programme == history::Programme::SleepInduction
                           ? sleepInductionArchived
                           : lightTherapyArchived;
         state.confirmed = pending->second.records;
+        // Working again: the next failure is news and is said at once.
+        archiveProblemShown = false;
+      } else if (problem.empty()) {
+        problem = localisation::ListNotKeptText(mainDialog->deviceRecord.languageIndex);
       }
       pendingArchiveLists.erase(pending);
     }
     if (!outcome.notice.empty()) window().MessageBox(outcome.notice);
-    if (!outcome.problem.empty() && !archiveProblemShown) {
+    if (!problem.empty() && !archiveProblemShown) {
       archiveProblemShown = true;
       window().MessageBox(localisation::ArchiveUnavailableText(
-          mainDialog->deviceRecord.languageIndex, outcome.problem));
+          mainDialog->deviceRecord.languageIndex, problem));
     }
   }
 }
@@ -141,6 +174,8 @@ void CHID_PatDlg::NoteErased(history::Programme programme) {
   auto& state = programme == history::Programme::SleepInduction ? sleepInductionArchived
                                                                  : lightTherapyArchived;
   state.confirmed = 0;
+  Answer().stream.Erased(programme);
+  ForgetFirstRecord(programme);
   if (archive == nullptr) return;
   // A list in flight holds the records from before the erase.
   std::erase_if(pendingArchiveLists,

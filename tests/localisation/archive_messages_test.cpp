@@ -75,6 +75,7 @@ TEST(ArchiveMessagesTest, UnavailableArchiveKeepsTheReasonAfterABlankLine) {
             "nicht gespeichert.\n\nDie Platte ist voll.");
   EXPECT_EQ(NoArchiveText(5), "Nincs beállítva mérési archívum.");
   EXPECT_EQ(NoArchiveText(-1), "Aucune archive des mesures n’est configurée.");
+  EXPECT_EQ(ListNotKeptText(3), "L’archivio non ha conservato tutte le registrazioni dell’elenco.");
 }
 
 TEST(ArchiveMessagesTest, QuestionButtonsSpeakTheDialogsLanguage) {

@@ -225,29 +225,66 @@ TEST_F(PatientDialogTest, ALibraryThatAllowsNoReportPerReadIsNotAskedAndNothingI
   EXPECT_EQ(patient().sleepInductionReceived, 0);
 }
 
-TEST_F(PatientDialogTest, RecordsBeyondTheAnnouncedCountAreKeptAndCounted) {
+TEST_F(PatientDialogTest, ARecordBeyondTheAnnouncedCountIsNeverListedAndTheListsAreAskedAgain) {
   device::VirtualDeviceConfig config = OmbrelWithMeasurements(3, 0);
   // The list goes out during the tick after the request, not at once.
   config.behaviour.recordIntervalMs = 3;
   StartConnected(std::move(config));
   OpenPatient();
   Tick();
-  // A measurement recorded while the list goes out arrives beside it.
+  // A record no request accounts for arrives ahead of the list.
   Faults().InjectInterruptReport(RecordReport(device::kReportSleepInductionRecord, Measurement(9)));
 
-  Tick();
-  EXPECT_EQ(patient().sleepInductionReceived, 4);
-  EXPECT_THAT(patient().sleepInductionRecords,
-              ElementsAre(Measurement(9), Measurement(1), Measurement(2), Measurement(3)));
-  // Complete only when the device's count says so.
-  EXPECT_TRUE(patient().transferInProgress);
-  EXPECT_THAT(SleepInductionLines(), IsEmpty());
-
-  Firmware().SetMeasurements(Measurements(4), {});
+  // Four records for a list of three: the transfer is dropped, nothing listed.
   Tick();
   EXPECT_FALSE(patient().transferInProgress);
+  EXPECT_EQ(patient().sleepInductionReceived, 0);
+  EXPECT_THAT(SleepInductionLines(), IsEmpty());
+
+  // Once the device is quiet the list is asked for again and comes whole.
+  Firmware().SetMeasurements(Measurements(4), {});
+  for (int tick = 0; tick < 100 && SleepInductionLines().empty(); ++tick) Tick();
+  EXPECT_THAT(Commands(), ElementsAre(device::kSendSleepInductionRecords,
+                                      device::kSendSleepInductionRecords));
+  EXPECT_THAT(patient().sleepInductionRecords, ElementsAre(Measurement(1), Measurement(2),
+                                                           Measurement(3), Measurement(4)));
   ASSERT_THAT(SleepInductionLines(), SizeIs(4));
-  EXPECT_THAT(SleepInductionLines()[3], StartsWith("4. 07/03/17"));
+  EXPECT_EQ(SleepInductionLines()[0], kFirstLine);
+}
+
+// The device answers a request with the list as it stood; a use recorded
+// meanwhile would leave the transfer waiting for ever for a record never sent.
+TEST_F(PatientDialogTest, AUseRecordedDuringTheTransferIsFetchedByAskingAgain) {
+  device::VirtualDeviceConfig config = OmbrelWithMeasurements(3, 0);
+  config.behaviour.recordIntervalMs = 30;
+  StartConnected(std::move(config));
+  OpenPatient();
+  Tick(2);
+  ASSERT_TRUE(patient().transferInProgress);
+  Firmware().SetMeasurements(Measurements(4), {});
+  for (int tick = 0; tick < 200 && SleepInductionLines().size() < 4; ++tick) Tick();
+  ASSERT_THAT(SleepInductionLines(), SizeIs(4));
+  EXPECT_EQ(SleepInductionLines()[0], kFirstLine);
+  EXPECT_THAT(SleepInductionLines()[3], StartsWith("4. "));
+}
+
+// Lines listed by an earlier transfer go when the device erases its list
+// while the next transfer runs, though that one has received nothing.
+TEST_F(PatientDialogTest, AnEraseDuringALaterTransferEmptiesTheLinesListedBefore) {
+  device::VirtualDeviceConfig config = OmbrelWithMeasurements(0, 5);
+  config.behaviour.recordIntervalMs = 30;
+  StartConnected(std::move(config));
+  OpenPatient();
+  for (int tick = 0; tick < 100 && LightTherapyLines().size() < 5; ++tick) Tick();
+  ASSERT_THAT(LightTherapyLines(), SizeIs(5));
+  Firmware().SetMeasurements({}, Measurements(6));
+  Tick();
+  ASSERT_TRUE(patient().transferInProgress);
+  Firmware().SetMeasurements({}, {});
+  Tick(5);
+  EXPECT_FALSE(patient().transferInProgress);
+  EXPECT_THAT(LightTherapyLines(), IsEmpty());
+  EXPECT_EQ(Patient().GetText(ids::kLightTherapyReceivedCount), "0");
 }
 
 TEST_F(PatientDialogTest, RecordsAreWalkedAtTheDevicesReportSize) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,7 @@ class PatientArchiveTest : public AppFixture {
     recorder.Clear();
   }
   void ClosePatient() { app.patientDialog.EndDialog(ui::IDCANCEL); }
+  CHID_PatDlg& patient() { return app.patientDialog; }
   MemoryWindow& Patient() { return *windows.WindowOf(app.patientDialog); }
   // Ticks until the writer has stored what the dialog queued, and the
   // dialog has taken the outcomes.
@@ -223,6 +225,63 @@ TEST_F(PatientArchiveTest, AnEraseRightAfterTheDownloadWaitsForItsListToBeStored
   EXPECT_THAT(Commands(), ElementsAre(device::kEraseLightTherapyRecords));
 }
 
+// An archive that stores at once, and fails while `failing` is set.
+class FlakyPatientArchive final : public measurements::PatientArchive {
+ public:
+  std::uint64_t SubmitList(const std::string&, history::Programme, int,
+                           std::vector<device::MeasurementRecord>) override {
+    outcomes_.push_back({++tickets_, !failing, failing ? "the disk is full" : "", ""});
+    return tickets_;
+  }
+  std::uint64_t SubmitErase(const std::string&, history::Programme) override {
+    outcomes_.push_back({++tickets_, false, failing ? "the disk is full" : "", ""});
+    return tickets_;
+  }
+  std::vector<measurements::ArchivedListOutcome> TakeOutcomes() override {
+    return std::exchange(outcomes_, {});
+  }
+  void AwaitQueued(std::chrono::milliseconds) override {}
+  bool failing = false;
+
+ private:
+  std::uint64_t tickets_ = 0;
+  std::vector<measurements::ArchivedListOutcome> outcomes_;
+};
+
+TEST_F(PatientArchiveTest, AnArchiveThatFailsAfterWorkingIsSaidAtOnceEachTimeAndTheEraseAsks) {
+  FlakyPatientArchive flaky;
+  app.patientDialog.archive = &flaky;
+  StartConnected(OmbrelWithMeasurements(0, 2));
+  OpenPatient();
+  Tick(2);
+  ASSERT_THAT(Patient().Items(ids::kLightTherapyRecordList), SizeIs(2));
+  EXPECT_THAT(MessageTexts(), IsEmpty());
+
+  // The archive fails: a new record's list is not kept, and the user hears it
+  // on the tick the outcome comes.
+  flaky.failing = true;
+  Firmware().SetMeasurements({}, Measurements(3));
+  for (int tick = 0; tick < 20 && MessageTexts().empty(); ++tick) Tick();
+  ASSERT_THAT(MessageTexts(), SizeIs(1));
+  EXPECT_THAT(MessageTexts()[0], HasSubstr("the disk is full"));
+  EXPECT_EQ(patient().UnsavedRecordCount(history::Programme::LightTherapy), 1);
+  windows.QueueAnswer(false);
+  ASSERT_TRUE(Patient().Click(ids::kEraseLightTherapyButton));
+  ASSERT_THAT(windows.questions(), SizeIs(1));
+  EXPECT_THAT(windows.questions()[0].text, HasSubstr("1 enregistrement de cette liste"));
+
+  // It works again, then fails again: the second failure is said too.
+  flaky.failing = false;
+  Firmware().SetMeasurements({}, Measurements(4));
+  Tick(5);
+  EXPECT_EQ(patient().UnsavedRecordCount(history::Programme::LightTherapy), 0);
+  flaky.failing = true;
+  Firmware().SetMeasurements({}, Measurements(5));
+  for (int tick = 0; tick < 20 && MessageTexts().size() < 2; ++tick) Tick();
+  ASSERT_THAT(MessageTexts(), SizeIs(2));
+  EXPECT_THAT(MessageTexts()[1], HasSubstr("the disk is full"));
+}
+
 TEST_F(PatientArchiveTest, WithoutAnArchiveTheEraseAsksForEveryRecord) {
   StartConnected(OmbrelWithMeasurements(2, 0));
   OpenPatient();
@@ -304,6 +363,79 @@ TEST_F(PatientArchiveTest, AServerAwayKeepsTheListsLocallySaysSoOnceAndTheEraseN
   ASSERT_TRUE(Patient().Click(ids::kEraseLightTherapyButton));
   EXPECT_THAT(windows.questions(), IsEmpty());
   EXPECT_THAT(Commands(), ElementsAre(device::kEraseLightTherapyRecords));
+}
+
+// The history button opens the history on the device the dialog shows, not
+// on whichever the archive lists first.
+TEST_F(PatientArchiveTest, TheHistoryButtonOpensOnTheDeviceTheDialogShows) {
+  UseArchive(ArchivePath());
+  std::vector<std::string> opened;
+  app.patientDialog.openHistory = [&opened](const std::string& identity) {
+    opened.push_back(identity);
+  };
+  // Entry 1 of the device list, first in the archive's order.
+  device::VirtualDeviceConfig listedFirst = SaneOmbrel(kSecondDevicePath);
+  listedFirst.descriptor.serial = "A-FIRST";
+  listedFirst.behaviour.recordIntervalMs = 0;
+  listedFirst.state.sleepInductionRecords = Measurements(2);
+  ASSERT_TRUE(virtualLibrary.AddDevice(std::move(listedFirst)));
+  // Entry 2, downloaded second.
+  device::VirtualDeviceConfig shown = OmbrelWithMeasurements(1, 0);
+  shown.descriptor.serial = "B-SECOND";
+  StartWith(std::move(shown));
+  ASSERT_TRUE(Main().Choose(ids::kDeviceList, 0));
+  OpenPatient();
+  TickAndSettle();
+  ClosePatient();
+
+  ASSERT_TRUE(Main().Choose(ids::kDeviceList, 1));
+  ASSERT_EQ(main().connected, 1);
+  OpenPatient();
+  TickAndSettle();
+  ASSERT_TRUE(Patient().Click(ids::kHistoryButton));
+  ClosePatient();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "serial:B-SECOND");
+  std::map<std::string, int> usesByDevice;
+  for (const auto& use : ArchivedUses()) ++usesByDevice[use.deviceIdentity];
+  EXPECT_EQ(usesByDevice["serial:B-SECOND"], 1);
+  EXPECT_EQ(usesByDevice["serial:A-FIRST"], 2);
+}
+
+// Two attached devices that report one serial number: the dialog says so,
+// and each device's uses are kept once, apart from the other's, however the
+// user goes from one to the other.
+TEST_F(PatientArchiveTest, TwoDevicesWithOneSerialAreToldApartAndEachIsArchivedOnce) {
+  UseArchive(ArchivePath());
+  device::VirtualDeviceConfig first = OmbrelWithMeasurements(3, 0);
+  first.descriptor.serial = "TWIN";
+  device::VirtualDeviceConfig second = SaneOmbrel(kSecondDevicePath);
+  second.descriptor.serial = "TWIN";
+  second.behaviour.recordIntervalMs = 0;
+  second.state.lightTherapyRecords = Measurements(2, 30);
+  ASSERT_TRUE(virtualLibrary.AddDevice(std::move(second)));
+  StartConnected(std::move(first));
+
+  for (int round = 0; round < 3; ++round) {
+    for (int entry : {0, 1}) {
+      ASSERT_TRUE(Main().Choose(ids::kDeviceList, entry));
+      ASSERT_EQ(main().connected, 1);
+      OpenPatient();
+      TickAndSettle();
+      ClosePatient();
+    }
+  }
+  std::map<std::string, int> usesByDevice;
+  for (const auto& use : ArchivedUses()) ++usesByDevice[use.deviceIdentity];
+  ASSERT_EQ(usesByDevice.size(), 2u);
+  for (const auto& [identity, uses] : usesByDevice) {
+    EXPECT_EQ(identity.rfind("serial:TWIN#", 0), 0u) << identity;
+    EXPECT_TRUE(uses == 3 || uses == 2) << identity << " holds " << uses;
+  }
+  EXPECT_EQ(usesByDevice.begin()->second + usesByDevice.rbegin()->second, 5);
+  // Said at each opening, in the device's language (French here).
+  ASSERT_THAT(MessageTexts(), SizeIs(6));
+  EXPECT_THAT(MessageTexts()[0], HasSubstr("même numéro de série TWIN"));
 }
 
 }  // namespace

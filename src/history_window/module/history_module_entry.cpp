@@ -12,10 +12,16 @@ void OpenWindow(const QString& archivePath, QWidget* parent) {
   ombrel::history_window::OpenHistoryWindow(archivePath, std::nullopt, parent);
 }
 
+void OpenWindowOnDevice(const QString& archivePath, const std::string& deviceIdentity,
+                        QWidget* parent) {
+  ombrel::history_window::OpenHistoryWindow(archivePath, deviceIdentity, parent);
+}
+
 const ombrel::history_window::HistoryModule kModule = {
     ombrel::history_window::kHistoryModuleVersion,
     &OpenWindow,
     &ombrel::history_window::WriteArchiveReport,
+    &OpenWindowOnDevice,
 };
 
 }  // namespace
