@@ -7,7 +7,7 @@ _ombrelctl_devices() {
   local program=$1
   shift
   command -v "$program" >/dev/null 2>&1 || return 0
-  timeout 1 "$program" "$@" list 2>/dev/null | awk '$1 ~ /^[0-9]+$/ { print $1 }'
+  timeout 1 "$program" "$@" list </dev/null 2>/dev/null | awk '$1 ~ /^[0-9]+$/ { print $1 }'
 }
 
 # The whole words up to the cursor: bash cuts COMP_WORDS at '=' and ':',

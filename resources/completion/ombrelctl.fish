@@ -14,7 +14,7 @@ end
 # missing device must never hold the prompt.
 function __ombrelctl_devices
     command -q ombrelctl; or return 0
-    timeout 1 ombrelctl $argv list 2>/dev/null | string match -r -g '^\s*([0-9]+)\s'
+    timeout 1 ombrelctl $argv list </dev/null 2>/dev/null | string match -r -g '^\s*([0-9]+)\s'
 end
 
 function __ombrelctl_candidates

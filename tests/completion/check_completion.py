@@ -88,7 +88,10 @@ class Shell:
 
     def run(self, arguments, **more):
         return subprocess.run(arguments, capture_output=True, text=True, cwd=self.folder,
-                              env=self.environment, timeout=20, **more)
+                              env=self.environment, timeout=60, **more)
+
+    def complete_many(self, lines, command):
+        return [self.complete(line, command) for line in lines]
 
 
 class BashShell(Shell):
@@ -142,11 +145,17 @@ def shlex_quote(word):
 
 
 class ZshShell(Shell):
-    def complete(self, line, command):
+    def complete_many(self, lines, command=None):
         harness = Path(__file__).with_name("zsh_harness.zsh")
         folder = OPTIONS.source / "resources" / "completion"
-        done = self.run(["zsh", "-f", str(harness), str(folder), line])
-        return {reply for reply in done.stdout.split("\n") if reply}, done.stderr
+        done = self.run(["zsh", "-f", str(harness), str(folder), *lines])
+        answers = done.stdout.split("--end--\n")[:len(lines)]
+        answers += [""] * (len(lines) - len(answers))
+        return [({reply for reply in answer.split("\n") if reply}, done.stderr)
+                for answer in answers]
+
+    def complete(self, line, command):
+        return self.complete_many([line])[0]
 
 
 class FishShell(Shell):
@@ -185,7 +194,8 @@ class CompletionTest(unittest.TestCase):
                                 os.environ.get("PATH", "")])
         environment = {**os.environ, "PATH": path, "HOME": str(cls.folder),
                        "XDG_DATA_HOME": str(cls.folder / "data"),
-                       "QT_QPA_PLATFORM": "offscreen"}
+                       "QT_QPA_PLATFORM": "offscreen",
+                       "ZSH_HARNESS_DUMP": str(cls.folder / "zcompdump")}
         cls.shell = SHELLS[OPTIONS.shell](OPTIONS.shell, cls.folder, environment)
         slow_path = os.pathsep.join([str(slow), path])
         cls.slow_shell = SHELLS[OPTIONS.shell](OPTIONS.shell, cls.folder,
@@ -196,9 +206,9 @@ class CompletionTest(unittest.TestCase):
         shutil.rmtree(cls.folder, ignore_errors=True)
 
     def check_cases(self, cases, command):
-        for line, want, exact in cases:
+        answers = self.shell.complete_many([line for line, _, _ in cases], command)
+        for (line, want, exact), (got, errors) in zip(cases, answers):
             with self.subTest(line=line):
-                got, errors = self.shell.complete(line, command)
                 self.assertEqual(errors, "")
                 if exact:
                     self.assertEqual(got, want)
