@@ -53,9 +53,19 @@ if(TARGET ombrelctl AND NOT WIN32)
   configure_file(${PROJECT_SOURCE_DIR}/resources/man/ombrelctl.1.in
                  ${PROJECT_BINARY_DIR}/man/ombrelctl.1 @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/man/ombrelctl.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  # Where bash-completion loads a command's completion on first use.
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/completion/ombrelctl.bash
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ombrelctl)
+endif()
+# Where bash-completion, zsh and fish load a command's completion on first use.
+if(NOT WIN32)
+  foreach(command IN ITEMS ombrelctl ombrel)
+    if(TARGET ${command})
+      install(FILES ${PROJECT_SOURCE_DIR}/resources/completion/${command}.bash
+              DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${command})
+      install(FILES ${PROJECT_SOURCE_DIR}/resources/completion/_${command}
+              DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+      install(FILES ${PROJECT_SOURCE_DIR}/resources/completion/${command}.fish
+              DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+    endif()
+  endforeach()
 endif()
 if(OMBREL_INSTALL_UHID AND TARGET ombrel-uhid)
   install(TARGETS ombrel-uhid RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

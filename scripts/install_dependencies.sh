@@ -26,6 +26,8 @@ if [ "${1:-build}" = "test" ]; then
   # The asan and ci presets link with lld: several times faster than ld.bfd
   # on the sanitized test programs.
   packages+=(lld)
+  # The completion tests drive ombrelctl's and ombrel's completion in zsh and fish.
+  packages+=(zsh fish)
   # The Windows check cross-builds the core with MinGW-w64 (posix threads for
   # std::thread), GoogleTest from its sources, and runs the tests under wine64.
   packages+=(g++-mingw-w64-x86-64-posix googletest wine64 wine)

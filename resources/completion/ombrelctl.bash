@@ -1,68 +1,168 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for ombrelctl.
-_ombrelctl() {
-  local current previous words
-  current="${COMP_WORDS[COMP_CWORD]}"
-  previous="${COMP_WORDS[COMP_CWORD-1]}"
-  local common="--device= --all --simulate --simulate= --hid-trace= --json --quiet --version --help"
 
-  # The command words typed so far, options left out.
-  words=()
-  local word
-  for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
-    [[ $word == -* ]] || words+=("$word")
+# Attached devices' entries, only when ombrelctl answers at once: a slow or
+# missing device must never hold the prompt.
+_ombrelctl_devices() {
+  local program=$1
+  shift
+  command -v "$program" >/dev/null 2>&1 || return 0
+  timeout 1 "$program" "$@" list </dev/null 2>/dev/null | awk '$1 ~ /^[0-9]+$/ { print $1 }'
+}
+
+# The whole words up to the cursor: bash cuts COMP_WORDS at '=' and ':',
+# and the options here are written with '='.
+_ombrelctl_words() {
+  local line=${COMP_LINE:0:COMP_POINT}
+  read -r -a _ombrelctl_line <<<"$line"
+  [[ $line == *[[:space:]] || ${#_ombrelctl_line[@]} -eq 0 ]] && _ombrelctl_line+=("")
+}
+
+# Puts the candidates in COMPREPLY as readline replaces them: only the text
+# after the last word-break character of the current word.
+_ombrelctl_reply() {
+  local current=$1
+  shift
+  local kept=${current##*[$COMP_WORDBREAKS]}
+  local cut=$((${#current} - ${#kept}))
+  COMPREPLY=()
+  local candidate
+  for candidate in "$@"; do
+    [[ $candidate == "$current"* ]] && COMPREPLY+=("${candidate:cut}")
+  done
+  [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == *[=/] ]] && compopt -o nospace 2>/dev/null
+  return 0
+}
+
+# File names after PREFIX (an option's "--name=" or nothing).
+_ombrelctl_files() {
+  local prefix=$1 current=$2
+  local files=() file
+  while IFS= read -r file; do
+    [[ -d $file ]] && file+=/
+    files+=("$prefix$file")
+  done < <(compgen -f -- "${current#"$prefix"}")
+  _ombrelctl_reply "$current" "${files[@]}"
+}
+
+_ombrelctl() {
+  local _ombrelctl_line
+  _ombrelctl_words
+  local program=${_ombrelctl_line[0]}
+  local current=${_ombrelctl_line[${#_ombrelctl_line[@]} - 1]}
+  local typed=("${_ombrelctl_line[@]:1:${#_ombrelctl_line[@]}-2}")
+  local common=(--device= --all --simulate --simulate= --hid-trace= --json --quiet -V --version --help)
+
+  # The command words typed so far, options left out; the global device
+  # options are kept for asking for the device list.
+  local words=() sources=() word
+  for word in "${typed[@]}"; do
+    case "$word" in
+      --simulate | --simulate=*) sources+=("$word") ;;
+      -*) ;;
+      *) words+=("$word") ;;
+    esac
   done
 
-  if [[ $current == --* ]]; then
-    local options="$common"
-    case "${words[0]} ${words[1]}" in
-      "set alarm") options+=" --on --off --dawn=on --dawn=off" ;;
-      "set led") options+=" --red= --green= --blue=" ;;
-      "set intensity") options+=" --min= --max=" ;;
-      "measurements download") options+=" --list= --format= --no-archive --archive=" ;;
-      "measurements erase") options+=" --yes --force --no-archive --archive=" ;;
-      "history sync") options+=" --from= --archive=" ;;
-      "history list" | "history export") options+=" --archive=" ;;
-      "usage reset" | "battery reset") options+=" --yes" ;;
-    esac
-    case "${words[0]}" in
-      show | get | set) options+=" --raw" ;;
-      apply) options+=" --dry-run" ;;
-    esac
-    [[ ${words[0]} == selftest ]] && options+=" --step-timeout="
-    case "$current" in
-      --list=*) COMPREPLY=($(compgen -P --list= -W "sleep light both" -- "${current#--list=}")); return ;;
-      --format=*) COMPREPLY=($(compgen -P --format= -W "table csv json" -- "${current#--format=}")); return ;;
-      --simulate=* | --hid-trace=* | --from=*) COMPREPLY=($(compgen -P "${current%%=*}=" -f -- "${current#*=}")); return ;;
-    esac
-    COMPREPLY=($(compgen -W "$options" -- "$current"))
-    [[ ${COMPREPLY[0]} == *= ]] && compopt -o nospace
-    return
+  # The set item the cursor is in: items follow each other, each with its value.
+  local item=
+  if [[ ${words[0]} == set ]]; then
+    local expect_value=0
+    for word in "${words[@]:1}"; do
+      if ((expect_value)); then
+        expect_value=0
+      else
+        item=$word
+        [[ $item != intensity ]] && expect_value=1
+      fi
+    done
   fi
 
-  case "${#words[@]}" in
-    0) COMPREPLY=($(compgen -W "list show get set apply measurements usage battery selftest history help" -- "$current")) ;;
-    1)
+  case "$current" in
+    --list=*) _ombrelctl_reply "$current" --list={sleep,light,both}; return ;;
+    --format=*) _ombrelctl_reply "$current" --format={table,csv,json}; return ;;
+    --dawn=*) _ombrelctl_reply "$current" --dawn={on,off}; return ;;
+    --simulate=* | --hid-trace=* | --from=* | --archive=*)
+      _ombrelctl_files "${current%%=*}=" "$current"
+      return
+      ;;
+    --device=*)
+      local entries=() entry
+      for entry in $(_ombrelctl_devices "$program" "${sources[@]}"); do
+        entries+=("--device=$entry")
+      done
+      _ombrelctl_reply "$current" "${entries[@]}"
+      return
+      ;;
+    -*)
+      local options=("${common[@]}")
+      case "${words[0]} ${words[1]}" in
+        "measurements download") options+=(--list= --format= --no-archive --archive=) ;;
+        "measurements erase") options+=(--yes --force --no-archive --archive=) ;;
+        "history list") options+=(--archive=) ;;
+        "history export" | "history report") options+=(--device= --archive=) ;;
+        "history sync") options+=(--from= --archive=) ;;
+        "usage reset" | "battery reset") options+=(--yes) ;;
+      esac
       case "${words[0]}" in
-        set) COMPREPLY=($(compgen -W "clock alarm language sleep-induction melody light-therapy led intensity" -- "$current")) ;;
-        get) COMPREPLY=($(compgen -W "clock alarm melody language sleep-induction light-therapy led intensity usage battery records" -- "$current")) ;;
-        apply) COMPREPLY=($(compgen -f -- "$current")) ;;
-        measurements) COMPREPLY=($(compgen -W "download erase" -- "$current")) ;;
-        usage | battery) COMPREPLY=($(compgen -W "reset" -- "$current")) ;;
-        history) COMPREPLY=($(compgen -W "list export report sync" -- "$current")) ;;
+        show | get) options+=(--raw) ;;
+        set)
+          options+=(--raw)
+          case "$item" in
+            alarm) options+=(--on --off --dawn=) ;;
+            led) options+=(--red= --green= --blue=) ;;
+            intensity) options+=(--min= --max=) ;;
+          esac
+          ;;
+        apply) options+=(--dry-run) ;;
+        selftest) options+=(--step-timeout=) ;;
+      esac
+      _ombrelctl_reply "$current" "${options[@]}"
+      return
+      ;;
+  esac
+
+  local set_items=(clock alarm language sleep-induction melody light-therapy led intensity)
+  case "${words[0]}" in
+    "")
+      _ombrelctl_reply "$current" list show get set apply measurements usage battery selftest history
+      ;;
+    set)
+      if [[ -n $item && $item != intensity && ${#words[@]} -gt 1 && ${words[-1]} == "$item" ]]; then
+        case "$item" in
+          clock) _ombrelctl_reply "$current" now ;;
+          language) _ombrelctl_reply "$current" fr de en it sr hu ;;
+          sleep-induction) _ombrelctl_reply "$current" 10 20 30 40 50 ;;
+          melody) _ombrelctl_reply "$current" 0 1 2 3 4 5 6 ;;
+          light-therapy) _ombrelctl_reply "$current" on off ;;
+          led) _ombrelctl_reply "$current" off dawn rgb ;;
+        esac
+      else
+        _ombrelctl_reply "$current" "${set_items[@]}"
+      fi
+      ;;
+    get)
+      ((${#words[@]} == 1)) && _ombrelctl_reply "$current" "${set_items[@]}" usage battery records
+      ;;
+    apply)
+      ((${#words[@]} == 1)) && _ombrelctl_files "" "$current"
+      ;;
+    measurements)
+      case "${#words[@]} ${words[1]}" in
+        "1 "*) _ombrelctl_reply "$current" download erase ;;
+        "2 erase") _ombrelctl_reply "$current" sleep light ;;
       esac
       ;;
-    2)
-      case "${words[0]} ${words[1]}" in
-        "set clock") COMPREPLY=($(compgen -W "now" -- "$current")) ;;
-        "set language") COMPREPLY=($(compgen -W "fr de en it sr hu" -- "$current")) ;;
-        "set sleep-induction") COMPREPLY=($(compgen -W "10 20 30 40 50" -- "$current")) ;;
-        "set melody") COMPREPLY=($(compgen -W "0 1 2 3 4 5 6" -- "$current")) ;;
-        "set light-therapy") COMPREPLY=($(compgen -W "on off" -- "$current")) ;;
-        "set led") COMPREPLY=($(compgen -W "off dawn rgb" -- "$current")) ;;
-        "measurements erase") COMPREPLY=($(compgen -W "sleep light" -- "$current")) ;;
+    usage | battery)
+      ((${#words[@]} == 1)) && _ombrelctl_reply "$current" reset
+      ;;
+    history)
+      case "${#words[@]} ${words[1]}" in
+        "1 "*) _ombrelctl_reply "$current" list export report sync ;;
+        "2 export" | "2 report") _ombrelctl_files "" "$current" ;;
       esac
       ;;
   esac
+  return 0
 }
 complete -F _ombrelctl ombrelctl

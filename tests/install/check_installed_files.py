@@ -152,6 +152,16 @@ class InstalledFiles(unittest.TestCase):
         checked = subprocess.run(["bash", "-n", str(completion)], capture_output=True, text=True)
         self.assertEqual((checked.returncode, checked.stderr), (0, ""))
 
+    def test_each_shell_finds_the_completion_of_both_commands(self):
+        folder = OPTIONS.source / "resources" / "completion"
+        for command in ("ombrelctl", "ombrel"):
+            for installed, shipped in (
+                    (f"bash-completion/completions/{command}", f"{command}.bash"),
+                    (f"zsh/vendor-completions/_{command}", f"_{command}"),
+                    (f"fish/vendor_completions.d/{command}.fish", f"{command}.fish")):
+                with self.subTest(installed=installed):
+                    self.assert_same_file(staged(f"{PREFIX}/share/{installed}"), folder / shipped)
+
     def test_the_udev_rule_is_where_udev_reads_the_systems_rules(self):
         self.assert_same_file(staged(f"{PREFIX}/lib/udev/rules.d/70-ombrel.rules"),
                               OPTIONS.source / "resources" / "udev" / "70-ombrel.rules")
