@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, the packages the build and the tests need that
-# are not there yet. Usage: install_dependencies.sh [build|test|bench]
+# are not there yet. Usage: install_dependencies.sh [build|test|bench|package]
 set -euo pipefail
 
 # The archive needs Qt SQL with its SQLite and PostgreSQL drivers, the
@@ -22,12 +22,20 @@ if [ "${1:-build}" = "test" ]; then
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps xclip clang libclang-rt-14-dev
              qemu-system-x86 linux-image-amd64 busybox-static cpio kmod appstream groff-base binutils
              poppler-utils postgresql)
+  # The install check lints the man pages with mandoc.
+  packages+=(mandoc)
   # The asan and ci presets link with lld: several times faster than ld.bfd
   # on the sanitized test programs.
   packages+=(lld)
   # The Windows check cross-builds the core with MinGW-w64 (posix threads for
   # std::thread), GoogleTest from its sources, and runs the tests under wine64.
   packages+=(g++-mingw-w64-x86-64-posix googletest wine64 wine)
+fi
+if [ "${1:-build}" = "package" ]; then
+  # scripts/package.sh: debhelper builds the packages (debian/control's
+  # Build-Depends are the build set above), lintian checks them; the install
+  # test makes a fresh Debian root with debootstrap.
+  packages+=(debhelper dpkg-dev lintian debootstrap)
 fi
 if [ "${1:-build}" = "bench" ]; then
   # Google Benchmark for the codec benchmarks; GoogleTest for the soak's stall test.
@@ -43,7 +51,9 @@ if [ "${1:-build}" = "test" ] &&
    ! grep -Eqrs '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   echo "Enabling Debian's source packages (for hidapi's sources)"
   codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-  printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: $codename" \
+  # From the archive the machine already uses (a local mirror stays local).
+  mirrors=$("$(dirname "$0")/debian_mirror.sh" "$codename" | tr '\n' ' ')
+  printf '%s\n' "Types: deb-src" "URIs: ${mirrors% }" "Suites: $codename" \
     "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
     "${as_root[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
   update_lists=true
