@@ -117,7 +117,14 @@ class InstalledFiles(unittest.TestCase):
         self.assertEqual(component.findtext("id"), METAINFO_ID)
         launchable = component.findtext("launchable")
         self.assertTrue(staged(f"{PREFIX}/share/applications/{launchable}").is_file())
-        self.assertEqual(component.findtext("provides/binary"), "ombrel")
+        self.assertEqual([binary.text for binary in component.findall("provides/binary")],
+                         ["ombrel", "ombrelctl"])
+        # The newest release named is the version the tool prints.
+        version = subprocess.run([str(OPTIONS.tool), "--version"], capture_output=True,
+                                 text=True, check=True).stdout.split()[-1]
+        release = component.find("releases/release")
+        self.assertEqual(release.get("version"), version)
+        self.assertRegex(release.get("date"), r"^\d{4}-\d{2}-\d{2}$")
         for command in (["validate", "--no-net", str(metainfo)],
                         ["validate-tree", "--no-net", str(staged(PREFIX))]):
             checked = subprocess.run(["appstreamcli", *command], capture_output=True, text=True)
@@ -128,6 +135,10 @@ class InstalledFiles(unittest.TestCase):
         checked = subprocess.run(["groff", "-man", "-ww", "-z", str(page)],
                                  capture_output=True, text=True)
         self.assertEqual((checked.returncode, checked.stderr), (0, ""))
+        # mandoc also wants what groff lets pass, such as the page's date.
+        linted = subprocess.run(["mandoc", "-Tlint", "-W", "warning", str(page)],
+                                capture_output=True, text=True)
+        self.assertEqual((linted.returncode, linted.stdout + linted.stderr), (0, ""))
         text = page.read_text(encoding="utf-8").replace("\\-", "-")
         help_text = subprocess.run([str(tool), "--help"], capture_output=True,
                                    text=True, check=True).stdout
