@@ -18,7 +18,13 @@ git ls-files -z --cached --others --exclude-standard |
   tar --null --files-from=- --ignore-failed-read -cf - | tar -xf - -C "$tree"
 
 jobs=${OMBREL_PACKAGE_JOBS:-$(nproc)}
-(cd "$tree" && dpkg-buildpackage -us -uc -b -j"$jobs")
+log=$out/build.log
+echo "Building the packages with $jobs jobs (log: $log)"
+if ! (cd "$tree" && dpkg-buildpackage -us -uc -b -j"$jobs") >"$log" 2>&1; then
+  tail -n 60 "$log"
+  echo "package.sh: dpkg-buildpackage failed; the whole log is $log" >&2
+  exit 1
+fi
 rm -rf "$tree"
 
 changes=$out/ombrel_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes

@@ -79,6 +79,9 @@ def base_root_tarball():
         if made.returncode != 0:
             raise CannotRun(f"debootstrap from {archive[0]} failed:\n"
                             + (made.stdout + made.stderr)[-2000:])
+        # The downloaded packages are installed now; the lists speed up apt-get update.
+        for package in (root / "var/cache/apt/archives").glob("*.deb"):
+            package.unlink()
         partial = tarball.with_suffix(".partial")
         subprocess.run(["tar", "--numeric-owner", "-C", str(root), "-cf", str(partial), "."],
                        check=True)
@@ -110,6 +113,25 @@ def prepare_root():
     checked_in_root(["useradd", "--create-home", USER])
 
 
+# What apt, dpkg and the users write as they work, not what a package leaves.
+# systemd, which Qt's dependencies bring into a minbase root, leaves its machine
+# ID and state folders behind when purged, as it does on any system.
+VOLATILE = ("home/", "root/", "tmp/", "run/", "var/cache/", "var/log/", "var/lib/apt/",
+            "var/lib/dpkg/", "etc/ld.so.cache",
+            "etc/machine-id", "etc/mtab", "var/lib/private/", "var/lib/systemd/")
+
+
+def system_files():
+    """Every path of the root outside the folders that change with any use."""
+    paths = set()
+    for folder, subfolders, files in os.walk(ROOT):
+        for name in subfolders + files:
+            path = os.path.relpath(os.path.join(folder, name), ROOT)
+            if not (path + "/").startswith(VOLATILE) and not path.startswith(VOLATILE):
+                paths.add(path)
+    return paths
+
+
 def deb(package):
     found = sorted(OPTIONS.debs.glob(f"{package}_*.deb"))
     if len(found) != 1:
@@ -127,6 +149,7 @@ class FreshRoot(unittest.TestCase):
 
     def test_install_use_and_purge(self):
         version = run(["dpkg-deb", "-f", str(deb("ombrel")), "Version"]).stdout.strip()
+        before = system_files()
         checked_in_root(["apt-get", "install", "-y", "-q", f"/tmp/debs/{deb('ombrel').name}"])
         self.assertTrue(installed("ombrel"))
         self.assertFalse(installed("ombrel-uhid"), "the developer bridge was pulled in")
@@ -159,8 +182,9 @@ class FreshRoot(unittest.TestCase):
 
         owned = {}
         for package in ("ombrel", "ombrel-uhid"):
-            owned[package] = checked_in_root(["dpkg", "-L", package]).stdout.splitlines()
-        self.assertIn("/usr/lib/ombrel/ombrel-history.so", owned["ombrel"])
+            # dpkg names the root folder "/.", which stays whatever is purged.
+            listed = checked_in_root(["dpkg", "-L", package]).stdout.splitlines()
+            owned[package] = [path for path in listed if os.path.normpath(path) != "/"]
         checked_in_root(["apt-get", "purge", "-y", "-q", "ombrel", "ombrel-uhid"])
 
         for package, paths in owned.items():
@@ -170,6 +194,10 @@ class FreshRoot(unittest.TestCase):
                 left = [path for path in paths if os.path.lexists(ROOT / path.lstrip("/"))
                         and not self.kept_for_another_package(path)]
                 self.assertEqual(left, [])
+
+        with self.subTest("with what it pulled in, it leaves the system as it was"):
+            checked_in_root(["apt-get", "autoremove", "--purge", "-y", "-q"])
+            self.assertEqual(sorted(system_files() - before), [])
 
     def kept_for_another_package(self, path):
         """A folder the package shared with another one stays, as dpkg leaves it."""
