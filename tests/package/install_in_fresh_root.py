@@ -35,13 +35,15 @@ def run(command, timeout=900, **kwargs):
 
 
 def in_root(command, user=None, timeout=900):
-    """Runs a command chrooted into the root, with /proc and /dev mounted in a
-    private mount namespace so nothing stays mounted once it ends."""
+    """Runs a command chrooted into the root, with /proc, /dev and the cached
+    packages mounted in a private mount namespace, so nothing stays mounted
+    once it ends."""
     userspec = ["--userspec", f"{USER}:{USER}"] if user else []
     environment = ["env", "-i", "PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C.UTF-8",
                    "DEBIAN_FRONTEND=noninteractive",
                    f"HOME=/home/{USER}" if user else "HOME=/root"]
     mounts = (f'mount -t proc proc "{ROOT}/proc" && mount --bind /dev "{ROOT}/dev" && '
+              f'mount --bind "{OPTIONS.cache}/archives" "{ROOT}/var/cache/apt/archives" && '
               f'exec chroot {" ".join(userspec)} "{ROOT}" "$@"')
     return run(["unshare", "--mount", "--propagation", "private", "sh", "-c", mounts, "sh",
                 *environment, *command], timeout=timeout)
@@ -92,6 +94,8 @@ def base_root_tarball():
 def prepare_root():
     global ROOT
     tarball = base_root_tarball()
+    # The packages apt fetches into the root are kept for the next run too.
+    (OPTIONS.cache / "archives" / "partial").mkdir(parents=True, exist_ok=True)
     ROOT = OPTIONS.work / "root"
     shutil.rmtree(ROOT, ignore_errors=True)
     ROOT.mkdir(parents=True)
