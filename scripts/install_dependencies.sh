@@ -22,8 +22,9 @@ if [ "${1:-build}" = "test" ]; then
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps xclip clang libclang-rt-14-dev
              qemu-system-x86 linux-image-amd64 busybox-static cpio kmod appstream groff-base binutils
              poppler-utils postgresql)
-  # The install check lints the man pages with mandoc.
-  packages+=(mandoc)
+  # The install check lints the man pages with mandoc and the desktop entry
+  # with desktop-file-validate.
+  packages+=(mandoc desktop-file-utils)
   # The asan and ci presets link with lld: several times faster than ld.bfd
   # on the sanitized test programs.
   packages+=(lld)

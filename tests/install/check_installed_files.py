@@ -75,6 +75,11 @@ class InstalledFiles(unittest.TestCase):
         self.assertEqual(self.desktop["Name[fr]"], "Configurateur Ombrel")
         self.assertTrue(self.desktop["Comment"])
         self.assertIn("Ombrel", self.desktop["Comment[fr]"])
+        self.assertIn("sommeil", self.desktop["Keywords[fr]"])
+        entry = staged(f"{PREFIX}/share/applications/ombrel.desktop")
+        checked = subprocess.run(["desktop-file-validate", str(entry)], capture_output=True,
+                                 text=True)
+        self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
 
     def test_the_pictures_lie_where_the_tool_looks_from_its_own_place(self):
         # The tool looks under <its folder>/<data-from-bindir>/Images after the
