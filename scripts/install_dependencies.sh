@@ -25,6 +25,8 @@ if [ "${1:-build}" = "test" ]; then
   # The install check lints the man pages with mandoc and the desktop entry
   # with desktop-file-validate.
   packages+=(mandoc desktop-file-utils)
+  # The history window's test of Qt's own dialog texts in French.
+  packages+=(qt6-translations-l10n)
   # The asan and ci presets link with lld: several times faster than ld.bfd
   # on the sanitized test programs.
   packages+=(lld)

@@ -14,7 +14,12 @@ namespace ombrel::history_window {
 // (English is the source text).
 std::unique_ptr<QTranslator> LoadTranslation(const QLocale& locale);
 
-// Installs the translation for the system's locale in the application, once.
+// Qt's own translation of its dialogs for `locale` from the system's Qt
+// translations (Debian's qt6-translations-l10n), or none when not installed.
+std::unique_ptr<QTranslator> LoadQtTranslation(const QLocale& locale);
+
+// Installs the translation for the system's locale in the application, once,
+// with Qt's own beside it where the system has it.
 void InstallSystemTranslation();
 
 }  // namespace ombrel::history_window

@@ -165,5 +165,12 @@ TEST(HistoryTranslationTest, FrenchLocaleTranslatesTheWindow) {
             QStringLiteral("Light therapy"));
 }
 
+TEST(HistoryTranslationTest, QtsOwnDialogTextsComeFromTheSystemsQtTranslations) {
+  // The file and print dialogs' buttons are Qt's texts, not the tool's.
+  auto french = history_window::LoadQtTranslation(QLocale(QLocale::French, QLocale::France));
+  ASSERT_NE(french, nullptr) << "qtbase_fr.qm missing: install qt6-translations-l10n";
+  EXPECT_EQ(french->translate("QPlatformTheme", "Save"), QStringLiteral("Enregistrer"));
+}
+
 }  // namespace
 }  // namespace ombrel::tests
