@@ -90,6 +90,8 @@ install(FILES ${PROJECT_BINARY_DIR}/metainfo/ch.ombrel.configurator.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 configure_file(${PROJECT_SOURCE_DIR}/resources/man/ombrel.1.in ${PROJECT_BINARY_DIR}/man/ombrel.1 @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/man/ombrel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+configure_file(${PROJECT_SOURCE_DIR}/resources/man/fr/ombrel.1.in ${PROJECT_BINARY_DIR}/man/fr/ombrel.1 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/man/fr/ombrel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
 
 # udev reads <prefix>/lib/udev/rules.d, never a multiarch library folder.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/udev/70-ombrel.rules DESTINATION lib/udev/rules.d)

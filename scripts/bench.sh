@@ -31,4 +31,8 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 "$build/bench/ombrel-codec-bench" --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true \
   --benchmark_out="$build/codec.json" --benchmark_out_format=json
+# The history charts' cost as the days shown grow (docs/benchmarks.md).
+"$build/bench/ombrel-chart-bench" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true \
+  --benchmark_out="$build/charts.json" --benchmark_out_format=json
 "$build/bench/ombrel-bench" --build="$build" --codec="$build/codec.json" "${arguments[@]}"

@@ -5,11 +5,11 @@
 set -euo pipefail
 
 # The archive needs Qt SQL with its SQLite and PostgreSQL drivers, the
-# history window Qt Charts and Qt Print Support, its translations lrelease;
-# Qt Charts' CMake package needs Qt OpenGL's (libqt6opengl6-dev) to be found.
+# history window Qt Print Support (its charts are its own painting), its
+# translations lrelease.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libhidapi-dev libudev-dev
           nlohmann-json3-dev fonts-dejavu-core fonts-liberation
-          libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools
+          libqt6sql6-sqlite libqt6sql6-psql qt6-tools-dev qt6-l10n-tools
           qt6-tools-dev-tools)
 if [ "${1:-build}" = "test" ]; then
   # The kernel HID test boots Debian's kernel in qemu with a busybox initramfs;
@@ -25,7 +25,7 @@ if [ "${1:-build}" = "test" ]; then
   # The install check lints the man pages with mandoc and the desktop entry
   # with desktop-file-validate.
   packages+=(mandoc desktop-file-utils)
-  # The history window's test of Qt's own dialog texts in French.
+  # The history window's tests read Qt's own texts from Qt's translations.
   packages+=(qt6-translations-l10n)
   # The asan and ci presets link with lld: several times faster than ld.bfd
   # on the sanitized test programs.

@@ -1,7 +1,89 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>ChartTexts</name>
+    <message>
+        <source>&lt; 1 min</source>
+        <translation>&lt; 1 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Week (Monday to Sunday)</source>
+        <translation>Semaine (du lundi au dimanche)</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Minutes per day</source>
+        <translation>Minutes par jour</translation>
+    </message>
+    <message>
+        <source>Minutes per day, weekly mean</source>
+        <translation>Minutes par jour, moyenne de la semaine</translation>
+    </message>
+    <message>
+        <source>Minutes per day, monthly mean</source>
+        <translation>Minutes par jour, moyenne du mois</translation>
+    </message>
+    <message>
+        <source>%1 to %2, mean per day</source>
+        <translation>%1 au %2, moyenne par jour</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 au %2</translation>
+    </message>
+    <message>
+        <source>Threshold: %1</source>
+        <translation>Seuil : %1</translation>
+    </message>
+    <message>
+        <source>Threshold of %1: %2</source>
+        <translation>Seuil (%1) : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, used on %3 of %4 days</source>
+        <translation>%1 : %2, jours utilisés : %3 sur %4</translation>
+    </message>
+    <message>
+        <source>%1: no use</source>
+        <translation>%1 : aucune utilisation</translation>
+    </message>
+    <message>
+        <source>%1: started at %2</source>
+        <translation>%1 : début à %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 starts, from %3 to %4</source>
+        <translation>%1 : %2 débuts, de %3 à %4</translation>
+    </message>
+    <message>
+        <source>No range to show</source>
+        <translation>Aucune période à afficher</translation>
+    </message>
+    <message>
+        <source>No use in this range</source>
+        <translation>Aucune utilisation sur cette période</translation>
+    </message>
+</context>
 <context>
     <name>HistoryTexts</name>
     <message>
@@ -95,10 +177,6 @@
     <message>
         <source>Threshold</source>
         <translation>Seuil</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Minutes</translation>
     </message>
     <message>
         <source>Start time of each use</source>
@@ -326,6 +404,21 @@
     <message>
         <source>The archive server %1 cannot be reached: the records are kept in %2 and go to the server at its next connection (or with ombrelctl history sync).</source>
         <translation>Le serveur d’archive %1 est injoignable : les enregistrements sont gardés dans %2 et iront au serveur à sa prochaine connexion (ou avec ombrelctl history sync).</translation>
+    </message>
+</context>
+<context>
+    <name>ombrel::history_window</name>
+    <message>
+        <source>cannot load the history module %1: %2</source>
+        <translation>impossible de charger le module d’historique %1 : %2</translation>
+    </message>
+    <message>
+        <source>the history module %1 belongs to another version of the tool</source>
+        <translation>le module d’historique %1 appartient à une autre version de l’outil</translation>
+    </message>
+    <message>
+        <source>the history module is not installed (looked for %1)</source>
+        <translation>le module d’historique n’est pas installé (cherché : %1)</translation>
     </message>
 </context>
 </TS>

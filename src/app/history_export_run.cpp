@@ -22,7 +22,6 @@ int Fail(const std::string& reason) {
 int WritePdfReport(const std::string& archivePath, const HistoryExportRequest& request) {
   const auto& loaded = history_window::LoadHistoryModule();
   if (loaded.module == nullptr) return Fail(loaded.error.toStdString());
-  loaded.module->installSystemTranslation();
   const QDate today = QDate::currentDate();
   QString error;
   if (!loaded.module->exportArchive(archivePath, history::ExportFormat::Pdf,

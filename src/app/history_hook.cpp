@@ -19,7 +19,6 @@ void OpenHistoryWindow(const std::optional<std::string>& archivePath) {
     QMessageBox::warning(owner, QCoreApplication::applicationName(), loaded.error);
     return;
   }
-  loaded.module->installSystemTranslation();
   loaded.module->openWindow(QString::fromStdString(archive::ChooseArchive(archivePath).location),
                             owner);
 }

@@ -16,7 +16,6 @@ int RunHistoryWindow(const std::optional<std::string>& archivePath) {
     std::fprintf(stderr, "ombrel: --history: %s\n", loaded.error.toLocal8Bit().constData());
     return 1;
   }
-  loaded.module->installSystemTranslation();
   const std::string path = archive::ChooseArchive(archivePath).location;
   if (path.empty()) {
     std::fputs(

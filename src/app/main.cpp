@@ -13,6 +13,8 @@
 #include "app/history_window_run.h"
 #include "app/tool_run.h"
 #include "device/hid_constants.h"
+#include "translations/tool_translations.h"
+#include "translations/user_language.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ int PrintText(int argc, char* argv[]) {
   } else {
     textOnly.emplace(argc, argv);
   }
+  ombrel::translations::InstallToolTranslations(ombrel::translations::UserLanguage());
   const auto outcome = ombrel::app::ParseCommandLine(QCoreApplication::arguments());
   if (!outcome.options) return outcome.exitCode;
   if (outcome.options->historyExport) {
@@ -73,6 +76,9 @@ int main(int argc, char* argv[]) {
   std::optional<ombrel::app::DisplayGuard> displayGuard(std::in_place);
   QApplication application(argc, argv);
   displayGuard.reset();
+  // The history window and the texts of the tool's own follow the user's
+  // locale; the main dialog speaks the device's language from its own tables.
+  ombrel::translations::InstallToolTranslations(ombrel::translations::UserLanguage());
   // Message boxes are titled with the program file's name, as the tool always was.
   QCoreApplication::setApplicationName(
       QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());

@@ -1,29 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two charts of a report on Qt Charts: minutes per day of each programme
-// with the threshold line, and the start time of each use per day. The
-// window shows them in chart views; the PDF and the printout render the same
-// charts into their painter.
+// The two charts of a report, drawn by the tool's own painter code: minutes
+// of use per day of each programme with their thresholds, and the start time
+// of each use. The window shows them in ChartViews; the PDF and the printout
+// paint the same charts on their page.
 #pragma once
 
-#include <QDateTime>
+#include <QRectF>
+#include <memory>
 
+#include "history_window/chart_model/chart_data.h"
+#include "history_window/column_chart.h"
 #include "history_window/history_report.h"
 
-class QChart;
+class QPainter;
 
 namespace ombrel::history_window {
 
-// Series names, for finding them: one line per programme (named by its
-// title), plus the threshold.
-inline constexpr char kThresholdSeriesName[] = "threshold";
+enum class HistoryChart { MinutesPerDay, StartTimes };
+inline constexpr HistoryChart kHistoryCharts[] = {HistoryChart::MinutesPerDay,
+                                                  HistoryChart::StartTimes};
 
-// Replaces the chart's series and axes with those of `report`. X values
-// are the days' midnights (local time) in milliseconds since the epoch;
-// Y the minutes of use, or the start as hours since midnight.
-void FillMinutesChart(QChart& chart, const HistoryReport& report);
-void FillSessionTimesChart(QChart& chart, const HistoryReport& report);
+// The report's uses folded into the charts' columns, with its threshold for both programmes.
+std::shared_ptr<const ChartData> ChartDataOf(const HistoryReport& report);
 
-// The X value of a day on both charts.
-qreal DayPosition(const history::CalendarDate& date);
+std::unique_ptr<ColumnChart> MakeChart(HistoryChart chart, std::shared_ptr<const ChartData> data);
+
+// Paints `chart` into `target` on a page, laid out at a screen-like size and
+// scaled, so its text and markers keep the window's proportions at any resolution.
+void PaintChartOnPage(QPainter& painter, const QRectF& target, const ColumnChart& chart);
 
 }  // namespace ombrel::history_window

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history window as the tool loads it: a module of its own, opened on
-// first use, so that a start that never shows it does not load Qt Charts and
-// Qt Print Support. The tool and the module are built together; the version
+// first use, so that a start that never shows it does not load Qt Print
+// Support. The tool and the module are built together; the version
 // keeps a module of another build from being used.
 #pragma once
 
@@ -18,12 +18,12 @@ class QWidget;
 namespace ombrel::history_window {
 
 // Raised whenever a member below changes.
-inline constexpr int kHistoryModuleVersion = 1;
+inline constexpr int kHistoryModuleVersion = 2;
 
+// The window's texts are translated by what the executable installed at
+// start (translations/tool_translations.h): the module loads none of its own.
 struct HistoryModule {
   int version;
-  // The translation of the window's texts for the system's locale, once.
-  void (*installSystemTranslation)();
   // A new history window on the archive, owned by `parent` when given,
   // shown, and deleted when closed.
   void (*openWindow)(const QString& archivePath, QWidget* parent);

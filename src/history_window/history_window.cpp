@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_window/history_window.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -26,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_target.h"
+#include "history_window/chart_view.h"
 #include "history_window/history_charts.h"
 #include "history_window/history_export_file.h"
 #include "history_window/history_texts.h"
@@ -69,15 +68,12 @@ QString RangeTitle(history::RangeChoice choice) {
   return {};
 }
 
-QChart* AddChartView(QWidget* parent, QLayout* layout, const char* name) {
-  auto* chart = new QChart;
-  chart->setAnimationOptions(QChart::NoAnimation);
-  auto* view = new QChartView(chart, parent);  // takes the chart
+ChartView* AddChartView(QWidget* parent, QLayout* layout, HistoryChart kind, const char* name) {
+  auto* view = new ChartView(MakeChart(kind, std::make_shared<const ChartData>()), parent);
   view->setObjectName(QString::fromLatin1(name));
-  view->setRenderHint(QPainter::Antialiasing);
   view->setMinimumSize(kChartMinimum);
   layout->addWidget(view);
-  return chart;
+  return view;
 }
 
 QDateEdit* NewDateEdit(const char* name, const QDate& date, QWidget* parent) {
@@ -144,8 +140,9 @@ void HistoryWindow::BuildControls() {
   layout->addWidget(rangeText_);
 
   auto* charts = new QHBoxLayout;
-  minutesChart_ = AddChartView(this, charts, names::kMinutesChart);
-  sessionTimesChart_ = AddChartView(this, charts, names::kSessionTimesChart);
+  minutesChart_ = AddChartView(this, charts, HistoryChart::MinutesPerDay, names::kMinutesChart);
+  sessionTimesChart_ =
+      AddChartView(this, charts, HistoryChart::StartTimes, names::kSessionTimesChart);
   layout->addLayout(charts, 3);
 
   auto* tables = new QSplitter(Qt::Horizontal, this);
@@ -329,8 +326,9 @@ void HistoryWindow::Recompute() {
     rangeText += QStringLiteral(" — ") + HistoryTexts::InvalidNote(report_.invalidLeftOut);
   }
   rangeText_->setText(rangeText);
-  FillMinutesChart(*minutesChart_, report_);
-  FillSessionTimesChart(*sessionTimesChart_, report_);
+  const auto chartData = ChartDataOf(report_);
+  minutesChart_->SetData(chartData);
+  sessionTimesChart_->SetData(chartData);
   ShowStatistics();
   ShowSessions();
 }

@@ -18,7 +18,6 @@
 #include "history/history_export.h"
 #include "history_window/history_report.h"
 
-class QChart;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -31,6 +30,8 @@ class QTableView;
 class QTableWidget;
 
 namespace ombrel::history_window {
+
+class ChartView;
 
 struct HistoryWindowOptions {
   QString archivePath;
@@ -121,8 +122,8 @@ class HistoryWindow : public QWidget {
   QStandardItemModel* sessionModel_ = nullptr;
   QSortFilterProxyModel* sessionOrder_ = nullptr;
   QTableView* sessions_ = nullptr;
-  QChart* minutesChart_ = nullptr;
-  QChart* sessionTimesChart_ = nullptr;
+  ChartView* minutesChart_ = nullptr;
+  ChartView* sessionTimesChart_ = nullptr;
 };
 
 // The entry point for other windows and the command line: a new history

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_window/report_painter.h"
 
-#include <QChart>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <array>
-#include <functional>
 
 #include "history_window/history_charts.h"
 #include "history_window/history_texts.h"
@@ -27,9 +23,6 @@ constexpr qreal kTitlePoints = 16;
 constexpr qreal kTextPoints = 9.5;
 constexpr qreal kLineSpacing = 1.45;
 constexpr qreal kChartHeightShare = 0.27;  // of the page's height, for each chart
-// The size the charts are laid out at before they are scaled onto the page:
-// a screen-like size keeps their fonts and markers in proportion.
-constexpr QSizeF kChartLayoutSize{800, 340};
 // Session list columns, as shares of the page width.
 constexpr std::array<qreal, kSessionColumns> kSessionColumnShares{0.28, 0.2, 0.14, 0.14, 0.24};
 constexpr qreal kStatisticsLabelShare = 0.5;
@@ -134,26 +127,14 @@ void PaintStatistics(PageCursor& page, const HistoryReport& report) {
   page.Skip(page.lineHeight() / 2);
 }
 
-// Lays the chart out at a screen-like size, then scales it into `target`.
-void PaintChart(QPainter& painter, const QRectF& target,
-                const std::function<void(QChart&, const HistoryReport&)>& fill,
-                const HistoryReport& report) {
-  QGraphicsScene scene;
-  auto* chart = new QChart;  // the scene owns it
-  scene.addItem(chart);
-  chart->setAnimationOptions(QChart::NoAnimation);
-  chart->resize(kChartLayoutSize);
-  fill(*chart, report);
-  chart->layout()->activate();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  scene.render(&painter, target, QRectF(QPointF(0, 0), kChartLayoutSize), Qt::KeepAspectRatio);
-}
-
+// Both charts draw from one fold of the uses into days.
 void PaintCharts(PageCursor& page, const HistoryReport& report) {
   const qreal chartHeight = page.height() * kChartHeightShare;
-  for (const auto& fill : {FillMinutesChart, FillSessionTimesChart}) {
+  const auto data = ChartDataOf(report);
+  for (HistoryChart kind : kHistoryCharts) {
     if (!page.Reserve(chartHeight)) return;
-    PaintChart(page.painter(), QRectF(0, page.y(), page.width(), chartHeight), fill, report);
+    PaintChartOnPage(page.painter(), QRectF(0, page.y(), page.width(), chartHeight),
+                     *MakeChart(kind, data));
     page.Skip(chartHeight);
   }
 }

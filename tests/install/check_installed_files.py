@@ -140,10 +140,6 @@ class InstalledFiles(unittest.TestCase):
         checked = subprocess.run(["groff", "-man", "-ww", "-z", str(page)],
                                  capture_output=True, text=True)
         self.assertEqual((checked.returncode, checked.stderr), (0, ""))
-        # mandoc also wants what groff lets pass, such as the page's date.
-        linted = subprocess.run(["mandoc", "-Tlint", "-W", "warning", str(page)],
-                                capture_output=True, text=True)
-        self.assertEqual((linted.returncode, linted.stdout + linted.stderr), (0, ""))
         text = page.read_text(encoding="utf-8").replace("\\-", "-")
         help_text = subprocess.run([str(tool), "--help"], capture_output=True,
                                    text=True, check=True).stdout
@@ -156,6 +152,15 @@ class InstalledFiles(unittest.TestCase):
     def test_the_man_page_is_clean_roff_and_covers_every_option(self):
         self.assert_man_page_covers_the_help(staged(f"{PREFIX}/share/man/man1/ombrel.1"),
                                              OPTIONS.tool)
+
+    def test_every_man_page_in_every_language_passes_mandoc_lint(self):
+        pages = sorted(staged(f"{PREFIX}/share/man").rglob("*.1"))
+        self.assertIn(staged(f"{PREFIX}/share/man/fr/man1/ombrel.1"), pages)
+        for page in pages:
+            with self.subTest(page=page.name, folder=page.parent.parent.name):
+                linted = subprocess.run(["mandoc", "-Tlint", "-W", "warning", str(page)],
+                                        capture_output=True, text=True)
+                self.assertEqual((linted.returncode, linted.stdout + linted.stderr), (0, ""))
 
     def test_ombrelctl_comes_with_its_man_page_and_completion(self):
         binary = staged(f"{PREFIX}/bin/ombrelctl")

@@ -4,7 +4,6 @@
 
 #include "history_window/history_export_file.h"
 #include "history_window/history_module.h"
-#include "history_window/history_translation.h"
 #include "history_window/history_window.h"
 
 namespace {
@@ -15,7 +14,6 @@ void OpenWindow(const QString& archivePath, QWidget* parent) {
 
 const ombrel::history_window::HistoryModule kModule = {
     ombrel::history_window::kHistoryModuleVersion,
-    &ombrel::history_window::InstallSystemTranslation,
     &OpenWindow,
     &ombrel::history_window::ExportArchive,
 };

@@ -36,7 +36,6 @@ TEST_F(HistoryModuleLoaderTest, TakesTheFirstCandidateThatLoads) {
     ASSERT_NE(loaded.module, nullptr) << candidates.join(' ').toStdString() << ": "
                                       << loaded.error.toStdString();
     EXPECT_EQ(loaded.module->version, kHistoryModuleVersion);
-    EXPECT_NE(loaded.module->installSystemTranslation, nullptr);
     EXPECT_NE(loaded.module->openWindow, nullptr);
     EXPECT_NE(loaded.module->exportArchive, nullptr);
   }

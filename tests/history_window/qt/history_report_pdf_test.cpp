@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The PDF report read back with poppler's pdftotext and pdfinfo, and the
-// French translation of the window's texts.
+// The PDF report read back with poppler's pdftotext and pdfinfo.
 #include <QApplication>
 #include <QComboBox>
 #include <QProcess>
@@ -11,7 +10,6 @@
 #include "archive_fixture.h"
 #include "history_window/history_export_file.h"
 #include "history_window/history_texts.h"
-#include "history_window/history_translation.h"
 #include "history_window/history_window.h"
 #include "history_window/report_painter.h"
 
@@ -100,6 +98,11 @@ TEST_F(HistoryReportPdfTest, FirstPageHoldsTheHeadingAndStatisticsAndEverySessio
   const QStringList pages = text.split(QLatin1Char('\f'));
   ASSERT_GE(pages.size(), 2);
   EXPECT_FALSE(SessionRow(sleep, "2024-03-04", "21:45", "8:00").match(pages[0]).hasMatch());
+  // The charts on the first page: their axes, ticks and legends are text.
+  for (const char* expected : {"Minutes per day", "Hour of day", "Threshold: 10 min", "2024-03-09",
+                               "20:00", "Day", "Sleep induction", "Light therapy"}) {
+    EXPECT_TRUE(pages[0].contains(QString::fromUtf8(expected))) << expected;
+  }
   EXPECT_TRUE(pages[1].contains("Sessions (7)"));
 }
 
@@ -142,34 +145,6 @@ TEST_F(HistoryReportPdfTest, ArchiveGivesAReasonWhenNoReportCanBeMade) {
   EXPECT_FALSE(history_window::ReportFromArchive(scratch_.Path("none.sqlite"), std::nullopt,
                                                  std::nullopt, kToday, error));
   EXPECT_TRUE(error.contains("cannot be opened")) << error.toStdString();
-}
-
-TEST(HistoryTranslationTest, FrenchLocaleTranslatesTheWindow) {
-  auto french = history_window::LoadTranslation(QLocale(QLocale::French, QLocale::France));
-  ASSERT_NE(french, nullptr);
-  EXPECT_EQ(history_window::LoadTranslation(QLocale(QLocale::English, QLocale::UnitedKingdom)),
-            nullptr);
-  QCoreApplication::installTranslator(french.get());
-  EXPECT_EQ(history_window::HistoryTexts::ProgrammeTitle(history::Programme::LightTherapy),
-            QStringLiteral("Luminothérapie"));
-  {
-    history_window::HistoryWindow window({QStringLiteral("/nonexistent/archive.sqlite"),
-                                          std::nullopt, std::nullopt, [] { return kToday; }});
-    auto* range = window.findChild<QComboBox*>(history_window::names::kRange);
-    ASSERT_NE(range, nullptr);
-    EXPECT_EQ(range->itemText(0), QStringLiteral("7 derniers jours"));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Historique d’utilisation"));
-  }
-  QCoreApplication::removeTranslator(french.get());
-  EXPECT_EQ(history_window::HistoryTexts::ProgrammeTitle(history::Programme::LightTherapy),
-            QStringLiteral("Light therapy"));
-}
-
-TEST(HistoryTranslationTest, QtsOwnDialogTextsComeFromTheSystemsQtTranslations) {
-  // The file and print dialogs' buttons are Qt's texts, not the tool's.
-  auto french = history_window::LoadQtTranslation(QLocale(QLocale::French, QLocale::France));
-  ASSERT_NE(french, nullptr) << "qtbase_fr.qm missing: install qt6-translations-l10n";
-  EXPECT_EQ(french->translate("QPlatformTheme", "Save"), QStringLiteral("Enregistrer"));
 }
 
 }  // namespace

@@ -2,26 +2,26 @@
 // The history window on the Qt binding, offscreen, driven through its widgets
 // with keys and clicks over a real archive file.
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QScatterSeries>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "archive_fixture.h"
+#include "chart_pixels.h"
+#include "history_window/chart_view.h"
 #include "history_window/history_charts.h"
 #include "history_window/history_texts.h"
 #include "history_window/history_window.h"
@@ -82,18 +82,14 @@ class HistoryWindowTest : public ArchiveFixture {
     return table->model()->index(row, static_cast<int>(column)).data().toString();
   }
 
-  QAbstractSeries* Series(const char* chartName, const QString& seriesName) {
-    for (QAbstractSeries* series : Find<QChartView>(chartName)->chart()->series()) {
-      if (series->name() == seriesName) return series;
-    }
-    ADD_FAILURE() << "no series " << seriesName.toStdString();
-    return nullptr;
+  const history_window::ChartData& Chart(const char* chartName) {
+    static const history_window::ChartData none;
+    auto* view = Find<history_window::ChartView>(chartName);
+    return view == nullptr ? none : view->chart().data();
   }
 
   std::unique_ptr<HistoryWindow> window_;
 };
-
-qreal Day(int day) { return history_window::DayPosition({2024, 3, day}); }
 
 TEST_F(HistoryWindowTest, StatisticsOfACustomRangeMatchTheHandCount) {
   FillTwoDevices();
@@ -136,30 +132,89 @@ TEST_F(HistoryWindowTest, StatisticsOfACustomRangeMatchTheHandCount) {
   QTest::keyClick(threshold, Qt::Key_Enter);
   EXPECT_EQ(Cell(StatisticsRow::DaysAtThreshold, 0), "10.0 % (1 days)");
   EXPECT_EQ(Cell(StatisticsRow::DaysAtThreshold, 1), "10.0 % (1 days)");
-  auto* line = qobject_cast<QLineSeries*>(
-      Series(names::kMinutesChart, history_window::HistoryTexts::tr("Threshold")));
-  ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->points(), (QList<QPointF>{{Day(1), 16}, {Day(10), 16}}));
+  EXPECT_EQ(Chart(names::kMinutesChart).thresholdMinutes, (std::array<double, 2>{16, 16}));
 }
 
 TEST_F(HistoryWindowTest, ChartsHoldTheMinutesOfEachDayAndEveryStart) {
   FillTwoDevices();
   Open();
   ChooseMarch();
-  auto* sleep = qobject_cast<QLineSeries*>(Series(names::kMinutesChart, "Sleep induction"));
-  ASSERT_NE(sleep, nullptr);
-  QList<QPointF> expectedMinutes;
+  // Both charts draw the one fold of the uses: a column a day of the range.
+  const history_window::ChartData& data = Chart(names::kMinutesChart);
+  EXPECT_EQ(&data, &Chart(names::kSessionTimesChart));
+  ASSERT_EQ(data.columns.size(), 10U);
+  EXPECT_EQ(data.span, history_window::ColumnSpan::Day);
   const double minutes[] = {15, 0, 0, 8, 0, 0, 0, 0, 20, 0};
-  for (int day = 1; day <= 10; ++day) expectedMinutes.push_back({Day(day), minutes[day - 1]});
-  EXPECT_EQ(sleep->points(), expectedMinutes);
+  for (int day = 1; day <= 10; ++day) {
+    SCOPED_TRACE(day);
+    const auto& column = data.columns[static_cast<std::size_t>(day - 1)];
+    EXPECT_EQ(column.first, (history::CalendarDate{2024, 3, day}));
+    EXPECT_DOUBLE_EQ(column.MeanMinutes(history::Programme::SleepInduction), minutes[day - 1]);
+  }
+  // Light therapy started at 07:00 on the 2nd and 07:15 on the 3rd.
+  EXPECT_EQ(data.columns[1].sums[1].firstStart, 7 * 60);
+  EXPECT_EQ(data.columns[2].sums[1].firstStart, 7 * 60 + 15);
+  int sleepStarts = 0;
+  for (const auto& column : data.columns) sleepStarts += column.sums[0].sessions;
+  EXPECT_EQ(sleepStarts, 4);  // the record of month 13 has no place
+}
 
-  auto* starts = qobject_cast<QScatterSeries*>(Series(names::kSessionTimesChart, "Light therapy"));
-  ASSERT_NE(starts, nullptr);
-  EXPECT_EQ(starts->points(), (QList<QPointF>{{Day(2), 7.0}, {Day(3), 7.25}}));
-  auto* sleepStarts =
-      qobject_cast<QScatterSeries*>(Series(names::kSessionTimesChart, "Sleep induction"));
-  ASSERT_NE(sleepStarts, nullptr);
-  EXPECT_EQ(sleepStarts->count(), 4);  // the record of month 13 has no place
+// As a user reads the charts: a range, a bar hovered, the threshold moved,
+// a year chosen; the widget answers each with what it draws and tells.
+TEST_F(HistoryWindowTest, HoveredBarsTellTheirMinutesAsTheRangeAndThresholdChange) {
+  FillTwoDevices();
+  Open();
+  ChooseMarch();
+  auto* view = Find<history_window::ChartView>(names::kMinutesChart);
+  const auto geometry = [view] { return view->chart().Geometry(QRectF(view->rect()), view->Style()); };
+  const auto tipAt = [view](QPoint point) {
+    QTest::mouseMove(view, point);
+    QHelpEvent help(QEvent::ToolTip, point, view->mapToGlobal(point));
+    QApplication::sendEvent(view, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  const auto inColumn = [&geometry](long column) {
+    const auto frame = geometry();
+    return QPoint(static_cast<int>(BarX(frame, column, history::Programme::LightTherapy)),
+                  static_cast<int>(frame.plot.bottom() - 3));
+  };
+  EXPECT_EQ(tipAt(inColumn(1)), "2024-03-02\nSleep induction: 0 min\nLight therapy: 30 min");
+
+  auto* threshold = Find<QSpinBox>(names::kThreshold);
+  threshold->setFocus();
+  QTest::keyClick(threshold, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(threshold, QStringLiteral("16"));
+  QTest::keyClick(threshold, Qt::Key_Enter);
+  // The dashes moved to 16 minutes: over the empty 6th, and nowhere else up its column.
+  const QImage shot = view->grab().toImage();
+  const auto frame = geometry();
+  const QColor dash = history_window::ProgrammeColour(history::Programme::SleepInduction).darker(140);
+  const double expectedY = frame.plot.bottom() - 16 / frame.yTop * frame.plot.height();
+  int dashed = 0;
+  for (int x = static_cast<int>(BarX(frame, 5, history::Programme::SleepInduction));
+       x < static_cast<int>(BarX(frame, 5, history::Programme::LightTherapy)); ++x) {
+    for (int y = static_cast<int>(frame.plot.top()); y < static_cast<int>(frame.plot.bottom()); ++y) {
+      if (!Tinted(shot.pixel(x, y), dash)) continue;
+      EXPECT_NEAR(y, expectedY, 1.5);
+      ++dashed;
+    }
+  }
+  EXPECT_GT(dashed, 0);
+
+  // The last 365 days: a bar a week, its tooltip the week's mean.
+  ChooseWithKeys(names::kRange, Qt::Key_Up, 2);
+  const auto& data = view->chart().data();
+  ASSERT_EQ(data.span, history_window::ColumnSpan::Week);
+  long week = -1;
+  for (std::size_t i = 0; i < data.columns.size(); ++i) {
+    if (data.columns[i].first == history::CalendarDate{2024, 2, 26}) week = static_cast<long>(i);
+  }
+  ASSERT_GE(week, 0);
+  EXPECT_EQ(tipAt(inColumn(week)),
+            "2024-02-26 to 2024-03-03, mean per day\n"
+            "Sleep induction: 2 min, used on 1 of 7 days\n"
+            "Light therapy: 6 min, used on 2 of 7 days");
+  EXPECT_EQ(view->hovered(), week);
 }
 
 TEST_F(HistoryWindowTest, ChoosingTheOtherDeviceAndTheLastSevenDays) {
