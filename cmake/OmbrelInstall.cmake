@@ -69,6 +69,9 @@ if(NOT WIN32)
 endif()
 if(OMBREL_INSTALL_UHID AND TARGET ombrel-uhid)
   install(TARGETS ombrel-uhid RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  configure_file(${PROJECT_SOURCE_DIR}/resources/man/ombrel-uhid.1.in
+                 ${PROJECT_BINARY_DIR}/man/ombrel-uhid.1 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/man/ombrel-uhid.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/Images DESTINATION ${OMBREL_DATA_DIR})
@@ -97,7 +100,10 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/ombrel.svg
         DESTINATION ${OMBREL_ICON_DIR}/scalable/apps)
 
-install(FILES ${PROJECT_SOURCE_DIR}/resources/metainfo/ch.ombrel.configurator.metainfo.xml
+# Its release entry carries the version and day set in the top CMakeLists.txt.
+configure_file(${PROJECT_SOURCE_DIR}/resources/metainfo/ch.ombrel.configurator.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/metainfo/ch.ombrel.configurator.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/metainfo/ch.ombrel.configurator.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 configure_file(${PROJECT_SOURCE_DIR}/resources/man/ombrel.1.in ${PROJECT_BINARY_DIR}/man/ombrel.1 @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/man/ombrel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

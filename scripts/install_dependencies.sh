@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, the packages the build and the tests need that
-# are not there yet. Usage: install_dependencies.sh [build|test|bench]
+# are not there yet. Usage: install_dependencies.sh [build|test|bench|package]
 set -euo pipefail
 
 # The archive needs Qt SQL with its SQLite and PostgreSQL drivers and libpq's
@@ -23,6 +23,11 @@ if [ "${1:-build}" = "test" ]; then
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps xclip clang libclang-rt-14-dev
              qemu-system-x86 linux-image-amd64 busybox-static cpio kmod appstream groff-base binutils
              poppler-utils postgresql)
+  # The install check lints the man pages with mandoc and the desktop entry
+  # with desktop-file-validate.
+  packages+=(mandoc desktop-file-utils)
+  # The history window's tests read Qt's own texts from Qt's translations.
+  packages+=(qt6-translations-l10n)
   # The asan and ci presets link with lld: several times faster than ld.bfd
   # on the sanitized test programs.
   packages+=(lld)
@@ -34,6 +39,12 @@ if [ "${1:-build}" = "test" ]; then
   # The Windows tool: its icon made with icotool, its installer with makensis,
   # its portable archive with zip.
   packages+=(icoutils nsis zip)
+fi
+if [ "${1:-build}" = "package" ]; then
+  # scripts/package.sh: debhelper builds the packages (debian/control's
+  # Build-Depends are the build set above), lintian checks them; the install
+  # test makes a fresh Debian root with debootstrap.
+  packages+=(debhelper dpkg-dev lintian debootstrap)
 fi
 if [ "${1:-build}" = "bench" ]; then
   # Google Benchmark for the codec benchmarks; GoogleTest for the soak's stall test.
@@ -49,7 +60,9 @@ if [ "${1:-build}" = "test" ] &&
    ! grep -Eqrs '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   echo "Enabling Debian's source packages (for hidapi's sources)"
   codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-  printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: $codename" \
+  # From the archive the machine already uses (a local mirror stays local).
+  mirrors=$("$(dirname "$0")/debian_mirror.sh" "$codename" | tr '\n' ' ')
+  printf '%s\n' "Types: deb-src" "URIs: ${mirrors% }" "Suites: $codename" \
     "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
     "${as_root[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
   update_lists=true

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds with warnings as errors, AddressSanitizer
-# and UBSan, and runs every test; then the Windows check. With --plain, the
+# and UBSan, and runs every test; then the Windows check and the Debian
+# packages (built, linted, installed into a fresh root). With --plain, the
 # same tests in a build without the sanitizers (quicker to build and run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +25,18 @@ status=0
 scripts/windows_check.sh || status=$?
 if [ "$status" -eq 77 ]; then
   echo "Windows check: SKIPPED (see above)"
+elif [ "$status" -ne 0 ]; then
+  exit "$status"
+fi
+
+# The Debian packages, built and linted, then installed, run and purged in a
+# fresh Debian 12 root (77: debootstrap cannot run here).
+scripts/package.sh
+status=0
+tests/package/install_in_fresh_root.py --debs build/package --source . \
+  --work build/package/fresh-root || status=$?
+if [ "$status" -eq 77 ]; then
+  echo "Package install test: SKIPPED (see above)"
 elif [ "$status" -ne 0 ]; then
   exit "$status"
 fi

@@ -75,6 +75,11 @@ class InstalledFiles(unittest.TestCase):
         self.assertEqual(self.desktop["Name[fr]"], "Configurateur Ombrel")
         self.assertTrue(self.desktop["Comment"])
         self.assertIn("Ombrel", self.desktop["Comment[fr]"])
+        self.assertIn("sommeil", self.desktop["Keywords[fr]"])
+        entry = staged(f"{PREFIX}/share/applications/ombrel.desktop")
+        checked = subprocess.run(["desktop-file-validate", str(entry)], capture_output=True,
+                                 text=True)
+        self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
 
     def test_the_pictures_lie_where_the_tool_looks_from_its_own_place(self):
         # The tool looks under <its folder>/<data-from-bindir>/Images after the
@@ -117,7 +122,14 @@ class InstalledFiles(unittest.TestCase):
         self.assertEqual(component.findtext("id"), METAINFO_ID)
         launchable = component.findtext("launchable")
         self.assertTrue(staged(f"{PREFIX}/share/applications/{launchable}").is_file())
-        self.assertEqual(component.findtext("provides/binary"), "ombrel")
+        self.assertEqual([binary.text for binary in component.findall("provides/binary")],
+                         ["ombrel", "ombrelctl"])
+        # The newest release named is the version the tool prints.
+        version = subprocess.run([str(OPTIONS.tool), "--version"], capture_output=True,
+                                 text=True, check=True).stdout.split()[-1]
+        release = component.find("releases/release")
+        self.assertEqual(release.get("version"), version)
+        self.assertRegex(release.get("date"), r"^\d{4}-\d{2}-\d{2}$")
         for command in (["validate", "--no-net", str(metainfo)],
                         ["validate-tree", "--no-net", str(staged(PREFIX))]):
             checked = subprocess.run(["appstreamcli", *command], capture_output=True, text=True)
@@ -140,6 +152,15 @@ class InstalledFiles(unittest.TestCase):
     def test_the_man_page_is_clean_roff_and_covers_every_option(self):
         self.assert_man_page_covers_the_help(staged(f"{PREFIX}/share/man/man1/ombrel.1"),
                                              OPTIONS.tool)
+
+    def test_every_man_page_in_every_language_passes_mandoc_lint(self):
+        pages = sorted(staged(f"{PREFIX}/share/man").rglob("*.1"))
+        self.assertIn(staged(f"{PREFIX}/share/man/fr/man1/ombrel.1"), pages)
+        for page in pages:
+            with self.subTest(page=page.name, folder=page.parent.parent.name):
+                linted = subprocess.run(["mandoc", "-Tlint", "-W", "warning", str(page)],
+                                        capture_output=True, text=True)
+                self.assertEqual((linted.returncode, linted.stdout + linted.stderr), (0, ""))
 
     def test_ombrelctl_comes_with_its_man_page_and_completion(self):
         binary = staged(f"{PREFIX}/bin/ombrelctl")
