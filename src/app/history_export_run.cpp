@@ -28,7 +28,8 @@ int WritePdfReport(const std::string& archivePath, const HistoryExportRequest& r
   if (!loaded.module->exportArchive(archivePath, history::ExportFormat::Pdf,
                                      QString::fromStdString(request.outPath),
                                      request.deviceIdentity, request.Range(),
-                                     {today.year(), today.month(), today.day()}, error)) {
+                                     {today.year(), today.month(), today.day()},
+                                     request.splitMinute, error)) {
     return Fail(error.toStdString());
   }
   return 0;

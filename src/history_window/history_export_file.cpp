@@ -44,7 +44,7 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
                                                const std::optional<std::string>& deviceIdentity,
                                                const std::optional<history::DateRange>& range,
                                                const history::CalendarDate& today,
-                                               QString& error) {
+                                               int splitMinute, QString& error) {
   archive::MeasurementArchive archive;
   const archive::ArchiveResult opened = archive.Open(archivePath, archive::OpenMode::ReadOnly);
   const archive::DevicesResult devices =
@@ -79,16 +79,19 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
   }
   const RangeRequest request{range ? history::RangeChoice::Custom : history::RangeChoice::All,
                              range};
+  ReportSettings settings;
+  settings.splitMinute = splitMinute;
   return BuildHistoryReport(chosen->identity, chosen->patientLabel, uses.uses, request, today,
-                            kDefaultThresholdMinutes);
+                            settings);
 }
 
 bool ExportArchive(const std::string& archivePath, history::ExportFormat format,
                    const QString& outPath, const std::optional<std::string>& deviceIdentity,
                    const std::optional<history::DateRange>& range,
-                   const history::CalendarDate& today, QString& error) {
+                   const history::CalendarDate& today, int splitMinute, QString& error) {
   if (format == history::ExportFormat::Pdf) {
-    const auto report = ReportFromArchive(archivePath, deviceIdentity, range, today, error);
+    const auto report =
+        ReportFromArchive(archivePath, deviceIdentity, range, today, splitMinute, error);
     return report && WriteHistoryPdf(outPath, *report, QDateTime::currentDateTime(), error);
   }
   archive::MeasurementArchive archive;

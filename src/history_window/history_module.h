@@ -18,7 +18,7 @@ class QWidget;
 namespace ombrel::history_window {
 
 // Raised whenever a member below changes.
-inline constexpr int kHistoryModuleVersion = 1;
+inline constexpr int kHistoryModuleVersion = 2;
 
 struct HistoryModule {
   int version;
@@ -27,11 +27,14 @@ struct HistoryModule {
   // A new history window on the archive, owned by `parent` when given,
   // shown, and deleted when closed.
   void (*openWindow)(const QString& archivePath, QWidget* parent);
+  // The same, chosen on `deviceIdentity` and showing `range` when given.
+  void (*openWindowAt)(const QString& archivePath, const std::optional<std::string>& deviceIdentity,
+                       const std::optional<history::DateRange>& range, QWidget* parent);
   // The printed report as the window writes it (see ExportArchive).
   bool (*exportArchive)(const std::string& archivePath, history::ExportFormat format,
                         const QString& outPath, const std::optional<std::string>& deviceIdentity,
                         const std::optional<history::DateRange>& range,
-                        const history::CalendarDate& today, QString& error);
+                        const history::CalendarDate& today, int splitMinute, QString& error);
 };
 
 }  // namespace ombrel::history_window

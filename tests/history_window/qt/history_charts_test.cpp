@@ -62,7 +62,7 @@ history_window::ChartStyle Style() {
 std::shared_ptr<const ChartData> Data(const std::vector<history::ArchivedUse>& uses,
                                       const history::DateRange& range,
                                       std::array<double, 2> thresholds = {10, 10}) {
-  return std::make_shared<const ChartData>(history_window::BuildChartData(uses, range, thresholds));
+  return std::make_shared<const ChartData>(history_window::BuildChartData(uses, range, thresholds, history::kMidnightSplit));
 }
 
 QImage Render(const ColumnChart& chart) {
@@ -254,7 +254,7 @@ TEST(HistoryChartsTest, AWeeksCloseStartsMergeIntoOneStrokeAndApartOnesStayApart
 
 TEST(HistoryChartsTest, NoRangeOrNoUseDrawsNoSeries) {
   const auto none = std::make_shared<const ChartData>(
-      history_window::BuildChartData({}, std::nullopt, {10, 10}));
+      history_window::BuildChartData({}, std::nullopt, {10, 10}, history::kMidnightSplit));
   const auto empty = Data({}, kMarch);
   for (const auto& data : {none, empty}) {
     for (history_window::HistoryChart kind : history_window::kHistoryCharts) {
