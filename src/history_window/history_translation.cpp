@@ -18,6 +18,8 @@ void InstallSystemTranslation() {
   static std::unique_ptr<QTranslator> installed;
   if (installed) return;
   installed = LoadTranslation(QLocale::system());
+  // English for any language without its own file: its plural forms ("1 day") live there.
+  if (!installed) installed = LoadTranslation(QLocale(QLocale::English));
   if (installed) QCoreApplication::installTranslator(installed.get());
 }
 

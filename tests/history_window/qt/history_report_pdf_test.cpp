@@ -192,9 +192,23 @@ TEST_F(HistoryReportPdfTest, ArchiveGivesAReasonWhenNoReportCanBeMade) {
 TEST(HistoryTranslationTest, FrenchLocaleTranslatesTheWindow) {
   auto french = history_window::LoadTranslation(QLocale(QLocale::French, QLocale::France));
   ASSERT_NE(french, nullptr);
-  EXPECT_EQ(history_window::LoadTranslation(QLocale(QLocale::English, QLocale::UnitedKingdom)),
-            nullptr);
+  // English has a file for its plural forms only.
+  auto english = history_window::LoadTranslation(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  ASSERT_NE(english, nullptr);
+  QCoreApplication::installTranslator(english.get());
+  const history::DateRange oneDay{{2024, 3, 1}, {2024, 3, 1}};
+  const history::DateRange twoDays{{2024, 3, 1}, {2024, 3, 2}};
+  EXPECT_EQ(history_window::HistoryTexts::RangeText(oneDay), "2024-03-01 to 2024-03-01 (1 day)");
+  EXPECT_EQ(history_window::HistoryTexts::RangeText(twoDays), "2024-03-01 to 2024-03-02 (2 days)");
+  EXPECT_EQ(history_window::HistoryTexts::InvalidNote(1),
+            "1 invalid record left out of the charts and statistics.");
+  EXPECT_EQ(history_window::HistoryTexts::DaySplitText(12 * 60), "days run from 12:00 to 12:00");
+  QCoreApplication::removeTranslator(english.get());
   QCoreApplication::installTranslator(french.get());
+  EXPECT_EQ(history_window::HistoryTexts::RangeText(oneDay), "2024-03-01 au 2024-03-01 (1 jour)");
+  EXPECT_EQ(history_window::HistoryTexts::RangeText(twoDays), "2024-03-01 au 2024-03-02 (2 jours)");
+  EXPECT_EQ(history_window::HistoryTexts::PeriodTitle(30), "30 derniers jours");
+  EXPECT_EQ(history_window::HistoryTexts::DaySplitText(12 * 60), "les jours vont de 12:00 à 12:00");
   EXPECT_EQ(history_window::HistoryTexts::ProgrammeTitle(history::Programme::LightTherapy),
             QStringLiteral("Luminothérapie"));
   {
