@@ -3,7 +3,12 @@
 // clicks: a device read days after its last night, nights crossing midnight,
 // the day split and the compliance rule moved, a range with no use, uses
 // stored meanwhile, and the window opened again on what it remembers.
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,9 +18,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
+#include <QDir>
+#include <QPointer>
+#include <QDialogButtonBox>
 #include <memory>
 
 #include "archive_fixture.h"
+#include "history_window/device_names.h"
 #include "history_window/history_texts.h"
 #include "history_window/history_window.h"
 
@@ -183,6 +192,75 @@ TEST_F(HistoryWindowNightsTest, WindowFitsItsScreenWithTheButtonsInReach) {
   EXPECT_TRUE(window_->rect().contains(inWindow)) << inWindow.y() << " " << window_->height();
   QTest::mouseClick(close, Qt::LeftButton);
   EXPECT_FALSE(window_->isVisible());
+}
+
+// Answers the save dialog the next click opens: notes what it proposes, types `typed`, Enter.
+void AnswerSaveDialog(const QString& typed, QString& proposedName, QString& proposedFolder) {
+  QTimer::singleShot(0, [=, &proposedName, &proposedFolder] {
+    QFileDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] {
+      dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      return dialog != nullptr;
+    }));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    proposedName = name->text();
+    proposedFolder = dialog->directory().absolutePath();
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, typed);
+    // Never left open: a dialog the test cannot answer fails it instead of hanging it.
+    QTimer::singleShot(10000, dialog, &QDialog::reject);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    QPointer<QPushButton> save = buttons->button(QDialogButtonBox::Save);
+    ASSERT_FALSE(save.isNull());
+    // The first click may only close the completion list that typing opened.
+    for (int click = 0; click < 2 && !save.isNull() && save->isVisible(); ++click) {
+      QTest::mouseClick(save, Qt::LeftButton);
+      QApplication::processEvents();
+    }
+  });
+}
+
+// The export dialog proposes patient, device and range, adds the extension
+// left out, and opens next time in the folder last used.
+TEST_F(HistoryWindowNightsTest, ExportProposesANameAddsTheExtensionAndKeepsTheFolder) {
+  FillNights();
+  Open();
+  const QString folder = QString::fromStdString(scratch_.Path(""));
+  QString name;
+  QString proposedFolder;
+  AnswerSaveDialog(folder + "/nights", name, proposedFolder);
+  QTest::mouseClick(Find<QPushButton>(names::kExportCsv), Qt::LeftButton);
+  EXPECT_EQ(name, "Dupont_SER-N_2024-02-07_2024-03-07.csv");
+  ASSERT_TRUE(QFile::exists(folder + "/nights.csv"));
+  EXPECT_FALSE(QFile::exists(folder + "/nights"));
+
+  AnswerSaveDialog(folder + "/nights.json", name, proposedFolder);
+  QTest::mouseClick(Find<QPushButton>(names::kExportJson), Qt::LeftButton);
+  EXPECT_EQ(name, "Dupont_SER-N_2024-02-07_2024-03-07.json");
+  EXPECT_EQ(QDir(proposedFolder), QDir(folder));
+  EXPECT_TRUE(QFile::exists(folder + "/nights.json"));
+}
+
+TEST(DeviceNamesTest, PeopleSeeTheSerialOrTheProductNeverTheKey) {
+  struct Case {
+    const char* key;
+    const char* label;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"serial:VIRT-0001", "", "VIRT-0001"},
+      {"serial:VIRT-0001", "Dupont", "Dupont — VIRT-0001"},
+      {"records:Ombrel:10c4:aa02:cbf29ce484222325", "", "Ombrel 10C4:AA02 #CBF29CE4"},
+      {"records:Dev:ice:10c4:aa02:0123456789abcdef", "", "Dev:ice 10C4:AA02 #01234567"},
+      {"records:short", "", "records:short"},  // not a key this tool makes: as it is
+      {"SER-A", "Ward 3", "Ward 3 — SER-A"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(history_window::DeviceListText(c.key, c.label), c.shown) << c.key;
+  }
 }
 
 }  // namespace
