@@ -28,6 +28,25 @@ history::ArchivedUse UseOn(Programme programme, CalendarDate date, int hour, int
 const auto& Sleep(const history_window::DaySums& sums) { return sums[0]; }
 const auto& Light(const history_window::DaySums& sums) { return sums[1]; }
 
+// Split at noon, a night's starts either side of midnight are one day's, in order from the split.
+TEST(UsageDaysTest, ANightAcrossMidnightIsOneDayItsStartsCountedFromTheSplit) {
+  const history::DateRange range{{2024, 3, 1}, {2024, 3, 2}};
+  const std::vector<history::ArchivedUse> uses{
+      UseOn(Programme::SleepInduction, {2024, 3, 2}, 0, 10, 1200),
+      UseOn(Programme::SleepInduction, {2024, 3, 1}, 23, 50, 600),
+      UseOn(Programme::SleepInduction, {2024, 3, 1}, 11, 55, 300),  // the night of 29 February
+      UseOn(Programme::SleepInduction, {2024, 3, 3}, 11, 0, 300),   // the night of the 2nd
+  };
+  const UsageDays days(uses, range, 12 * 60);
+  ASSERT_EQ(days.usedDays().size(), 2U);
+  const auto& night = Sleep(days.day(0));
+  EXPECT_DOUBLE_EQ(night.minutes, 30);
+  EXPECT_EQ(night.sessions, 2);
+  EXPECT_EQ(night.firstStart, 11 * 60 + 50);  // 23:50 is 11 h 50 after noon
+  EXPECT_EQ(night.lastStart, 12 * 60 + 10);
+  EXPECT_EQ(Sleep(days.day(1)).firstStart, 23 * 60);
+}
+
 TEST(UsageDaysTest, UsesFoldIntoTheirDayAndProgrammeAndNothingElse) {
   const history::DateRange range{{2024, 3, 1}, {2024, 3, 5}};
   std::vector<history::ArchivedUse> uses{

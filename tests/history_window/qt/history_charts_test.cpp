@@ -300,6 +300,18 @@ TEST(HistoryChartsTest, PageRenderingScalesTheSameChartToTheTarget) {
                     ProgrammeColour(Programme::SleepInduction)));
 }
 
+// Days split at noon: one night's starts either side of midnight, told as clock times.
+TEST(HistoryChartsTest, ANightsStartsShareOneColumnWhenDaysSplitAtNoon) {
+  const std::vector<history::ArchivedUse> uses{UseOn(history::Programme::SleepInduction, {2024, 3, 1}, 23, 50, 600),
+                                               UseOn(history::Programme::SleepInduction, {2024, 3, 2}, 0, 10, 600)};
+  const history_window::StartTimeChart chart(std::make_shared<const history_window::ChartData>(
+      history_window::BuildChartData(uses, history::DateRange{{2024, 3, 1}, {2024, 3, 2}},
+                                     {10, 10}, 12 * 60)));
+  EXPECT_EQ(chart.ToolTip(0),
+            "2024-03-01\nSleep induction: 2 starts, from 23:50 to 00:10\nLight therapy: no use");
+  EXPECT_EQ(chart.ToolTip(1), "2024-03-02\nSleep induction: no use\nLight therapy: no use");
+}
+
 TEST(HistoryChartsTest, DurationsCarryTheirUnits) {
   struct Case {
     double minutes;
