@@ -38,6 +38,7 @@ TEST_F(HistoryModuleLoaderTest, TakesTheFirstCandidateThatLoads) {
     EXPECT_EQ(loaded.module->version, kHistoryModuleVersion);
     EXPECT_NE(loaded.module->installSystemTranslation, nullptr);
     EXPECT_NE(loaded.module->openWindow, nullptr);
+    EXPECT_NE(loaded.module->openWindowAt, nullptr);
     EXPECT_NE(loaded.module->exportArchive, nullptr);
   }
 }
