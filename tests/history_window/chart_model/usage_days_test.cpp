@@ -39,7 +39,8 @@ TEST(UsageDaysTest, ANightAcrossMidnightIsOneDayItsStartsCountedFromTheSplit) {
   };
   const UsageDays days(uses, range, 12 * 60);
   ASSERT_EQ(days.usedDays().size(), 2U);
-  const auto& night = Sleep(days.day(0));
+  const history_window::DaySums sums = days.day(0);
+  const auto& night = Sleep(sums);
   EXPECT_DOUBLE_EQ(night.minutes, 30);
   EXPECT_EQ(night.sessions, 2);
   EXPECT_EQ(night.firstStart, 11 * 60 + 50);  // 23:50 is 11 h 50 after noon
