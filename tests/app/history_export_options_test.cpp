@@ -58,6 +58,8 @@ TEST(HistoryExportOptionsTest, DaySplitIsATimeOfDayAndNoonWithoutIt) {
     }
   }
   EXPECT_EQ(InterpretHistoryExport({"out.pdf", {}, {}, {}, {}}).request->splitMinute, 720);
+  EXPECT_EQ(InterpretHistoryExport({"out.csv", {}, {}, {}, "06:00"}).error,
+            "--day-split goes with a PDF report; CSV and JSON keep each use's own date");
 }
 
 TEST(HistoryExportOptionsTest, HistoryWindowOpensOnTheDeviceAndRangeGiven) {
