@@ -55,7 +55,7 @@ void FoldIntoDays(benchmark::State& state) {
   const auto uses = Uses(state.range(0));
   const auto range = AllOf(state.range(0));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(charts::BuildChartData(uses, range, {10, 10}));
+    benchmark::DoNotOptimize(charts::BuildChartData(uses, range, {10, 10}, ombrel::history::kDefaultDaySplitMinute));
   }
   state.counters["days"] = static_cast<double>(range.Days());
 }
@@ -64,7 +64,7 @@ void FoldIntoDays(benchmark::State& state) {
 void Paint(benchmark::State& state, charts::HistoryChart kind) {
   const auto uses = Uses(state.range(0));
   const auto range = AllOf(state.range(0));
-  const auto data = std::make_shared<const charts::ChartData>(charts::BuildChartData(uses, range, {10, 10}));
+  const auto data = std::make_shared<const charts::ChartData>(charts::BuildChartData(uses, range, {10, 10}, ombrel::history::kDefaultDaySplitMinute));
   const auto chart = charts::MakeChart(kind, data);
   QImage image(540, 340, QImage::Format_ARGB32_Premultiplied);
   QFont font = QApplication::font();
@@ -91,7 +91,7 @@ void FoldAndPaintAYear(benchmark::State& state) {
   font.setPixelSize(13);
   for (auto _ : state) {
     const auto data =
-        std::make_shared<const charts::ChartData>(charts::BuildChartData(uses, range, {10, 10}));
+        std::make_shared<const charts::ChartData>(charts::BuildChartData(uses, range, {10, 10}, ombrel::history::kDefaultDaySplitMinute));
     QPainter painter(&image);
     for (charts::HistoryChart kind : charts::kHistoryCharts) {
       charts::MakeChart(kind, data)->Paint(painter, QRectF(image.rect()), {font, 1});

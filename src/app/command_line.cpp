@@ -20,6 +20,7 @@ const QString kExportHistoryOption = QStringLiteral("export-history");
 const QString kDeviceOption = QStringLiteral("device");
 const QString kFromOption = QStringLiteral("from");
 const QString kToOption = QStringLiteral("to");
+const QString kDaySplitOption = QStringLiteral("day-split");
 
 const QStringList kTextOnlyArguments{QStringLiteral("-h"),
                                      QStringLiteral("-?"),
@@ -78,20 +79,30 @@ void AddOptions(QCommandLineParser& parser) {
 #endif
   parser.addOption(printUdevRule);
   parser.addOption({kHistoryOption,
-                    QStringLiteral("Open the history window on the measurement archive.")});
+                    QStringLiteral("Open the history window on the measurement archive: on the "
+                                   "device and range --device, --from and --to give, else on the "
+                                   "most recent download.")});
   parser.addOption({kArchiveOption, kArchiveHelp, QStringLiteral("file")});
   parser.addOption({kExportHistoryOption,
                     QStringLiteral("Write the archived measurements to <file> (.csv, .json or .pdf) "
                                    "and exit, without a window or a display."),
                     QStringLiteral("file")});
-  parser.addOption({kDeviceOption, QStringLiteral("With --export-history: only the device <id>."),
+  parser.addOption({kDeviceOption,
+                    QStringLiteral("With --export-history: only the device <id>. With --history: "
+                                   "open on it."),
                     QStringLiteral("id")});
   parser.addOption({kFromOption,
-                    QStringLiteral("With --export-history: only uses from <date> (YYYY-MM-DD)."),
+                    QStringLiteral("With --export-history or --history: only uses from <date> "
+                                   "(YYYY-MM-DD)."),
                     QStringLiteral("date")});
   parser.addOption({kToOption,
-                    QStringLiteral("With --export-history: only uses up to <date> (YYYY-MM-DD)."),
+                    QStringLiteral("With --export-history or --history: only uses up to <date> "
+                                   "(YYYY-MM-DD)."),
                     QStringLiteral("date")});
+  parser.addOption({kDaySplitOption,
+                    QStringLiteral("With --export-history: days of the report run from <time> "
+                                   "(HH:MM, default 12:00) to the next day's, so a night is one day."),
+                    QStringLiteral("time")});
 }
 
 std::vector<std::string> ToStrings(const QStringList& list) {
@@ -121,7 +132,8 @@ RawLaunchArguments ReadRaw(const QCommandLineParser& parser) {
   raw.showHistory = parser.isSet(kHistoryOption);
   raw.archivePath = ValueOf(parser, kArchiveOption);
   raw.historyExport = {ValueOf(parser, kExportHistoryOption), ValueOf(parser, kDeviceOption),
-                       ValueOf(parser, kFromOption), ValueOf(parser, kToOption)};
+                       ValueOf(parser, kFromOption), ValueOf(parser, kToOption),
+                       ValueOf(parser, kDaySplitOption)};
   raw.positional = ToStrings(parser.positionalArguments());
   return raw;
 }

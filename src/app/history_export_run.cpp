@@ -26,7 +26,8 @@ int WritePdfReport(const std::string& archivePath, const HistoryExportRequest& r
   QString error;
   if (!loaded.module->writeReport(archivePath, QString::fromStdString(request.outPath),
                                    request.deviceIdentity, request.Range(),
-                                   {today.year(), today.month(), today.day()}, error)) {
+                                   {today.year(), today.month(), today.day()}, request.splitMinute,
+                                   error)) {
     return Fail(error.toStdString());
   }
   return 0;

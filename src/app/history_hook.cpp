@@ -24,7 +24,7 @@ void OpenHistoryWindow(const std::optional<std::string>& archivePath,
   if (deviceIdentity.empty()) {
     loaded.module->openWindow(location, owner);
   } else {
-    loaded.module->openWindowOnDevice(location, deviceIdentity, owner);
+    loaded.module->openWindowAt(location, deviceIdentity, std::nullopt, owner);
   }
 }
 

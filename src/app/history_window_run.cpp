@@ -10,7 +10,8 @@
 
 namespace ombrel::app {
 
-int RunHistoryWindow(const std::optional<std::string>& archivePath) {
+int RunHistoryWindow(const std::optional<std::string>& archivePath,
+                     const HistoryWindowRequest& where) {
   const auto& loaded = history_window::LoadHistoryModule();
   if (loaded.module == nullptr) {
     std::fprintf(stderr, "ombrel: --history: %s\n", loaded.error.toLocal8Bit().constData());
@@ -30,7 +31,8 @@ int RunHistoryWindow(const std::optional<std::string>& archivePath) {
     return 1;
   }
   // The window reports an archive it cannot read itself, and deletes itself on close.
-  loaded.module->openWindow(QString::fromStdString(path), nullptr);
+  loaded.module->openWindowAt(QString::fromStdString(path), where.deviceIdentity, where.range,
+                              nullptr);
   return QApplication::exec();
 }
 

@@ -102,6 +102,9 @@ int main(int argc, char* argv[]) {
   ombrel::archive::HidePasswordsInArguments(argc, argv);
   if (!outcome.options) return outcome.exitCode;
   if (outcome.options->printUdevRule) return PrintUdevRule();
-  if (outcome.options->showHistory) return ombrel::app::RunHistoryWindow(outcome.options->archivePath);
+  if (outcome.options->showHistory) {
+    return ombrel::app::RunHistoryWindow(outcome.options->archivePath,
+                                         outcome.options->historyWindow);
+  }
   return ombrel::app::RunTool(*outcome.options, QCoreApplication::applicationName());
 }

@@ -32,14 +32,17 @@ long LastDays(RangeChoice choice) {
 // Minutes per day number, for the dated uses of `programme` inside `range`,
 // at most a whole day.
 std::map<long, double> MinutesByDay(std::span<const ArchivedUse> uses, Programme programme,
-                                    const DateRange& range) {
+                                    const DateRange& range, int splitMinute) {
   std::map<long, double> minutes;
   for (const ArchivedUse& use : uses) {
     if (use.programme != programme) continue;
     const auto start = use.Start();
-    if (!start || !range.Contains(start->date)) continue;
-    double& day = minutes[DayNumber(start->date)];
-    day = std::min(kMinutesPerDay, day + use.record.durationSeconds / kSecondsPerMinute);
+    if (!start) continue;
+    const CalendarDate day = DayOfUse(*start, splitMinute);
+    if (!range.Contains(day)) continue;
+    double& minutesOfDay = minutes[DayNumber(day)];
+    minutesOfDay =
+        std::min(kMinutesPerDay, minutesOfDay + use.record.durationSeconds / kSecondsPerMinute);
   }
   return minutes;
 }
@@ -63,27 +66,38 @@ long LongestStretchWithoutUse(const std::map<long, double>& minutes, const DateR
 
 }  // namespace
 
+std::optional<DateRange> UsedSpan(std::span<const ArchivedUse> uses, int splitMinute) {
+  std::optional<DateRange> span;
+  for (const ArchivedUse& use : uses) {
+    const auto start = use.Start();
+    if (!start) continue;
+    const CalendarDate day = DayOfUse(*start, splitMinute);
+    if (!span) span = DateRange{day, day};
+    span->from = std::min(span->from, day);
+    span->to = std::max(span->to, day);
+  }
+  return span;
+}
+
+DateRange DaysEndingOn(const CalendarDate& last, long days) {
+  return {AddDays(last, 1 - days), last};
+}
+
 std::optional<DateRange> ResolveRange(RangeChoice choice, const CalendarDate& today,
-                                      std::span<const ArchivedUse> uses,
+                                      std::span<const ArchivedUse> uses, int splitMinute,
                                       const std::optional<DateRange>& custom) {
   if (choice == RangeChoice::Custom) {
     if (!custom || custom->to < custom->from) return std::nullopt;
     return custom;
   }
-  if (choice != RangeChoice::All) return DateRange{AddDays(today, 1 - LastDays(choice)), today};
-  std::optional<DateRange> all;
-  for (const ArchivedUse& use : uses) {
-    const auto start = use.Start();
-    if (!start) continue;
-    if (!all) all = DateRange{start->date, std::max(start->date, today)};
-    all->from = std::min(all->from, start->date);
-    all->to = std::max(all->to, start->date);
-  }
-  return all;
+  const auto used = UsedSpan(uses, splitMinute);
+  if (choice == RangeChoice::All) return used;
+  return DaysEndingOn(used ? used->to : today, LastDays(choice));
 }
 
 ProgrammeStatistics ComputeStatistics(std::span<const ArchivedUse> uses, Programme programme,
-                                      const DateRange& range, double thresholdMinutes) {
+                                      const DateRange& range, double thresholdMinutes,
+                                      int splitMinute) {
   ProgrammeStatistics statistics;
   statistics.daysInRange = range.Days();
   for (const ArchivedUse& use : uses) {
@@ -93,13 +107,13 @@ ProgrammeStatistics ComputeStatistics(std::span<const ArchivedUse> uses, Program
       ++statistics.invalidLeftOut;
       continue;
     }
-    if (!range.Contains(start->date)) continue;
+    if (!range.Contains(DayOfUse(*start, splitMinute))) continue;
     ++statistics.sessions;
     if (!statistics.firstUse || *start < *statistics.firstUse) statistics.firstUse = start;
     if (!statistics.lastUse || *statistics.lastUse < *start) statistics.lastUse = start;
   }
   if (statistics.daysInRange == 0) return statistics;
-  const auto minutes = MinutesByDay(uses, programme, range);
+  const auto minutes = MinutesByDay(uses, programme, range, splitMinute);
   std::vector<double> usedDays;
   double total = 0;
   for (const auto& [day, dayMinutes] : minutes) {
@@ -119,8 +133,8 @@ ProgrammeStatistics ComputeStatistics(std::span<const ArchivedUse> uses, Program
 }
 
 std::vector<DayMinutes> MinutesPerDay(std::span<const ArchivedUse> uses, Programme programme,
-                                      const DateRange& range) {
-  const auto minutes = MinutesByDay(uses, programme, range);
+                                      const DateRange& range, int splitMinute) {
+  const auto minutes = MinutesByDay(uses, programme, range, splitMinute);
   std::vector<DayMinutes> series;
   const long first = DayNumber(range.from);
   for (long day = first; day <= DayNumber(range.to); ++day) {
@@ -131,12 +145,12 @@ std::vector<DayMinutes> MinutesPerDay(std::span<const ArchivedUse> uses, Program
 }
 
 std::vector<UseStart> SessionStarts(std::span<const ArchivedUse> uses, Programme programme,
-                                    const DateRange& range) {
+                                    const DateRange& range, int splitMinute) {
   std::vector<UseStart> starts;
   for (const ArchivedUse& use : uses) {
     if (use.programme != programme) continue;
     const auto start = use.Start();
-    if (start && range.Contains(start->date)) starts.push_back(*start);
+    if (start && range.Contains(DayOfUse(*start, splitMinute))) starts.push_back(*start);
   }
   std::sort(starts.begin(), starts.end());
   return starts;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Compliance figures over a range of days, per programme, and the series the
-// charts draw. A use counts on the day it started, whole; uses whose fields
-// are no date or time are left out and counted.
+// charts draw. A use counts, whole, on the day it starts, days running from
+// the day split to the next (a use before the split belongs to the day
+// before); uses whose fields are no date or time are left out and counted.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "history/archived_use.h"
 #include "history/calendar_date.h"
+#include "history/day_split.h"
 #include "history/programme.h"
 
 namespace ombrel::history {
@@ -24,13 +26,19 @@ struct DateRange {
 
 enum class RangeChoice { Last7Days, Last30Days, Last90Days, Last365Days, All, Custom };
 
-// LastNDays: the N days that end today. All: from the first dated use of
-// `uses` to today, or to the last use when that is later (a device clock
-// ahead of the computer's); none when no use is dated. Custom: `custom` as
-// given; none when it is missing or ends before it starts.
+// The first and last day with a dated use of either programme; none when no use is dated.
+std::optional<DateRange> UsedSpan(std::span<const ArchivedUse> uses, int splitMinute);
+
+// LastNDays: the N days that end on the day of the last dated use (a device
+// read weeks after its last night shows those nights), or today when no use
+// is dated. All: from the first to the last dated use; none when no use is
+// dated. Custom: `custom` as given; none when it is missing or ends before it starts.
 std::optional<DateRange> ResolveRange(RangeChoice choice, const CalendarDate& today,
-                                      std::span<const ArchivedUse> uses,
+                                      std::span<const ArchivedUse> uses, int splitMinute,
                                       const std::optional<DateRange>& custom = std::nullopt);
+
+// The N days that end on `last`.
+DateRange DaysEndingOn(const CalendarDate& last, long days);
 
 struct ProgrammeStatistics {
   long daysInRange = 0;
@@ -48,7 +56,8 @@ struct ProgrammeStatistics {
 
 // `uses` may hold both programmes and any device; only `programme` counts.
 ProgrammeStatistics ComputeStatistics(std::span<const ArchivedUse> uses, Programme programme,
-                                      const DateRange& range, double thresholdMinutes);
+                                      const DateRange& range, double thresholdMinutes,
+                                      int splitMinute);
 
 struct DayMinutes {
   CalendarDate date;
@@ -58,10 +67,10 @@ struct DayMinutes {
 // One entry per day of the range, in order, 0 on days without use; a day's
 // uses count for 1,440 minutes at most, however long they add up to.
 std::vector<DayMinutes> MinutesPerDay(std::span<const ArchivedUse> uses, Programme programme,
-                                      const DateRange& range);
+                                      const DateRange& range, int splitMinute);
 
-// The start of every dated use in the range, in time order.
+// The start of every dated use whose day is in the range, in time order.
 std::vector<UseStart> SessionStarts(std::span<const ArchivedUse> uses, Programme programme,
-                                    const DateRange& range);
+                                    const DateRange& range, int splitMinute);
 
 }  // namespace ombrel::history

@@ -89,12 +89,13 @@ QString ChartTexts::MinutesLine(const QString& programme, const UsageColumn& col
            QLocale().toString(static_cast<qlonglong>(column.days)));
 }
 
-QString ChartTexts::StartsLine(const QString& programme, const ProgrammeSums& sums) {
+QString ChartTexts::StartsLine(const QString& programme, const ProgrammeSums& sums,
+                               int splitMinute) {
+  const QString first = ClockTime(history::ClockMinute(sums.firstStart, splitMinute));
   if (sums.sessions == 0) return tr("%1: no use").arg(programme);
-  if (sums.sessions == 1) return tr("%1: started at %2").arg(programme, ClockTime(sums.firstStart));
-  return tr("%1: %2 starts, from %3 to %4")
-      .arg(programme, QLocale().toString(sums.sessions), ClockTime(sums.firstStart),
-           ClockTime(sums.lastStart));
+  if (sums.sessions == 1) return tr("%1: started at %2").arg(programme, first);
+  return tr("%1: %n starts, from %2 to %3", nullptr, sums.sessions)
+      .arg(programme, first, ClockTime(history::ClockMinute(sums.lastStart, splitMinute)));
 }
 
 QString ChartTexts::NoRange() { return tr("No range to show"); }

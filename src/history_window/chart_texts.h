@@ -33,8 +33,9 @@ class ChartTexts {
   // A tooltip line of the usage chart, for one programme.
   static QString MinutesLine(const QString& programme, const UsageColumn& column,
                              const ProgrammeSums& sums);
-  // A tooltip line of the start-time chart, for one programme.
-  static QString StartsLine(const QString& programme, const ProgrammeSums& sums);
+  // A tooltip line of the start-time chart, for one programme, its starts
+  // counted from `splitMinute`.
+  static QString StartsLine(const QString& programme, const ProgrammeSums& sums, int splitMinute);
   static QString NoRange();
   static QString NoUse();
 };

@@ -16,7 +16,7 @@ constexpr int kPageFontPixels = 13;
 
 std::shared_ptr<const ChartData> ChartDataOf(const HistoryReport& report) {
   return std::make_shared<const ChartData>(BuildChartData(
-      report.uses, report.range, {report.thresholdMinutes, report.thresholdMinutes}));
+      report.uses, report.range, report.settings.thresholdMinutes, report.settings.splitMinute));
 }
 
 std::unique_ptr<ColumnChart> MakeChart(HistoryChart chart, std::shared_ptr<const ChartData> data) {

@@ -20,7 +20,7 @@ enum class HistoryChart { MinutesPerDay, StartTimes };
 inline constexpr HistoryChart kHistoryCharts[] = {HistoryChart::MinutesPerDay,
                                                   HistoryChart::StartTimes};
 
-// The report's uses folded into the charts' columns, with its threshold for both programmes.
+// The report's uses folded into the charts' columns, with its thresholds and day split.
 std::shared_ptr<const ChartData> ChartDataOf(const HistoryReport& report);
 
 std::unique_ptr<ColumnChart> MakeChart(HistoryChart chart, std::shared_ptr<const ChartData> data);

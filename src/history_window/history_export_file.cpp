@@ -28,7 +28,7 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
                                                const std::optional<std::string>& deviceIdentity,
                                                const std::optional<history::DateRange>& range,
                                                const history::CalendarDate& today,
-                                               QString& error) {
+                                               int splitMinute, QString& error) {
   archive::MeasurementArchive archive;
   const archive::ArchiveResult opened = archive.Open(archivePath, archive::OpenMode::ReadOnly);
   const archive::DevicesResult devices =
@@ -63,15 +63,18 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
   }
   const RangeRequest request{range ? history::RangeChoice::Custom : history::RangeChoice::All,
                              range};
+  ReportSettings settings;
+  settings.splitMinute = splitMinute;
   return BuildHistoryReport(chosen->identity, chosen->patientLabel, uses.uses, request, today,
-                            kDefaultThresholdMinutes);
+                            settings);
 }
 
 bool WriteArchiveReport(const std::string& archivePath, const QString& outPath,
                         const std::optional<std::string>& deviceIdentity,
                         const std::optional<history::DateRange>& range,
-                        const history::CalendarDate& today, QString& error) {
-  const auto report = ReportFromArchive(archivePath, deviceIdentity, range, today, error);
+                        const history::CalendarDate& today, int splitMinute, QString& error) {
+  const auto report =
+      ReportFromArchive(archivePath, deviceIdentity, range, today, splitMinute, error);
   return report && WriteHistoryPdf(outPath, *report, QDateTime::currentDateTime(), error);
 }
 

@@ -21,13 +21,13 @@ bool WriteHistoryFile(history::ExportFormat format, const QString& path,
 
 // The report of one device of the archive at `archivePath`, opened read-only.
 // Without `deviceIdentity` the archive must hold exactly one device. Without
-// `range`, every use. None with `error` set when the archive cannot be read
+// `range`, every use. Days run from `splitMinute` to the next day's. None with `error` set when the archive cannot be read
 // or the device is not in it.
 std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
                                                const std::optional<std::string>& deviceIdentity,
                                                const std::optional<history::DateRange>& range,
                                                const history::CalendarDate& today,
-                                               QString& error);
+                                               int splitMinute, QString& error);
 
 // The PDF report the command line asks for: the report of one device (see
 // ReportFromArchive), written whole or not at all. CSV and JSON need no
@@ -35,6 +35,6 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
 bool WriteArchiveReport(const std::string& archivePath, const QString& outPath,
                         const std::optional<std::string>& deviceIdentity,
                         const std::optional<history::DateRange>& range,
-                        const history::CalendarDate& today, QString& error);
+                        const history::CalendarDate& today, int splitMinute, QString& error);
 
 }  // namespace ombrel::history_window

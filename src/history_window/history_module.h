@@ -27,14 +27,14 @@ struct HistoryModule {
   // A new history window on the archive, owned by `parent` when given,
   // shown, and deleted when closed.
   void (*openWindow)(const QString& archivePath, QWidget* parent);
+  // The same, chosen on `deviceIdentity` and showing `range` when given.
+  void (*openWindowAt)(const QString& archivePath, const std::optional<std::string>& deviceIdentity,
+                       const std::optional<history::DateRange>& range, QWidget* parent);
   // The printed report as the window writes it, to a PDF file (see WriteArchiveReport).
   bool (*writeReport)(const std::string& archivePath, const QString& outPath,
                       const std::optional<std::string>& deviceIdentity,
                       const std::optional<history::DateRange>& range,
-                      const history::CalendarDate& today, QString& error);
-  // As openWindow, with the device of this identity chosen first.
-  void (*openWindowOnDevice)(const QString& archivePath, const std::string& deviceIdentity,
-                             QWidget* parent);
+                      const history::CalendarDate& today, int splitMinute, QString& error);
 };
 
 }  // namespace ombrel::history_window

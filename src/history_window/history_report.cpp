@@ -10,6 +10,15 @@ std::size_t ProgrammeIndex(history::Programme programme) {
   return programme == history::Programme::SleepInduction ? 0 : 1;
 }
 
+double HistoryReport::ThresholdMinutes(history::Programme programme) const {
+  return settings.thresholdMinutes[ProgrammeIndex(programme)];
+}
+
+bool HistoryReport::RangeMissesTheUses() const {
+  if (!usedSpan) return false;
+  return !range || statistics[0].sessions + statistics[1].sessions == 0;
+}
+
 std::vector<history::ArchivedUse> HistoryReport::ListedUses() const {
   std::vector<history::ArchivedUse> dated;
   std::vector<history::ArchivedUse> invalid;
@@ -17,7 +26,7 @@ std::vector<history::ArchivedUse> HistoryReport::ListedUses() const {
     const auto start = use.Start();
     if (!start) {
       invalid.push_back(use);
-    } else if (range && range->Contains(start->date)) {
+    } else if (range && range->Contains(history::DayOfUse(*start, settings.splitMinute))) {
       dated.push_back(use);
     }
   }
@@ -33,24 +42,44 @@ std::vector<history::ArchivedUse> HistoryReport::ListedUses() const {
 HistoryReport BuildHistoryReport(std::string deviceIdentity, std::string patientLabel,
                                  std::vector<history::ArchivedUse> uses,
                                  const RangeRequest& request, const history::CalendarDate& today,
-                                 double thresholdMinutes) {
+                                 const ReportSettings& settings) {
   HistoryReport report;
   report.deviceIdentity = std::move(deviceIdentity);
   report.patientLabel = std::move(patientLabel);
-  report.thresholdMinutes = thresholdMinutes;
+  report.settings = settings;
   report.uses = std::move(uses);
-  report.range = history::ResolveRange(request.choice, today, report.uses, request.custom);
+  const int split = settings.splitMinute;
+  report.range = history::ResolveRange(request.choice, today, report.uses, split, request.custom);
+  report.usedSpan = history::UsedSpan(report.uses, split);
+  for (history::Programme programme : history::kProgrammes) {
+    report.compliance[ProgrammeIndex(programme)] =
+        history::EvaluateCompliance(report.uses, programme, settings.rule, split, today);
+  }
+  report.periods.push_back({0, report.range, {}});
+  for (long days : kStatisticsPeriods) {
+    report.periods.push_back(
+        {days, report.usedSpan ? std::optional(history::DaysEndingOn(report.usedSpan->to, days))
+                               : std::nullopt,
+         {}});
+  }
   for (const history::ArchivedUse& use : report.uses) {
     if (use.valid()) continue;
     ++report.invalidLeftOut;
     // Counted here too, so the count shows when there is no range to compute over.
     ++report.statistics[ProgrammeIndex(use.programme)].invalidLeftOut;
   }
-  if (!report.range) return report;
-  for (history::Programme programme : history::kProgrammes) {
-    report.statistics[ProgrammeIndex(programme)] =
-        history::ComputeStatistics(report.uses, programme, *report.range, thresholdMinutes);
+  for (PeriodFigures& period : report.periods) {
+    for (history::Programme programme : history::kProgrammes) {
+      history::ProgrammeStatistics& statistics = period.statistics[ProgrammeIndex(programme)];
+      const int invalid = report.statistics[ProgrammeIndex(programme)].invalidLeftOut;
+      if (period.range) {
+        statistics = history::ComputeStatistics(report.uses, programme, *period.range,
+                                                report.ThresholdMinutes(programme), split);
+      }
+      statistics.invalidLeftOut = invalid;
+    }
   }
+  report.statistics = report.periods.front().statistics;
   return report;
 }
 

@@ -3,10 +3,13 @@
 
 #include <QLocale>
 
+#include "history/day_split.h"
+#include "history_window/chart_texts.h"
+
 namespace ombrel::history_window {
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
+constexpr double kSecondsPerMinute = 60;
 
 QString Number(long value) { return QLocale().toString(static_cast<qlonglong>(value)); }
 
@@ -21,12 +24,12 @@ QString HistoryTexts::ProgrammeTitle(history::Programme programme) {
                                                          : tr("Light therapy");
 }
 
-QString HistoryTexts::RowTitle(StatisticsRow row, double thresholdMinutes) {
+QString HistoryTexts::RowTitle(StatisticsRow row) {
   switch (row) {
     case StatisticsRow::DaysWithUse:
       return tr("Days with use");
     case StatisticsRow::DaysAtThreshold:
-      return tr("Days at or above %1 min").arg(Minutes(thresholdMinutes));
+      return tr("Days at or above the threshold");
     case StatisticsRow::Sessions:
       return tr("Sessions");
     case StatisticsRow::MeanMinutes:
@@ -50,9 +53,8 @@ QString HistoryTexts::Cell(StatisticsRow row, const history::ProgrammeStatistics
     case StatisticsRow::DaysWithUse:
       return tr("%1 of %2").arg(Number(statistics.daysWithUse), Number(statistics.daysInRange));
     case StatisticsRow::DaysAtThreshold:
-      return tr("%1 % (%2 days)")
-          .arg(QLocale().toString(statistics.percentDaysAtThreshold, 'f', 1),
-               Number(statistics.daysAtThreshold));
+      return tr("%1 % (%n days)", nullptr, static_cast<int>(statistics.daysAtThreshold))
+          .arg(QLocale().toString(statistics.percentDaysAtThreshold, 'f', 1));
     case StatisticsRow::Sessions:
       return Number(statistics.sessions);
     case StatisticsRow::MeanMinutes:
@@ -89,8 +91,66 @@ QString HistoryTexts::ColumnTitle(SessionColumn column) {
 
 QString HistoryTexts::RangeText(const std::optional<history::DateRange>& range) {
   if (!range) return tr("No range: no dated use, or the range ends before it starts");
-  return tr("%1 to %2 (%3 days)")
-      .arg(IsoDate(range->from), IsoDate(range->to), Number(range->Days()));
+  return tr("%1 to %2 (%n days)", nullptr, static_cast<int>(range->Days()))
+      .arg(IsoDate(range->from), IsoDate(range->to));
+}
+
+QString HistoryTexts::ProgrammeWithThreshold(history::Programme programme,
+                                             double thresholdMinutes) {
+  return tr("%1 (threshold %2 a day)")
+      .arg(ProgrammeTitle(programme), ChartTexts::Duration(thresholdMinutes));
+}
+
+QString HistoryTexts::PeriodTitle(long lastDays) {
+  if (lastDays == 0) return tr("Range");
+  return tr("Last %n days", nullptr, static_cast<int>(lastDays));
+}
+
+QString HistoryTexts::DaySplitText(int splitMinute) {
+  const QString split = QString::fromStdString(history::FormatDaySplit(splitMinute));
+  return tr("days run from %1 to %1").arg(split);
+}
+
+QString HistoryTexts::NoDeviceNote() {
+  return tr("The archive holds no device yet: read a device in the patient dialog to fill it.");
+}
+
+QString HistoryTexts::NoUseNote() {
+  return tr("This device has no dated use in the archive.");
+}
+
+QString HistoryTexts::RangeMissesNote(const history::CalendarDate& lastUse) {
+  return tr("No use in this range; the last use was on %1.").arg(IsoDate(lastUse));
+}
+
+QString HistoryTexts::ComplianceText(history::Programme programme,
+                                     const history::Compliance& compliance,
+                                     const history::ComplianceRule& rule) {
+  const QString title = ProgrammeTitle(programme);
+  const QString ruleText =
+      tr("at least %1 on %2 % of any %n days", nullptr, static_cast<int>(rule.windowDays))
+          .arg(ChartTexts::Duration(rule.minutesPerDay), QLocale().toString(rule.percentOfDays));
+  if (compliance.verdict == history::ComplianceVerdict::NoUse || !compliance.period) {
+    return tr("%1: no use to measure the rule (%2) against.").arg(title, ruleText);
+  }
+  const QString verdict = compliance.verdict == history::ComplianceVerdict::Met ? tr("rule met")
+                          : compliance.verdict == history::ComplianceVerdict::NotYet
+                              ? tr("rule not met yet")
+                              : tr("rule not met");
+  const QString period = tr("within %1 to %2").arg(IsoDate(compliance.period->from),
+                                                   IsoDate(compliance.period->to));
+  if (!compliance.bestWindow) return tr("%1: %2 (%3, %4).").arg(title, verdict, ruleText, period);
+  const QString best =
+      tr("best window %1 to %2: %n days at the minutes", nullptr, static_cast<int>(compliance.bestDays))
+          .arg(IsoDate(compliance.bestWindow->from), IsoDate(compliance.bestWindow->to));
+  return tr("%1: %2 (%3, %4); %5, %6 %.")
+      .arg(title, verdict, ruleText, period, best,
+           QLocale().toString(compliance.bestPercent, 'f', 1));
+}
+
+QString HistoryTexts::RecordText(const history::ArchivedUse& use) {
+  const QString place = tr("list %1, entry %2").arg(use.listGeneration + 1).arg(use.position + 1);
+  return use.valid() ? place : place + QStringLiteral(" — ") + InvalidMark();
 }
 
 QString HistoryTexts::StartText(const history::UseStart& start) {
@@ -101,15 +161,13 @@ QString HistoryTexts::StartText(const history::UseStart& start) {
 }
 
 QString HistoryTexts::DurationText(int seconds) {
-  return QStringLiteral("%1:%2")
-      .arg(seconds / kSecondsPerMinute)
-      .arg(seconds % kSecondsPerMinute, 2, 10, QLatin1Char('0'));
+  return ChartTexts::Duration(seconds / kSecondsPerMinute);
 }
 
 QString HistoryTexts::InvalidMark() { return tr("invalid date or time"); }
 
 QString HistoryTexts::InvalidNote(int count) {
-  return tr("%1 invalid records left out of the charts and statistics.").arg(Number(count));
+  return tr("%n invalid records left out of the charts and statistics.", nullptr, count);
 }
 
 QString HistoryTexts::IsoDate(const history::CalendarDate& date) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "history/archived_use.h"
+#include "history/compliance.h"
 #include "history/statistics.h"
 
 namespace ombrel::history_window {
@@ -36,13 +37,27 @@ class HistoryTexts {
 
  public:
   static QString ProgrammeTitle(history::Programme programme);
-  static QString RowTitle(StatisticsRow row, double thresholdMinutes);
+  static QString RowTitle(StatisticsRow row);
   static QString Cell(StatisticsRow row, const history::ProgrammeStatistics& statistics);
+  // "Sleep induction (at least 10 min a day)": a programme with its threshold.
+  static QString ProgrammeWithThreshold(history::Programme programme, double thresholdMinutes);
+  // A statistics column's period: "Range" for 0, else "Last 30 days".
+  static QString PeriodTitle(long lastDays);
+  // "days run from 12:00 to 12:00"
+  static QString DaySplitText(int splitMinute);
+  static QString NoDeviceNote();
+  static QString NoUseNote();
+  static QString RangeMissesNote(const history::CalendarDate& lastUse);
+  // Whether the programme meets the rule, and the best window found.
+  static QString ComplianceText(history::Programme programme, const history::Compliance& compliance,
+                                const history::ComplianceRule& rule);
+  // The session table's "Record" cell: which list and entry, and whether it is dated.
+  static QString RecordText(const history::ArchivedUse& use);
   static QString ColumnTitle(SessionColumn column);
   // "2024-03-01 – 2024-03-30 (30 days)", or why there is none.
   static QString RangeText(const std::optional<history::DateRange>& range);
   static QString StartText(const history::UseStart& start);  // "2024-03-05 22:10"
-  static QString DurationText(int seconds);                   // "12:05", minutes and seconds
+  static QString DurationText(int seconds);                   // "30 min", "1 h 05 min"
   static QString InvalidMark();
   static QString InvalidNote(int count);  // how many records the figures leave out
   static QString IsoDate(const history::CalendarDate& date);

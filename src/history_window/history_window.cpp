@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_window/history_window.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,6 +17,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QSplitter>
@@ -21,10 +26,15 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTime>
+#include <QTimeEdit>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <map>
 
 #include "archive/archive_target.h"
+#include "history_window/chart_texts.h"
 #include "history_window/chart_view.h"
+#include "history_window/device_names.h"
 #include "history_window/history_charts.h"
 #include "history_window/history_export_file.h"
 #include "history_window/history_texts.h"
@@ -40,8 +50,25 @@ constexpr int kIdentityRole = Qt::UserRole + 1;  // a device entry's identity, a
 constexpr int kMaxThresholdMinutes = 24 * 60;
 constexpr int kDefaultCustomDays = 30;
 constexpr int kDefaultRangeIndex = 1;  // last 30 days
+constexpr int kMaxRuleDays = 3660;
+constexpr int kPercent = 100;
+constexpr double kScreenShare = 0.9;  // the most of the screen the window takes
+constexpr int kWindowMinutesPerHour = 60;
 const QSize kDefaultSize{1100, 820};
-const QSize kChartMinimum{420, 260};
+const QSize kChartMinimum{320, 180};
+
+const QString kSizeKey = QStringLiteral("window/size");
+const QString kRangeKey = QStringLiteral("range/choice");
+const QString kFromKey = QStringLiteral("range/from");
+const QString kToKey = QStringLiteral("range/to");
+const QString kSleepThresholdKey = QStringLiteral("threshold/sleepInduction");
+const QString kLightThresholdKey = QStringLiteral("threshold/lightTherapy");
+const QString kSplitKey = QStringLiteral("daySplit");
+const QString kRuleMinutesKey = QStringLiteral("rule/minutes");
+const QString kRulePercentKey = QStringLiteral("rule/percent");
+const QString kRuleWindowKey = QStringLiteral("rule/windowDays");
+const QString kRuleWithinKey = QStringLiteral("rule/withinDays");
+const QString kFolderKey = QStringLiteral("export/folder");
 
 history::CalendarDate SystemToday() {
   const QDate today = QDate::currentDate();
@@ -87,6 +114,21 @@ QDateEdit* NewDateEdit(const char* name, const QDate& date, QWidget* parent) {
   return edit;
 }
 
+QSpinBox* NewSpinBox(const char* name, int lowest, int highest, int value, const QString& suffix,
+                     QWidget* parent) {
+  auto* box = new QSpinBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setRange(lowest, highest);
+  box->setValue(value);
+  box->setSuffix(suffix);
+  return box;
+}
+
+QString FileNamePart(QString text) {
+  text.replace(QRegularExpression(QStringLiteral("[^\\w.-]+")), QStringLiteral("_"));
+  return text;
+}
+
 QPushButton* NewButton(const QString& text, const char* name, QLayout* layout) {
   auto* button = new QPushButton(text);
   button->setObjectName(QString::fromLatin1(name));
@@ -109,10 +151,90 @@ HistoryWindow::HistoryWindow(HistoryWindowOptions options, QWidget* parent)
   if (!options_.today) options_.today = SystemToday;
   setWindowTitle(HistoryTexts::tr("Usage history"));
   BuildControls();
+  RestoreSettings();
   OpenArchive();
   FillDevices();
   ReadUses();
-  resize(kDefaultSize);
+  FitToScreen();
+}
+
+QSettings HistorySettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ombrel"),
+                   QStringLiteral("history-window"));
+}
+
+void HistoryWindow::FitToScreen() {
+  const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+  const QSize remembered = HistorySettings().value(kSizeKey, kDefaultSize).toSize();
+  QSize wanted = remembered.isValid() ? remembered : kDefaultSize;
+  if (shown != nullptr) {
+    const QSize available = shown->availableGeometry().size();
+    wanted = wanted.boundedTo(QSize(static_cast<int>(available.width() * kScreenShare),
+                                    static_cast<int>(available.height() * kScreenShare)));
+  }
+  resize(wanted);
+}
+
+void HistoryWindow::RestoreSettings() {
+  const QSettings settings = HistorySettings();
+  const auto setValue = [&settings](QSpinBox* box, const QString& key) {
+    box->setValue(settings.value(key, box->value()).toInt());
+  };
+  setValue(threshold_, kSleepThresholdKey);
+  setValue(lightThreshold_, kLightThresholdKey);
+  setValue(ruleMinutes_, kRuleMinutesKey);
+  setValue(rulePercent_, kRulePercentKey);
+  setValue(ruleWindow_, kRuleWindowKey);
+  setValue(ruleWithin_, kRuleWithinKey);
+  const QTime split = QTime::fromString(settings.value(kSplitKey).toString(), QStringLiteral("HH:mm"));
+  if (split.isValid()) daySplit_->setTime(split);
+  // A range given by the opener wins over the one remembered.
+  if (options_.range) return;
+  const int choice = settings.value(kRangeKey, kDefaultRangeIndex).toInt();
+  if (choice < 0 || choice >= range_->count()) return;
+  const QDate from = QDate::fromString(settings.value(kFromKey).toString(), Qt::ISODate);
+  const QDate to = QDate::fromString(settings.value(kToKey).toString(), Qt::ISODate);
+  if (from.isValid()) from_->setDate(from);
+  if (to.isValid()) to_->setDate(to);
+  range_->setCurrentIndex(choice);
+}
+
+void HistoryWindow::SaveSettings() const {
+  QSettings settings = HistorySettings();
+  settings.setValue(kSizeKey, size());
+  settings.setValue(kRangeKey, range_->currentIndex());
+  settings.setValue(kFromKey, from_->date().toString(Qt::ISODate));
+  settings.setValue(kToKey, to_->date().toString(Qt::ISODate));
+  settings.setValue(kSleepThresholdKey, threshold_->value());
+  settings.setValue(kLightThresholdKey, lightThreshold_->value());
+  settings.setValue(kSplitKey, daySplit_->time().toString(QStringLiteral("HH:mm")));
+  settings.setValue(kRuleMinutesKey, ruleMinutes_->value());
+  settings.setValue(kRulePercentKey, rulePercent_->value());
+  settings.setValue(kRuleWindowKey, ruleWindow_->value());
+  settings.setValue(kRuleWithinKey, ruleWithin_->value());
+}
+
+void HistoryWindow::closeEvent(QCloseEvent* event) {
+  SaveSettings();
+  QWidget::closeEvent(event);
+}
+
+void HistoryWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    leftSinceRead_ = true;
+  } else if (leftSinceRead_) {
+    // The device in hand only: reading every device's uses at each return would cost too much.
+    leftSinceRead_ = false;
+    ReadUses();
+  }
+}
+
+void HistoryWindow::Refresh() {
+  leftSinceRead_ = false;
+  FillDevices();
+  ReadUses();
 }
 
 HistoryWindow::~HistoryWindow() = default;
@@ -122,12 +244,27 @@ void HistoryWindow::keyPressEvent(QKeyEvent* event) {
     close();
     return;
   }
+  if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) {
+    Refresh();
+    return;
+  }
   QWidget::keyPressEvent(event);
 }
 
 void HistoryWindow::BuildControls() {
-  auto* layout = new QVBoxLayout(this);
+  // Everything but the buttons scrolls, so Export, Print and Close stay in
+  // reach on a small screen or at a large scale factor.
+  auto* outer = new QVBoxLayout(this);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(scroll);
+  scroll->setWidget(content);
+  outer->addWidget(scroll, 1);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(BuildChoiceRow());
+  layout->addWidget(BuildSettingsRow());
   message_ = new QLabel(this);
   message_->setObjectName(QString::fromLatin1(names::kMessage));
   message_->setWordWrap(true);
@@ -140,7 +277,19 @@ void HistoryWindow::BuildControls() {
   layout->addWidget(readAt_);
   rangeText_ = new QLabel(this);
   rangeText_->setObjectName(QString::fromLatin1(names::kRangeText));
-  layout->addWidget(rangeText_);
+  rangeText_->setWordWrap(true);
+  showLastUse_ = new QPushButton(HistoryTexts::tr("Show the last use"), this);
+  showLastUse_->setObjectName(QString::fromLatin1(names::kShowLastUse));
+  showLastUse_->hide();
+  connect(showLastUse_, &QPushButton::clicked, this, [this] { ShowLastUse(); });
+  auto* rangeRow = new QHBoxLayout;
+  rangeRow->addWidget(rangeText_, 1);
+  rangeRow->addWidget(showLastUse_);
+  layout->addLayout(rangeRow);
+  compliance_ = new QLabel(this);
+  compliance_->setObjectName(QString::fromLatin1(names::kCompliance));
+  compliance_->setWordWrap(true);
+  layout->addWidget(compliance_);
 
   auto* charts = new QHBoxLayout;
   minutesChart_ = AddChartView(this, charts, HistoryChart::MinutesPerDay, names::kMinutesChart);
@@ -165,8 +314,9 @@ void HistoryWindow::BuildControls() {
   sessions_->verticalHeader()->hide();
   sessions_->horizontalHeader()->setStretchLastSection(true);
   sessions_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  statistics_->setMinimumHeight(kChartMinimum.height());
   layout->addWidget(tables, 2);
-  layout->addWidget(BuildButtonRow());
+  outer->addWidget(BuildButtonRow());
 }
 
 QWidget* HistoryWindow::BuildChoiceRow() {
@@ -194,12 +344,6 @@ QWidget* HistoryWindow::BuildChoiceRow() {
     from_->setEnabled(false);
     to_->setEnabled(false);
   }
-  threshold_ = new QSpinBox(row);
-  threshold_->setObjectName(QString::fromLatin1(names::kThreshold));
-  threshold_->setRange(0, kMaxThresholdMinutes);
-  threshold_->setValue(static_cast<int>(kDefaultThresholdMinutes));
-  threshold_->setSuffix(HistoryTexts::tr(" min"));
-
   layout->addWidget(new QLabel(HistoryTexts::tr("Device:"), row));
   layout->addWidget(device_);
   layout->addWidget(new QLabel(HistoryTexts::tr("Patient:"), row));
@@ -208,8 +352,6 @@ QWidget* HistoryWindow::BuildChoiceRow() {
   layout->addWidget(range_);
   layout->addWidget(from_);
   layout->addWidget(to_);
-  layout->addWidget(new QLabel(HistoryTexts::tr("Threshold:"), row));
-  layout->addWidget(threshold_);
 
   connect(device_, &QComboBox::currentIndexChanged, this, [this] { ChooseDevice(); });
   connect(patientLabel_, &QLineEdit::editingFinished, this, [this] { SaveLabel(); });
@@ -217,11 +359,58 @@ QWidget* HistoryWindow::BuildChoiceRow() {
     const bool custom = CurrentRange().choice == history::RangeChoice::Custom;
     from_->setEnabled(custom);
     to_->setEnabled(custom);
-    ReadUses();
+    Recompute();
   });
-  connect(from_, &QDateEdit::dateChanged, this, [this] { ReadUses(); });
-  connect(to_, &QDateEdit::dateChanged, this, [this] { ReadUses(); });
-  connect(threshold_, &QSpinBox::valueChanged, this, [this] { Recompute(); });
+  connect(from_, &QDateEdit::dateChanged, this, [this] { Recompute(); });
+  connect(to_, &QDateEdit::dateChanged, this, [this] { Recompute(); });
+  return row;
+}
+
+QWidget* HistoryWindow::BuildSettingsRow() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  const QString minutes = HistoryTexts::tr(" min");
+  const QString days = HistoryTexts::tr(" days");
+  const int defaultThreshold = static_cast<int>(kDefaultThresholdMinutes);
+  threshold_ = NewSpinBox(names::kThreshold, 0, kMaxThresholdMinutes, defaultThreshold, minutes, row);
+  lightThreshold_ =
+      NewSpinBox(names::kLightThreshold, 0, kMaxThresholdMinutes, defaultThreshold, minutes, row);
+  daySplit_ = new QTimeEdit(QTime(history::kDefaultDaySplitMinute / kWindowMinutesPerHour,
+                                  history::kDefaultDaySplitMinute % kWindowMinutesPerHour),
+                            row);
+  daySplit_->setObjectName(QString::fromLatin1(names::kDaySplit));
+  daySplit_->setDisplayFormat(QStringLiteral("HH:mm"));
+  const history::ComplianceRule rule;
+  ruleMinutes_ = NewSpinBox(names::kRuleMinutes, 0, kMaxThresholdMinutes,
+                            static_cast<int>(rule.minutesPerDay), minutes, row);
+  rulePercent_ = NewSpinBox(names::kRulePercent, 0, kPercent, static_cast<int>(rule.percentOfDays),
+                            QStringLiteral(" %"), row);
+  ruleWindow_ = NewSpinBox(names::kRuleWindow, 1, kMaxRuleDays, static_cast<int>(rule.windowDays),
+                           days, row);
+  ruleWithin_ = NewSpinBox(names::kRuleWithin, 1, kMaxRuleDays, static_cast<int>(rule.withinDays),
+                           days, row);
+
+  layout->addWidget(new QLabel(HistoryTexts::tr("Threshold, sleep induction:"), row));
+  layout->addWidget(threshold_);
+  layout->addWidget(new QLabel(HistoryTexts::tr("light therapy:"), row));
+  layout->addWidget(lightThreshold_);
+  layout->addWidget(new QLabel(HistoryTexts::tr("Days start at:"), row));
+  layout->addWidget(daySplit_);
+  layout->addWidget(new QLabel(HistoryTexts::tr("Rule: at least"), row));
+  layout->addWidget(ruleMinutes_);
+  layout->addWidget(new QLabel(HistoryTexts::tr("on"), row));
+  layout->addWidget(rulePercent_);
+  layout->addWidget(new QLabel(HistoryTexts::tr("of any"), row));
+  layout->addWidget(ruleWindow_);
+  layout->addWidget(new QLabel(HistoryTexts::tr("within the first"), row));
+  layout->addWidget(ruleWithin_);
+  layout->addStretch(1);
+  for (QSpinBox* box : {threshold_, lightThreshold_, ruleMinutes_, rulePercent_, ruleWindow_,
+                        ruleWithin_}) {
+    connect(box, &QSpinBox::valueChanged, this, [this] { Recompute(); });
+  }
+  connect(daySplit_, &QTimeEdit::timeChanged, this, [this] { Recompute(); });
   return row;
 }
 
@@ -269,6 +458,11 @@ void HistoryWindow::OpenArchive() {
 
 void HistoryWindow::FillDevices() {
   const QSignalBlocker blocker(device_);
+  // A refresh keeps the device in hand; the first fill takes the opener's.
+  const QByteArray kept =
+      device_->currentIndex() >= 0 ? device_->currentData(kIdentityRole).toByteArray()
+      : options_.deviceIdentity    ? QByteArray::fromStdString(*options_.deviceIdentity)
+                                   : QByteArray();
   device_->clear();
   if (!archive_.isOpen()) return;
   const archive::DevicesResult result = archive_.Devices();
@@ -276,40 +470,60 @@ void HistoryWindow::FillDevices() {
     ShowMessage(QString::fromStdString(result.result.reason));
     return;
   }
+  // Devices with no use are left out (a label set on a device never read);
+  // without a device asked for, the one downloaded last comes first.
+  std::map<std::string, std::string> lastDownload;
+  const archive::UsesResult all = archive_.Uses({});
+  for (const history::ArchivedUse& use : all.uses) {
+    std::string& last = lastDownload[use.deviceIdentity];
+    last = std::max(last, use.firstDownloadedAt);
+  }
+  QByteArray newest;
+  std::string newestAt;
   for (const archive::ArchivedDevice& device : result.devices) {
+    const auto found = lastDownload.find(device.identity);
+    if (all.result.ok() && found == lastDownload.end()) continue;
     AddDevice(device.identity, device.patientLabel);
+    if (found != lastDownload.end() && found->second > newestAt) {
+      newestAt = found->second;
+      newest = QByteArray::fromStdString(device.identity);
+    }
   }
-  const auto first = options_.deviceIdentity ? options_.deviceIdentity
-                                             : MostRecentlyDownloadedDevice(archive_);
-  if (first) {
-    const QByteArray wanted = QByteArray::fromStdString(*first);
-    if (device_->findData(wanted, kIdentityRole) < 0) AddDevice(*first, {});
-    device_->setCurrentIndex(device_->findData(wanted, kIdentityRole));
+  if (kept.isEmpty() && !newest.isEmpty()) {
+    device_->setCurrentIndex(device_->findData(newest, kIdentityRole));
+  } else if (!kept.isEmpty()) {
+    if (device_->findData(kept, kIdentityRole) < 0) AddDevice(kept.toStdString(), {});
+    device_->setCurrentIndex(device_->findData(kept, kIdentityRole));
   }
-  patientLabel_->setText(device_->currentData().toString());
+  patientLabel_->setText(device_->currentData(kLabelRole).toString());
 }
 
 void HistoryWindow::AddDevice(const std::string& identity, const std::string& patientLabel) {
   // Shown cleaned; the raw bytes stay for asking the archive.
-  device_->addItem(ShownIdentity(identity), ShownText(patientLabel));
-  device_->setItemData(device_->count() - 1, QByteArray::fromStdString(identity), kIdentityRole);
+  device_->addItem(ShownText(DeviceListText(identity, patientLabel)));
+  const int index = device_->count() - 1;
+  device_->setItemData(index, QByteArray::fromStdString(identity), kIdentityRole);
+  device_->setItemData(index, ShownText(patientLabel), kLabelRole);
+  device_->setItemData(index, ShownIdentity(identity), Qt::ToolTipRole);
 }
 
 void HistoryWindow::ChooseDevice() {
-  patientLabel_->setText(device_->currentData().toString());
+  patientLabel_->setText(device_->currentData(kLabelRole).toString());
   ReadUses();
 }
 
 void HistoryWindow::SaveLabel() {
   if (!labelWritable_ || device_->currentIndex() < 0) return;
   const QString label = patientLabel_->text();
-  if (label == device_->currentData().toString()) return;
+  if (label == device_->currentData(kLabelRole).toString()) return;
   const archive::ArchiveResult result = archive_.SetPatientLabel(CurrentDevice(), label.toStdString());
   if (!result.ok()) {
     ShowMessage(QString::fromStdString(result.reason));
     return;
   }
-  device_->setItemData(device_->currentIndex(), label);
+  const int index = device_->currentIndex();
+  device_->setItemData(index, label, kLabelRole);
+  device_->setItemText(index, QString::fromStdString(DeviceListText(CurrentDevice(), label.toStdString())));
   report_.patientLabel = label.toStdString();
 }
 
@@ -334,12 +548,20 @@ void HistoryWindow::ReadUses() {
 
 void HistoryWindow::Recompute() {
   report_ = BuildHistoryReport(CurrentDevice(), patientLabel_->text().toStdString(), uses_,
-                               CurrentRange(), options_.today(), threshold_->value());
-  QString rangeText = HistoryTexts::RangeText(report_.range);
-  if (report_.invalidLeftOut > 0) {
-    rangeText += QStringLiteral(" — ") + HistoryTexts::InvalidNote(report_.invalidLeftOut);
+                               CurrentRange(), options_.today(), CurrentSettings());
+  QStringList rangeText{HistoryTexts::RangeText(report_.range),
+                        HistoryTexts::DaySplitText(report_.settings.splitMinute)};
+  if (report_.invalidLeftOut > 0) rangeText << HistoryTexts::InvalidNote(report_.invalidLeftOut);
+  if (device_->currentIndex() < 0) {
+    rangeText << HistoryTexts::NoDeviceNote();
+  } else if (!report_.usedSpan) {
+    rangeText << HistoryTexts::NoUseNote();
+  } else if (report_.RangeMissesTheUses()) {
+    rangeText << HistoryTexts::RangeMissesNote(report_.usedSpan->to);
   }
-  rangeText_->setText(rangeText);
+  rangeText_->setText(rangeText.join(QStringLiteral(" — ")));
+  showLastUse_->setVisible(report_.RangeMissesTheUses());
+  ShowCompliance();
   const auto chartData = ChartDataOf(report_);
   minutesChart_->SetData(chartData);
   sessionTimesChart_->SetData(chartData);
@@ -348,22 +570,42 @@ void HistoryWindow::Recompute() {
 }
 
 void HistoryWindow::ShowStatistics() {
+  const int periods = static_cast<int>(report_.periods.size());
+  statistics_->setColumnCount(periods * 2);
   QStringList titles;
   for (history::Programme programme : history::kProgrammes) {
-    titles << HistoryTexts::ProgrammeTitle(programme);
+    for (const PeriodFigures& period : report_.periods) {
+      titles << HistoryTexts::ProgrammeWithThreshold(programme, report_.ThresholdMinutes(programme)) +
+                    QLatin1Char('\n') + HistoryTexts::PeriodTitle(period.lastDays);
+    }
   }
   statistics_->setHorizontalHeaderLabels(titles);
   QStringList rows;
   for (int row = 0; row < kStatisticsRows; ++row) {
     const auto statisticsRow = static_cast<StatisticsRow>(row);
-    rows << HistoryTexts::RowTitle(statisticsRow, report_.thresholdMinutes);
-    for (int column = 0; column < 2; ++column) {
-      auto* item = new QTableWidgetItem(
-          HistoryTexts::Cell(statisticsRow, report_.statistics[static_cast<std::size_t>(column)]));
-      statistics_->setItem(row, column, item);
+    rows << HistoryTexts::RowTitle(statisticsRow);
+    for (history::Programme programme : history::kProgrammes) {
+      const int first = static_cast<int>(ProgrammeIndex(programme)) * periods;
+      for (int period = 0; period < periods; ++period) {
+        const PeriodFigures& figures = report_.periods[static_cast<std::size_t>(period)];
+        auto* item = new QTableWidgetItem(
+            HistoryTexts::Cell(statisticsRow, figures.statistics[ProgrammeIndex(programme)]));
+        if (figures.range) item->setToolTip(HistoryTexts::RangeText(figures.range));
+        statistics_->setItem(row, first + period, item);
+      }
     }
   }
   statistics_->setVerticalHeaderLabels(rows);
+  statistics_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void HistoryWindow::ShowCompliance() {
+  QStringList lines;
+  for (history::Programme programme : history::kProgrammes) {
+    lines << HistoryTexts::ComplianceText(programme, report_.compliance[ProgrammeIndex(programme)],
+                                          report_.settings.rule);
+  }
+  compliance_->setText(lines.join(QLatin1Char('\n')));
 }
 
 void HistoryWindow::ShowSessions() {
@@ -385,8 +627,11 @@ void HistoryWindow::ShowSessions() {
         SessionItem(time, time, invalid),
         SessionItem(HistoryTexts::DurationText(use.record.durationSeconds),
                     static_cast<int>(use.record.durationSeconds), invalid),
-        SessionItem(invalid ? HistoryTexts::InvalidMark() : QString(),
-                    invalid ? 1 : 0, invalid),
+        // Invalid records last, then by list and place in it.
+        SessionItem(HistoryTexts::RecordText(use),
+                    (invalid ? 1LL << 40 : 0LL) + (static_cast<qlonglong>(use.listGeneration) << 20) +
+                        use.position,
+                    invalid),
     });
   }
 }
@@ -398,6 +643,23 @@ void HistoryWindow::ShowMessage(const QString& text) {
 
 std::string HistoryWindow::CurrentDevice() const {
   return device_->currentData(kIdentityRole).toByteArray().toStdString();
+}
+
+ReportSettings HistoryWindow::CurrentSettings() const {
+  ReportSettings settings;
+  settings.thresholdMinutes = {static_cast<double>(threshold_->value()),
+                               static_cast<double>(lightThreshold_->value())};
+  const QTime split = daySplit_->time();
+  settings.splitMinute = split.hour() * kWindowMinutesPerHour + split.minute();
+  settings.rule = {static_cast<double>(ruleMinutes_->value()),
+                   static_cast<double>(rulePercent_->value()), ruleWindow_->value(),
+                   ruleWithin_->value()};
+  return settings;
+}
+
+void HistoryWindow::ShowLastUse() {
+  if (!report_.usedSpan) return;
+  range_->setCurrentIndex(kDefaultRangeIndex);  // the last days end on the last use
 }
 
 RangeRequest HistoryWindow::CurrentRange() const {
@@ -431,14 +693,33 @@ void HistoryWindow::AskExport(history::ExportFormat format) {
   dialog->setObjectName(QString::fromLatin1(names::kExportDialog));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(suffix);  // "week" is written as week.csv
+  dialog->selectFile(ProposedFileName(suffix));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QFileDialog::fileSelected, this,
-          [this, format](const QString& path) { ExportTo(format, path); });
+  connect(dialog, &QFileDialog::fileSelected, this, [this, format, suffix](QString path) {
+    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffix;
+    HistorySettings().setValue(kFolderKey, QFileInfo(path).absolutePath());
+    ExportTo(format, path);
+  });
   dialog->open();
+}
+
+QString HistoryWindow::ProposedFileName(const QString& extension) const {
+  QStringList parts;
+  if (!report_.patientLabel.empty()) parts << FileNamePart(QString::fromStdString(report_.patientLabel));
+  parts << FileNamePart(QString::fromStdString(DeviceDisplayName(report_.deviceIdentity)));
+  if (report_.range) {
+    parts << HistoryTexts::IsoDate(report_.range->from) + QStringLiteral("_") +
+                 HistoryTexts::IsoDate(report_.range->to);
+  }
+  const QString folder = HistorySettings().value(kFolderKey).toString();
+  const QString name = parts.join(QLatin1Char('_')) + QLatin1Char('.') + extension;
+  return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
 void HistoryWindow::Print() {
   QPrinter printer(QPrinter::HighResolution);
+  // The name a print to a file proposes.
+  printer.setDocName(QFileInfo(ProposedFileName(QStringLiteral("pdf"))).completeBaseName());
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   if (!PaintHistoryReport(printer, report_, QDateTime::currentDateTime())) {

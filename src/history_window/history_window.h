@@ -2,12 +2,15 @@
 // The history window: one device's archived uses over a range, as two
 // charts, a statistics table and a session table, with CSV, JSON and PDF
 // exports and printing. It reads the archive on the user-interface thread
-// once per choice of device or range (the archive is small and local); a
-// threshold change only computes again. An archive that cannot be read
-// leaves the window open with the reason shown in it.
+// once per choice of device, on F5 and when it is activated again (another
+// desk or ombrelctl may have stored uses); a change of range, threshold,
+// day split or rule only computes again. An archive that cannot be read
+// leaves the window open with the reason shown in it. Its size, range,
+// thresholds, split and rule are remembered (HistorySettings).
 #pragma once
 
 #include <QDate>
+#include <QSettings>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -28,6 +31,7 @@ class QSpinBox;
 class QStandardItemModel;
 class QTableView;
 class QTableWidget;
+class QTimeEdit;
 
 namespace ombrel::history_window {
 
@@ -48,7 +52,15 @@ inline constexpr char kPatientLabel[] = "patientLabel";
 inline constexpr char kRange[] = "range";
 inline constexpr char kFrom[] = "from";
 inline constexpr char kTo[] = "to";
-inline constexpr char kThreshold[] = "threshold";
+inline constexpr char kThreshold[] = "threshold";  // sleep induction's
+inline constexpr char kLightThreshold[] = "lightThreshold";
+inline constexpr char kDaySplit[] = "daySplit";
+inline constexpr char kRuleMinutes[] = "ruleMinutes";
+inline constexpr char kRulePercent[] = "rulePercent";
+inline constexpr char kRuleWindow[] = "ruleWindow";
+inline constexpr char kRuleWithin[] = "ruleWithin";
+inline constexpr char kCompliance[] = "compliance";
+inline constexpr char kShowLastUse[] = "showLastUse";
 inline constexpr char kMessage[] = "message";
 inline constexpr char kReadAt[] = "readAt";  // when a server's data was read; hidden for a file
 inline constexpr char kRangeText[] = "rangeText";
@@ -62,6 +74,14 @@ inline constexpr char kExportPdf[] = "exportPdf";
 inline constexpr char kPrint[] = "print";
 inline constexpr char kExportDialog[] = "exportDialog";  // the file dialog an export button opens
 }  // namespace names
+
+// Where the window keeps what it remembers; tests point QSettings' IniFormat
+// user path at a scratch folder.
+QSettings HistorySettings();
+
+// The device list's roles: the archive's key, and the patient label.
+inline constexpr int kIdentityRole = Qt::UserRole;
+inline constexpr int kLabelRole = Qt::UserRole + 1;
 
 // The range list's entries, in order.
 inline constexpr history::RangeChoice kRangeChoices[] = {
@@ -83,13 +103,25 @@ class HistoryWindow : public QWidget {
   bool ExportTo(history::ExportFormat format, const QString& path);
 
  protected:
-  // Escape closes the window, as it closes a dialog.
+  // Escape closes the window, as it closes a dialog; F5 reads the archive again.
   void keyPressEvent(QKeyEvent* event) override;
+  // Coming back to the window reads the archive again: uses may have been stored meanwhile.
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
   QWidget* BuildChoiceRow();
+  QWidget* BuildSettingsRow();
   QWidget* BuildButtonRow();
+  void RestoreSettings();
+  void SaveSettings() const;
+  void FitToScreen();
+  void Refresh();
+  void ShowLastUse();
+  void ShowCompliance();
+  ReportSettings CurrentSettings() const;
+  QString ProposedFileName(const QString& extension) const;
   void OpenArchive();
   void FillDevices();
   void AddDevice(const std::string& identity, const std::string& patientLabel);
@@ -117,6 +149,15 @@ class HistoryWindow : public QWidget {
   QDateEdit* from_ = nullptr;
   QDateEdit* to_ = nullptr;
   QSpinBox* threshold_ = nullptr;
+  QSpinBox* lightThreshold_ = nullptr;
+  QTimeEdit* daySplit_ = nullptr;
+  QSpinBox* ruleMinutes_ = nullptr;
+  QSpinBox* rulePercent_ = nullptr;
+  QSpinBox* ruleWindow_ = nullptr;
+  QSpinBox* ruleWithin_ = nullptr;
+  QLabel* compliance_ = nullptr;
+  QPushButton* showLastUse_ = nullptr;
+  bool leftSinceRead_ = false;  // deactivated since the last read
   QLabel* message_ = nullptr;
   QLabel* readAt_ = nullptr;
   QLabel* rangeText_ = nullptr;

@@ -36,8 +36,10 @@ double StartTimeChart::ValueTop() const { return kHoursInDay; }
 std::vector<ColumnChart::Tick> StartTimeChart::ValueTicks() const {
   std::vector<Tick> ticks;
   for (int hour = 0; hour <= kHoursInDay; hour += kHoursPerTick) {
+    // The axis runs from the day split to the next, so a night is one cluster.
     ticks.push_back({static_cast<double>(hour),
-                     ChartTexts::ClockTime(hour * static_cast<int>(kMinutesPerHour))});
+                     ChartTexts::ClockTime(history::ClockMinute(
+                         hour * static_cast<int>(kMinutesPerHour), data().splitMinute))});
   }
   return ticks;
 }
@@ -102,7 +104,7 @@ QString StartTimeChart::ToolTip(long column) const {
   QStringList lines{ChartTexts::Period(sums)};
   for (history::Programme programme : history::kProgrammes) {
     lines << ChartTexts::StartsLine(HistoryTexts::ProgrammeTitle(programme),
-                                    sums.sums[ProgrammeSlot(programme)]);
+                                    sums.sums[ProgrammeSlot(programme)], data().splitMinute);
   }
   return lines.join(QLatin1Char('\n'));
 }

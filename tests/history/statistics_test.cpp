@@ -158,7 +158,8 @@ class StatisticsTest : public ::testing::TestWithParam<StatisticsCase> {};
 TEST_P(StatisticsTest, MatchesTheHandComputedFigures) {
   const StatisticsCase& c = GetParam();
   const ProgrammeStatistics s =
-      ComputeStatistics(c.uses, Programme::SleepInduction, c.range, kThresholdMinutes);
+      ComputeStatistics(c.uses, Programme::SleepInduction, c.range, kThresholdMinutes,
+                        kMidnightSplit);
   EXPECT_EQ(s.daysInRange, c.daysInRange);
   EXPECT_EQ(s.daysWithUse, c.daysWithUse);
   EXPECT_EQ(s.daysAtThreshold, c.daysAtThreshold);
@@ -173,7 +174,7 @@ TEST_P(StatisticsTest, MatchesTheHandComputedFigures) {
 
   std::vector<double> minutes;
   CalendarDate expectedDay = c.range.from;
-  for (const DayMinutes& day : MinutesPerDay(c.uses, Programme::SleepInduction, c.range)) {
+  for (const DayMinutes& day : MinutesPerDay(c.uses, Programme::SleepInduction, c.range, kMidnightSplit)) {
     EXPECT_EQ(day.date, expectedDay);
     expectedDay = AddDays(expectedDay, 1);
     minutes.push_back(day.minutes);
@@ -193,7 +194,8 @@ TEST(SessionStartsTest, GivesTheDatedStartsInTheRangeInTimeOrder) {
                                          UseOn(2017, 3, 9, 21, 0, 60),
                                          Invalid(),
                                          UseOn(2017, 3, 1, 20, 0, 60, Programme::LightTherapy)};
-  const auto starts = SessionStarts(uses, Programme::SleepInduction, {{2017, 3, 1}, {2017, 3, 7}});
+  const auto starts =
+      SessionStarts(uses, Programme::SleepInduction, {{2017, 3, 1}, {2017, 3, 7}}, kMidnightSplit);
   EXPECT_EQ(starts, (std::vector<UseStart>{
                         {{2017, 3, 1}, 21, 45}, {{2017, 3, 1}, 23, 0}, {{2017, 3, 2}, 6, 15}}));
 }
@@ -207,10 +209,12 @@ struct RangeCase {
 
 class ResolveRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
-TEST_P(ResolveRangeTest, EndsTodayOrSpansTheUses) {
+// A device read on 1 March whose last use was on 5 January: the last days end on that use.
+TEST_P(ResolveRangeTest, EndsOnTheLastUseOrSpansTheUses) {
   const std::vector<ArchivedUse> uses = {UseOn(2016, 11, 20, 22, 0, 60), Invalid(),
                                          UseOn(2017, 1, 5, 22, 0, 60, Programme::LightTherapy)};
-  const auto range = ResolveRange(GetParam().choice, {2017, 3, 1}, uses, GetParam().custom);
+  const auto range =
+      ResolveRange(GetParam().choice, {2017, 3, 1}, uses, kMidnightSplit, GetParam().custom);
   ASSERT_EQ(range.has_value(), GetParam().expected.has_value());
   if (!range) return;
   EXPECT_EQ(range->from, GetParam().expected->from);
@@ -219,16 +223,16 @@ TEST_P(ResolveRangeTest, EndsTodayOrSpansTheUses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ResolveRangeTest,
-    ::testing::Values(RangeCase{"SevenDaysBackOverFebruary", RangeChoice::Last7Days, std::nullopt,
-                              DateRange{{2017, 2, 23}, {2017, 3, 1}}},
+    ::testing::Values(RangeCase{"SevenDaysBackOverTheNewYear", RangeChoice::Last7Days, std::nullopt,
+                              DateRange{{2016, 12, 30}, {2017, 1, 5}}},
                     RangeCase{"ThirtyDays", RangeChoice::Last30Days, std::nullopt,
-                              DateRange{{2017, 1, 31}, {2017, 3, 1}}},
+                              DateRange{{2016, 12, 7}, {2017, 1, 5}}},
                     RangeCase{"NinetyDays", RangeChoice::Last90Days, std::nullopt,
-                              DateRange{{2016, 12, 2}, {2017, 3, 1}}},
-                    RangeCase{"AYearBackOverALeapDay", RangeChoice::Last365Days, std::nullopt,
-                              DateRange{{2016, 3, 2}, {2017, 3, 1}}},
-                    RangeCase{"AllFromTheFirstDatedUseToToday", RangeChoice::All, std::nullopt,
-                              DateRange{{2016, 11, 20}, {2017, 3, 1}}},
+                              DateRange{{2016, 10, 8}, {2017, 1, 5}}},
+                    RangeCase{"AYearBackOverALeapYear", RangeChoice::Last365Days, std::nullopt,
+                              DateRange{{2016, 1, 7}, {2017, 1, 5}}},
+                    RangeCase{"AllFromTheFirstToTheLastDatedUse", RangeChoice::All, std::nullopt,
+                              DateRange{{2016, 11, 20}, {2017, 1, 5}}},
                     RangeCase{"CustomAsGiven", RangeChoice::Custom,
                               DateRange{{2016, 1, 1}, {2016, 1, 1}},
                               DateRange{{2016, 1, 1}, {2016, 1, 1}}},
@@ -236,9 +240,13 @@ INSTANTIATE_TEST_SUITE_P(
                               DateRange{{2016, 1, 2}, {2016, 1, 1}}, std::nullopt}),
     [](const ::testing::TestParamInfo<RangeCase>& row) { return std::string(row.param.name); });
 
-TEST(ResolveRangeTest, AllIsNothingWithoutADatedUse) {
+TEST(ResolveRangeTest, WithoutADatedUseAllIsNothingAndTheLastDaysEndToday) {
   const std::vector<ArchivedUse> uses = {Invalid()};
-  EXPECT_FALSE(ResolveRange(RangeChoice::All, {2017, 3, 1}, uses).has_value());
+  EXPECT_FALSE(ResolveRange(RangeChoice::All, {2017, 3, 1}, uses, kMidnightSplit).has_value());
+  const auto week = ResolveRange(RangeChoice::Last7Days, {2017, 3, 1}, uses, kMidnightSplit);
+  ASSERT_TRUE(week.has_value());
+  EXPECT_EQ(week->from, (CalendarDate{2017, 2, 23}));
+  EXPECT_EQ(week->to, (CalendarDate{2017, 3, 1}));
 }
 
 }  // namespace

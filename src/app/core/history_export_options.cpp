@@ -24,11 +24,13 @@ std::optional<history::DateRange> HistoryExportRequest::Range() const {
   return history::DateRange{from.value_or(kEarliestDate), to.value_or(kLatestDate)};
 }
 
-HistoryExportResult InterpretHistoryExport(const RawHistoryExportArguments& raw) {
+HistoryExportResult InterpretHistoryExport(const RawHistoryExportArguments& raw, bool forWindow) {
   HistoryExportResult result;
   if (!raw.outPath) {
-    if (raw.deviceIdentity || raw.from || raw.to) {
-      result.error = "--device, --from and --to go with --export-history";
+    if (raw.daySplit) {
+      result.error = "--day-split goes with --export-history";
+    } else if (!forWindow && (raw.deviceIdentity || raw.from || raw.to)) {
+      result.error = "--device, --from and --to go with --export-history or --history";
     }
     return result;
   }
@@ -53,7 +55,47 @@ HistoryExportResult InterpretHistoryExport(const RawHistoryExportArguments& raw)
     result.error = "--to is before --from";
     return result;
   }
+  if (raw.daySplit && request.format != history::ExportFormat::Pdf) {
+    // CSV and JSON list each use with its own start; only the report groups uses into days.
+    result.error = "--day-split goes with a PDF report; CSV and JSON keep each use's own date";
+    return result;
+  }
+  if (raw.daySplit) {
+    const auto split = history::ParseDaySplit(*raw.daySplit);
+    if (!split) {
+      result.error = "--day-split: \"" + *raw.daySplit + "\" is not a time as HH:MM (00:00 to 23:59)";
+      return result;
+    }
+    request.splitMinute = *split;
+  }
   result.request = std::move(request);
+  return result;
+}
+
+HistoryWindowResult InterpretHistoryWindow(const RawHistoryExportArguments& raw) {
+  HistoryWindowResult result;
+  if (raw.deviceIdentity && raw.deviceIdentity->empty()) {
+    result.error = "--device needs a device's identity";
+    return result;
+  }
+  result.request.deviceIdentity = raw.deviceIdentity;
+  if (raw.from.has_value() != raw.to.has_value()) {
+    result.error = "--history takes --from and --to together";
+    return result;
+  }
+  std::optional<history::CalendarDate> from;
+  std::optional<history::CalendarDate> to;
+  if (!ReadDate("--from", raw.from, from, result.error) ||
+      !ReadDate("--to", raw.to, to, result.error)) {
+    return result;
+  }
+  if (from && to) {
+    if (*to < *from) {
+      result.error = "--to is before --from";
+      return result;
+    }
+    result.request.range = history::DateRange{*from, *to};
+  }
   return result;
 }
 

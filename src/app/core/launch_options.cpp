@@ -118,12 +118,20 @@ LaunchOptionsResult InterpretLaunchArguments(const RawLaunchArguments& raw) {
     return result;
   }
   options.archivePath = raw.archivePath;
-  auto historyExport = InterpretHistoryExport(raw.historyExport);
+  auto historyExport = InterpretHistoryExport(raw.historyExport, raw.showHistory);
   if (!historyExport.error.empty()) {
     result.error = std::move(historyExport.error);
     return result;
   }
   options.historyExport = std::move(historyExport.request);
+  if (raw.showHistory && !options.historyExport) {
+    auto window = InterpretHistoryWindow(raw.historyExport);
+    if (!window.error.empty()) {
+      result.error = std::move(window.error);
+      return result;
+    }
+    options.historyWindow = std::move(window.request);
+  }
   result.options = std::move(options);
   return result;
 }

@@ -31,6 +31,7 @@ struct LaunchOptions {
   bool showHistory = false;                           // the history window instead of the tool
   std::optional<std::string> archivePath;             // none: the default place
   std::optional<HistoryExportRequest> historyExport;  // runs alone, without a display
+  HistoryWindowRequest historyWindow;                 // with showHistory: where it opens
 };
 
 // The arguments as the parser found them, still text.

@@ -25,13 +25,14 @@ double ChartData::HighestMeanMinutes() const {
 
 ChartData BuildChartData(std::span<const history::ArchivedUse> uses,
                          const std::optional<history::DateRange>& range,
-                         const std::array<double, 2>& thresholdMinutes) {
+                         const std::array<double, 2>& thresholdMinutes, int splitMinute) {
   ChartData data;
   data.range = range;
+  data.splitMinute = splitMinute;
   data.thresholdMinutes = thresholdMinutes;
   if (!range) return data;
   data.span = ColumnSpanFor(range->Days());
-  data.columns = UsageColumns(UsageDays(uses, *range), data.span);
+  data.columns = UsageColumns(UsageDays(uses, *range, splitMinute), data.span);
   for (const UsageColumn& column : data.columns) {
     for (const ProgrammeSums& sums : column.sums) data.anyUse = data.anyUse || sums.sessions > 0;
   }

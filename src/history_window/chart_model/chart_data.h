@@ -19,13 +19,14 @@ struct ChartData {
   std::vector<UsageColumn> columns;
   std::array<double, 2> thresholdMinutes{};  // per programme, indexed like history::kProgrammes
   bool anyUse = false;                       // a use in the range, of either programme
+  int splitMinute = 0;                       // where each column's day starts and ends
 
   double HighestMeanMinutes() const;
 };
 
 ChartData BuildChartData(std::span<const history::ArchivedUse> uses,
                          const std::optional<history::DateRange>& range,
-                         const std::array<double, 2>& thresholdMinutes);
+                         const std::array<double, 2>& thresholdMinutes, int splitMinute);
 
 // Ticks at 0, step, 2 step … top, with top at or above the highest value;
 // steps a reader of minutes expects (5, 10, 15, 30, 60, 120 …).

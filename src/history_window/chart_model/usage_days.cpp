@@ -54,8 +54,9 @@ std::size_t ProgrammeSlot(history::Programme programme) {
   return programme == history::Programme::SleepInduction ? 0 : 1;
 }
 
-UsageDays::UsageDays(std::span<const history::ArchivedUse> uses, const history::DateRange& range)
-    : range_(range) {
+UsageDays::UsageDays(std::span<const history::ArchivedUse> uses, const history::DateRange& range,
+                     int splitMinute)
+    : range_(range), splitMinute_(splitMinute) {
   struct Dated {
     long index;
     std::size_t programme;
@@ -66,9 +67,12 @@ UsageDays::UsageDays(std::span<const history::ArchivedUse> uses, const history::
   const long first = history::DayNumber(range.from);
   for (const history::ArchivedUse& use : uses) {
     const auto start = use.Start();
-    if (!start || !range.Contains(start->date)) continue;
-    dated.push_back({history::DayNumber(start->date) - first, ProgrammeSlot(use.programme),
-                     start->MinuteOfDay(), use.record.durationSeconds / kSecondsPerMinute});
+    if (!start) continue;
+    const history::CalendarDate day = history::DayOfUse(*start, splitMinute);
+    if (!range.Contains(day)) continue;
+    dated.push_back({history::DayNumber(day) - first, ProgrammeSlot(use.programme),
+                     history::MinutesAfterSplit(*start, splitMinute),
+                     use.record.durationSeconds / kSecondsPerMinute});
   }
   // Stable: the minutes of a day add up in the archive's order whatever the sort does.
   std::stable_sort(dated.begin(), dated.end(),

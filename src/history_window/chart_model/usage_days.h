@@ -25,9 +25,11 @@ struct ProgrammeSums {
   double minutes = 0;
   int sessions = 0;
   int daysUsed = 0;
-  int firstStart = -1;  // minute of the day of the earliest start, -1 when none
+  // Starts are counted in minutes after the day split, so a night's starts
+  // keep their order across midnight.
+  int firstStart = -1;  // minutes after the split of the earliest start, -1 when none
   int lastStart = -1;
-  std::bitset<kStartSlots> startSlots;  // which five minutes of the day saw a start
+  std::bitset<kStartSlots> startSlots;  // which five minutes after the split saw a start
 
   void AddUse(int startMinute, double useMinutes);
   void AddDay(const ProgrammeSums& day);  // folds a day's sums into a column's
@@ -39,12 +41,15 @@ std::size_t ProgrammeSlot(history::Programme programme);
 
 class UsageDays {
  public:
-  // The days of `range` with a use, folded; uses outside it or with no date
-  // are left out. Only used days are kept, so a range of centuries typed by
-  // mistake costs no more than its uses.
-  UsageDays(std::span<const history::ArchivedUse> uses, const history::DateRange& range);
+  // The days of `range` with a use, folded, days running from `splitMinute`
+  // to the next day's; uses outside it or with no date are left out. Only
+  // used days are kept, so a range of centuries typed by mistake costs no
+  // more than its uses.
+  UsageDays(std::span<const history::ArchivedUse> uses, const history::DateRange& range,
+            int splitMinute);
 
   const history::DateRange& range() const { return range_; }
+  int splitMinute() const { return splitMinute_; }
   long size() const { return range_.Days(); }  // days in the range, used or not
   // The sums of the range's index-th day (0 is its first), empty on a day without use.
   DaySums day(long index) const;
@@ -57,6 +62,7 @@ class UsageDays {
 
  private:
   history::DateRange range_;
+  int splitMinute_ = 0;
   std::vector<UsedDay> used_;
 };
 

@@ -12,16 +12,16 @@ void OpenWindow(const QString& archivePath, QWidget* parent) {
   ombrel::history_window::OpenHistoryWindow(archivePath, std::nullopt, parent);
 }
 
-void OpenWindowOnDevice(const QString& archivePath, const std::string& deviceIdentity,
-                        QWidget* parent) {
-  ombrel::history_window::OpenHistoryWindow(archivePath, deviceIdentity, parent);
+void OpenWindowAt(const QString& archivePath, const std::optional<std::string>& deviceIdentity,
+                  const std::optional<ombrel::history::DateRange>& range, QWidget* parent) {
+  ombrel::history_window::OpenHistoryWindow(archivePath, deviceIdentity, parent, range);
 }
 
 const ombrel::history_window::HistoryModule kModule = {
     ombrel::history_window::kHistoryModuleVersion,
     &OpenWindow,
+    &OpenWindowAt,
     &ombrel::history_window::WriteArchiveReport,
-    &OpenWindowOnDevice,
 };
 
 }  // namespace

@@ -145,6 +145,46 @@ TEST_F(HistoryExportProcessTest, WritesThePdfReportOfOneDeviceWithoutADisplay) {
   EXPECT_EQ(report.find("SN-0002"), std::string::npos) << report;
 }
 
+// The report's days run from the split: 06 March 22:50 is the 5th's night
+// when days start at 23:00, and 31 December 07:30 the 30th's at noon.
+TEST_F(HistoryExportProcessTest, DaySplitSetsWhereTheReportsDaysStart) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  }
+  struct Case {
+    std::vector<std::string> split;
+    const char* range;
+    const char* days;
+  };
+  const Case cases[] = {
+      {{}, "2016-12-30 to 2017-03-06", "days run from 12:00 to 12:00"},
+      {{"--day-split=23:00"}, "2016-12-30 to 2017-03-05", "days run from 23:00 to 23:00"},
+      {{"--day-split=00:00"}, "2016-12-31 to 2017-03-06", "days run from 00:00 to 00:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.days);
+    std::vector<std::string> arguments{"--archive=" + ArchivePath(),
+                                       "--export-history=" + Out("split.pdf"), "--device=SN-0001"};
+    arguments.insert(arguments.end(), c.split.begin(), c.split.end());
+    OmbrelProcess ombrel(arguments, kNoDisplay);
+    ASSERT_EQ(ombrel.WaitForExit(), 0) << ombrel.Stderr();
+    ASSERT_EQ(std::system(("pdftotext -enc UTF-8 '" + Out("split.pdf") + "' '" + Out("split.txt") +
+                           "'")
+                              .c_str()),
+              0);
+    const std::string report = Read(Out("split.txt"));
+    EXPECT_NE(report.find(c.range), std::string::npos) << report;
+    EXPECT_NE(report.find(c.days), std::string::npos) << report;
+  }
+  OmbrelProcess refused({"--archive=" + ArchivePath(), "--export-history=" + Out("bad.pdf"),
+                         "--day-split=25:00"},
+                        kNoDisplay);
+  EXPECT_EQ(refused.WaitForExit(), 2);
+  EXPECT_NE(refused.Stderr().find("--day-split: \"25:00\" is not a time as HH:MM"),
+            std::string::npos)
+      << refused.Stderr();
+}
+
 // The report is drawn by the history module, loaded on first use; the
 // sessions as CSV need no module.
 TEST_F(HistoryExportProcessTest, OnlyThePdfReportNeedsTheHistoryModule) {

@@ -28,6 +28,26 @@ history::ArchivedUse UseOn(Programme programme, CalendarDate date, int hour, int
 const auto& Sleep(const history_window::DaySums& sums) { return sums[0]; }
 const auto& Light(const history_window::DaySums& sums) { return sums[1]; }
 
+// Split at noon, a night's starts either side of midnight are one day's, in order from the split.
+TEST(UsageDaysTest, ANightAcrossMidnightIsOneDayItsStartsCountedFromTheSplit) {
+  const history::DateRange range{{2024, 3, 1}, {2024, 3, 2}};
+  const std::vector<history::ArchivedUse> uses{
+      UseOn(Programme::SleepInduction, {2024, 3, 2}, 0, 10, 1200),
+      UseOn(Programme::SleepInduction, {2024, 3, 1}, 23, 50, 600),
+      UseOn(Programme::SleepInduction, {2024, 3, 1}, 11, 55, 300),  // the night of 29 February
+      UseOn(Programme::SleepInduction, {2024, 3, 3}, 11, 0, 300),   // the night of the 2nd
+  };
+  const UsageDays days(uses, range, 12 * 60);
+  ASSERT_EQ(days.usedDays().size(), 2U);
+  const history_window::DaySums sums = days.day(0);
+  const auto& night = Sleep(sums);
+  EXPECT_DOUBLE_EQ(night.minutes, 30);
+  EXPECT_EQ(night.sessions, 2);
+  EXPECT_EQ(night.firstStart, 11 * 60 + 50);  // 23:50 is 11 h 50 after noon
+  EXPECT_EQ(night.lastStart, 12 * 60 + 10);
+  EXPECT_EQ(Sleep(days.day(1)).firstStart, 23 * 60);
+}
+
 TEST(UsageDaysTest, UsesFoldIntoTheirDayAndProgrammeAndNothingElse) {
   const history::DateRange range{{2024, 3, 1}, {2024, 3, 5}};
   std::vector<history::ArchivedUse> uses{
@@ -40,7 +60,7 @@ TEST(UsageDaysTest, UsesFoldIntoTheirDayAndProgrammeAndNothingElse) {
   };
   uses.push_back(UseOn(Programme::SleepInduction, {2024, 3, 2}, 22, 0, 600));
   uses.back().record.monthYear = 1324;  // month 13: no date
-  const UsageDays days(uses, range);
+  const UsageDays days(uses, range, history::kMidnightSplit);
   ASSERT_EQ(days.size(), 5);
   EXPECT_DOUBLE_EQ(Sleep(days.day(0)).minutes, 15);
   EXPECT_EQ(Sleep(days.day(0)).sessions, 2);
@@ -82,7 +102,7 @@ TEST(UsageDaysTest, WeeksRunMondayToSundayAndKeepOnlyTheRangesDays) {
       UseOn(Programme::SleepInduction, {2024, 1, 8}, 21, 0, 4200),  // Monday: the next
       UseOn(Programme::LightTherapy, {2024, 1, 15}, 7, 0, 600),
   };
-  const auto columns = UsageColumns(UsageDays(uses, range), ColumnSpan::Week);
+  const auto columns = UsageColumns(UsageDays(uses, range, history::kMidnightSplit), ColumnSpan::Week);
   ASSERT_EQ(columns.size(), 3U);
   EXPECT_EQ(columns[0].first, (CalendarDate{2024, 1, 3}));
   EXPECT_EQ(columns[0].last, (CalendarDate{2024, 1, 7}));
@@ -104,7 +124,7 @@ TEST(UsageDaysTest, MonthsAndDaysCoverEveryDayOnce) {
   for (const history::DateRange& range :
        {history::DateRange{{2023, 12, 30}, {2024, 3, 2}},
         history::DateRange{{1969, 12, 25}, {1970, 1, 10}}}) {
-    const UsageDays days({}, range);
+    const UsageDays days({}, range, history::kMidnightSplit);
     for (ColumnSpan span : {ColumnSpan::Day, ColumnSpan::Week, ColumnSpan::Month}) {
       const auto columns = UsageColumns(days, span);
       long covered = 0;
@@ -134,7 +154,7 @@ TEST(UsageDaysTest, RangeOfMillenniaCostsItsMonthsAndItsUses) {
   const std::vector<history::ArchivedUse> uses{
       UseOn(Programme::LightTherapy, {2024, 3, 2}, 7, 0, 1800),
       UseOn(Programme::LightTherapy, {2024, 3, 3}, 7, 15, 900)};
-  const UsageDays days(uses, range);
+  const UsageDays days(uses, range, history::kMidnightSplit);
   EXPECT_EQ(days.usedDays().size(), 2U);
   EXPECT_DOUBLE_EQ(Light(days.day(history::DayNumber({2024, 3, 3}) -
                                   history::DayNumber(range.from)))

@@ -37,6 +37,7 @@ TEST_F(HistoryModuleLoaderTest, TakesTheFirstCandidateThatLoads) {
                                       << loaded.error.toStdString();
     EXPECT_EQ(loaded.module->version, kHistoryModuleVersion);
     EXPECT_NE(loaded.module->openWindow, nullptr);
+    EXPECT_NE(loaded.module->openWindowAt, nullptr);
     EXPECT_NE(loaded.module->writeReport, nullptr);
   }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,12 @@ inline device::MeasurementRecord Use(int hour, int minute, int day, int month, i
 
 class ArchiveFixture : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(scratch_.made()); }
+  void SetUp() override {
+    ASSERT_TRUE(scratch_.made());
+    // What the window remembers goes to this test's folder, never the user's.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(scratch_.Path("settings")));
+  }
 
   std::string ArchivePath() const { return scratch_.Path("archive.sqlite"); }
 

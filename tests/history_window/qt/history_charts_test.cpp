@@ -62,7 +62,7 @@ history_window::ChartStyle Style() {
 std::shared_ptr<const ChartData> Data(const std::vector<history::ArchivedUse>& uses,
                                       const history::DateRange& range,
                                       std::array<double, 2> thresholds = {10, 10}) {
-  return std::make_shared<const ChartData>(history_window::BuildChartData(uses, range, thresholds));
+  return std::make_shared<const ChartData>(history_window::BuildChartData(uses, range, thresholds, history::kMidnightSplit));
 }
 
 QImage Render(const ColumnChart& chart) {
@@ -254,7 +254,7 @@ TEST(HistoryChartsTest, AWeeksCloseStartsMergeIntoOneStrokeAndApartOnesStayApart
 
 TEST(HistoryChartsTest, NoRangeOrNoUseDrawsNoSeries) {
   const auto none = std::make_shared<const ChartData>(
-      history_window::BuildChartData({}, std::nullopt, {10, 10}));
+      history_window::BuildChartData({}, std::nullopt, {10, 10}, history::kMidnightSplit));
   const auto empty = Data({}, kMarch);
   for (const auto& data : {none, empty}) {
     for (history_window::HistoryChart kind : history_window::kHistoryCharts) {
@@ -298,6 +298,18 @@ TEST(HistoryChartsTest, PageRenderingScalesTheSameChartToTheTarget) {
                    ProgrammeColour(Programme::SleepInduction)));
   EXPECT_FALSE(Near(image.pixel(static_cast<int>(x), static_cast<int>(top - 6)),
                     ProgrammeColour(Programme::SleepInduction)));
+}
+
+// Days split at noon: one night's starts either side of midnight, told as clock times.
+TEST(HistoryChartsTest, ANightsStartsShareOneColumnWhenDaysSplitAtNoon) {
+  const std::vector<history::ArchivedUse> uses{UseOn(history::Programme::SleepInduction, {2024, 3, 1}, 23, 50, 600),
+                                               UseOn(history::Programme::SleepInduction, {2024, 3, 2}, 0, 10, 600)};
+  const history_window::StartTimeChart chart(std::make_shared<const history_window::ChartData>(
+      history_window::BuildChartData(uses, history::DateRange{{2024, 3, 1}, {2024, 3, 2}},
+                                     {10, 10}, 12 * 60)));
+  EXPECT_EQ(chart.ToolTip(0),
+            "2024-03-01\nSleep induction: 2 starts, from 23:50 to 00:10\nLight therapy: no use");
+  EXPECT_EQ(chart.ToolTip(1), "2024-03-02\nSleep induction: no use\nLight therapy: no use");
 }
 
 TEST(HistoryChartsTest, DurationsCarryTheirUnits) {

@@ -66,7 +66,8 @@ TEST_F(HistoryWindowServerTest, ReadsAndExportsTheServersHistoryAndSaysWhenItWas
         {QString::fromStdString(each.location), std::nullopt, std::nullopt, [] { return kToday; }});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(Find<QComboBox>(window, names::kDevice)->currentText(), QString(kDeviceA));
+    EXPECT_EQ(Find<QComboBox>(window, names::kDevice)->currentData(history_window::kIdentityRole).toString(),
+              QString(kDeviceA));
     EXPECT_EQ(Find<QLineEdit>(window, names::kPatientLabel)->text(), QString(kLabelA));
     EXPECT_FALSE(Find<QLineEdit>(window, names::kPatientLabel)->isReadOnly());
     EXPECT_FALSE(Find<QLabel>(window, names::kMessage)->isVisible())

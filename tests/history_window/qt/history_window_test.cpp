@@ -33,9 +33,15 @@ using history_window::HistoryWindow;
 using history_window::StatisticsRow;
 namespace names = history_window::names;
 
+constexpr int kPeriods = 5;  // the range, then the last 7, 30, 90 and 365 days
+
+QString CurrentDevice(QComboBox* box) { return box->currentData(history_window::kIdentityRole).toString(); }
+
 class HistoryWindowTest : public ArchiveFixture {
  protected:
-  void Open(std::optional<std::string> device = std::nullopt) {
+  // Calendar days unless a test sets the split: the fixture's uses are laid out by date.
+  void Open(std::optional<std::string> device = std::nullopt, const char* split = "00:00") {
+    if (split != nullptr) history_window::HistorySettings().setValue("daySplit", split);
     window_ = std::make_unique<HistoryWindow>(history_window::HistoryWindowOptions{
         QString::fromStdString(ArchivePath()), std::move(device), std::nullopt, [] { return kToday; }});
     window_->show();
@@ -64,6 +70,14 @@ class HistoryWindowTest : public ArchiveFixture {
     QTest::keyClick(edit, Qt::Key_Enter);
   }
 
+  void TypeNumber(const char* name, const char* number) {
+    auto* box = Find<QSpinBox>(name);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::fromLatin1(number));
+    QTest::keyClick(box, Qt::Key_Enter);
+  }
+
   // Custom range 1 to 10 March 2024 on device A.
   void ChooseMarch() {
     ChooseWithKeys(names::kRange, Qt::Key_End);  // "From – to", the last entry
@@ -71,9 +85,10 @@ class HistoryWindowTest : public ArchiveFixture {
     TypeDate(names::kTo, QStringLiteral("2024-03-10"));
   }
 
-  QString Cell(StatisticsRow row, int programme) {
+  // The range's column of the programme, or one of the last-days periods after it (1 to 4).
+  QString Cell(StatisticsRow row, int programme, int period = 0) {
     const QTableWidgetItem* item =
-        Find<QTableWidget>(names::kStatistics)->item(static_cast<int>(row), programme);
+        Find<QTableWidget>(names::kStatistics)->item(static_cast<int>(row), programme * kPeriods + period);
     return item == nullptr ? QString() : item->text();
   }
 
@@ -94,12 +109,12 @@ class HistoryWindowTest : public ArchiveFixture {
 TEST_F(HistoryWindowTest, StatisticsOfACustomRangeMatchTheHandCount) {
   FillTwoDevices();
   Open();
-  ASSERT_EQ(Find<QComboBox>(names::kDevice)->currentText(), QString(kDeviceA));
+  ASSERT_EQ(CurrentDevice(Find<QComboBox>(names::kDevice)), QString(kDeviceA));
   EXPECT_EQ(Find<QLineEdit>(names::kPatientLabel)->text(), QString(kLabelA));
   ChooseMarch();
   EXPECT_EQ(Find<QLabel>(names::kRangeText)->text(),
-            "2024-03-01 to 2024-03-10 (10 days) — 1 invalid records left out of the charts and "
-            "statistics.");
+            "2024-03-01 to 2024-03-10 (10 days) — days run from 00:00 to 00:00 — 1 invalid records "
+            "left out of the charts and statistics.");
 
   struct Expected {
     StatisticsRow row;
@@ -124,13 +139,13 @@ TEST_F(HistoryWindowTest, StatisticsOfACustomRangeMatchTheHandCount) {
     EXPECT_EQ(Cell(expected.row, 1), expected.lightTherapy);
   }
 
-  // A threshold of 16 minutes leaves one day of each programme above it.
-  auto* threshold = Find<QSpinBox>(names::kThreshold);
-  threshold->setFocus();
-  QTest::keyClick(threshold, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(threshold, QStringLiteral("16"));
-  QTest::keyClick(threshold, Qt::Key_Enter);
+  // A threshold of 16 minutes leaves one day of each programme above it, each
+  // programme's threshold set on its own.
+  TypeNumber(names::kThreshold, "16");
   EXPECT_EQ(Cell(StatisticsRow::DaysAtThreshold, 0), "10.0 % (1 days)");
+  EXPECT_EQ(Cell(StatisticsRow::DaysAtThreshold, 1), "20.0 % (2 days)");
+  EXPECT_EQ(Chart(names::kMinutesChart).thresholdMinutes, (std::array<double, 2>{16, 10}));
+  TypeNumber(names::kLightThreshold, "16");
   EXPECT_EQ(Cell(StatisticsRow::DaysAtThreshold, 1), "10.0 % (1 days)");
   EXPECT_EQ(Chart(names::kMinutesChart).thresholdMinutes, (std::array<double, 2>{16, 16}));
 }
@@ -225,7 +240,7 @@ TEST_F(HistoryWindowTest, ChoosingTheOtherDeviceAndTheLastSevenDays) {
   EXPECT_EQ(Cell(StatisticsRow::Sessions, 0), "2");
 
   ChooseWithKeys(names::kDevice, Qt::Key_Down);
-  ASSERT_EQ(Find<QComboBox>(names::kDevice)->currentText(), QString(kDeviceB));
+  ASSERT_EQ(CurrentDevice(Find<QComboBox>(names::kDevice)), QString(kDeviceB));
   EXPECT_EQ(Find<QLineEdit>(names::kPatientLabel)->text(), QString());
   EXPECT_EQ(Cell(StatisticsRow::DaysWithUse, 0), "1 of 7");
   EXPECT_EQ(Cell(StatisticsRow::FirstUse, 0), "2024-03-05 22:00");
@@ -236,7 +251,7 @@ TEST_F(HistoryWindowTest, ChoosingTheOtherDeviceAndTheLastSevenDays) {
 TEST_F(HistoryWindowTest, DeviceGivenByTheOpenerIsChosenFirst) {
   FillTwoDevices();
   Open(kDeviceB);
-  EXPECT_EQ(Find<QComboBox>(names::kDevice)->currentText(), QString(kDeviceB));
+  EXPECT_EQ(CurrentDevice(Find<QComboBox>(names::kDevice)), QString(kDeviceB));
 }
 
 TEST_F(HistoryWindowTest, SessionTableShowsFullYearsMarksInvalidRecordsAndSorts) {
@@ -251,25 +266,26 @@ TEST_F(HistoryWindowTest, SessionTableShowsFullYearsMarksInvalidRecordsAndSorts)
   for (int row = 0; row < 7; ++row) {
     EXPECT_TRUE(fullDate.match(SessionCell(row, Column::Date)).hasMatch())
         << SessionCell(row, Column::Date).toStdString();
-    if (!SessionCell(row, Column::Status).isEmpty()) {
+    if (SessionCell(row, Column::Status).contains("invalid")) {
       ++invalid;
       EXPECT_EQ(SessionCell(row, Column::Date), "2024-13-05");
-      EXPECT_EQ(SessionCell(row, Column::Status), "invalid date or time");
+      EXPECT_EQ(SessionCell(row, Column::Status), "list 1, entry 6 — invalid date or time");
     }
   }
   EXPECT_EQ(invalid, 1);
   EXPECT_EQ(SessionCell(0, Column::Date), "2024-03-01");
   EXPECT_EQ(SessionCell(0, Column::Time), "22:10");
+  EXPECT_EQ(SessionCell(0, Column::Status), "list 1, entry 1");
 
-  // A click on the duration's title sorts by the seconds, not the text ("5:00" after "30:00").
+  // A click on the duration's title sorts by the seconds, not the text ("5 min" after "30 min").
   QHeaderView* header = table->horizontalHeader();
   const int x = header->sectionViewportPosition(static_cast<int>(Column::Duration)) + 5;
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
   const Qt::SortOrder first = header->sortIndicatorOrder();
-  const QString shortest = first == Qt::AscendingOrder ? "5:00" : "30:00";
+  const QString shortest = first == Qt::AscendingOrder ? "5 min" : "30 min";
   EXPECT_EQ(SessionCell(0, Column::Duration), shortest);
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
-  EXPECT_EQ(SessionCell(0, Column::Duration), first == Qt::AscendingOrder ? "30:00" : "5:00");
+  EXPECT_EQ(SessionCell(0, Column::Duration), first == Qt::AscendingOrder ? "30 min" : "5 min");
 }
 
 TEST_F(HistoryWindowTest, EditedPatientLabelIsKeptInTheArchive) {
