@@ -72,10 +72,6 @@
         <translation>%1: Beginn um %2</translation>
     </message>
     <message>
-        <source>%1: %2 starts, from %3 to %4</source>
-        <translation>%1: %2 Starts, von %3 bis %4</translation>
-    </message>
-    <message>
         <source>No range to show</source>
         <translation>Kein Zeitraum anzuzeigen</translation>
     </message>
@@ -83,16 +79,19 @@
         <source>No use in this range</source>
         <translation>Keine Nutzung in diesem Zeitraum</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n starts, from %2 to %3</source>
+        <translation>
+            <numerusform>%1: %n Start, von %2 bis %3</numerusform>
+            <numerusform>%1: %n Starts, von %2 bis %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryTexts</name>
     <message>
         <source>Minutes of use per day</source>
         <translation>Nutzungsminuten pro Tag</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>Schwelle</translation>
     </message>
     <message>
         <source>Start time of each use</source>
@@ -131,10 +130,6 @@
         <translation>Tage mit Nutzung</translation>
     </message>
     <message>
-        <source>Days at or above %1 min</source>
-        <translation>Tage mit mindestens %1 min</translation>
-    </message>
-    <message>
         <source>Sessions</source>
         <translation>Sitzungen</translation>
     </message>
@@ -167,10 +162,6 @@
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <source>%1 % (%2 days)</source>
-        <translation>%1 % (%2 Tage)</translation>
-    </message>
-    <message>
         <source>Programme</source>
         <translation>Programm</translation>
     </message>
@@ -195,16 +186,8 @@
         <translation>Kein Zeitraum: keine datierte Nutzung, oder der Zeitraum endet vor seinem Beginn</translation>
     </message>
     <message>
-        <source>%1 to %2 (%3 days)</source>
-        <translation>%1 bis %2 (%3 Tage)</translation>
-    </message>
-    <message>
         <source>invalid date or time</source>
         <translation>ungültiges Datum oder ungültige Uhrzeit</translation>
-    </message>
-    <message>
-        <source>%1 invalid records left out of the charts and statistics.</source>
-        <translation>%1 ungültige Einträge sind in Diagrammen und Statistik ausgelassen.</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -253,10 +236,6 @@
     <message>
         <source>Range:</source>
         <translation>Zeitraum:</translation>
-    </message>
-    <message>
-        <source>Threshold:</source>
-        <translation>Schwelle:</translation>
     </message>
     <message>
         <source>Export CSV…</source>
@@ -323,16 +302,8 @@
         <translation>Zeitraum</translation>
     </message>
     <message>
-        <source>%1 min per day</source>
-        <translation>%1 min pro Tag</translation>
-    </message>
-    <message>
         <source>Made</source>
         <translation>Erstellt am</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
     </message>
     <message>
         <source>Sessions (%1)</source>
@@ -345,6 +316,148 @@
     <message>
         <source>The archive cannot be written: patient labels cannot be changed here.</source>
         <translation>Das Archiv kann nicht beschrieben werden: Patientennamen lassen sich hier nicht ändern.</translation>
+    </message>
+    <message>
+        <source>Days at or above the threshold</source>
+        <translation>Tage an oder über der Schwelle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 % (%n days)</source>
+        <translation>
+            <numerusform>%1 % (%n Tag)</numerusform>
+            <numerusform>%1 % (%n Tage)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 (%n days)</source>
+        <translation>
+            <numerusform>%1 bis %2 (%n Tag)</numerusform>
+            <numerusform>%1 bis %2 (%n Tage)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (threshold %2 a day)</source>
+        <translation>%1 (Schwelle %2 pro Tag)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n days</source>
+        <translation>
+            <numerusform>Letzter %n Tag</numerusform>
+            <numerusform>Letzte %n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>days run from %1 to %1</source>
+        <translation>Tage laufen von %1 bis %1</translation>
+    </message>
+    <message>
+        <source>The archive holds no device yet: read a device in the patient dialog to fill it.</source>
+        <translation>Das Archiv enthält noch kein Gerät: Lesen Sie ein Gerät im Patientendialog, um es zu füllen.</translation>
+    </message>
+    <message>
+        <source>This device has no dated use in the archive.</source>
+        <translation>Dieses Gerät hat keine datierte Nutzung im Archiv.</translation>
+    </message>
+    <message>
+        <source>No use in this range; the last use was on %1.</source>
+        <translation>Keine Nutzung in diesem Zeitraum; die letzte Nutzung war am %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %1 on %2 % of any %n days</source>
+        <translation>
+            <numerusform>mindestens %1 an %2 % eines beliebigen Zeitraums von %n Tag</numerusform>
+            <numerusform>mindestens %1 an %2 % eines beliebigen Zeitraums von %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: no use to measure the rule (%2) against.</source>
+        <translation>%1: keine Nutzung, an der die Regel (%2) gemessen werden kann.</translation>
+    </message>
+    <message>
+        <source>rule met</source>
+        <translation>Regel erfüllt</translation>
+    </message>
+    <message>
+        <source>rule not met yet</source>
+        <translation>Regel noch nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>rule not met</source>
+        <translation>Regel nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>within %1 to %2</source>
+        <translation>zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, %4).</source>
+        <translation>%1: %2 (%3, %4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>best window %1 to %2: %n days at the minutes</source>
+        <translation>
+            <numerusform>bester Zeitraum %1 bis %2: %n Tag an der Schwelle der Regel</numerusform>
+            <numerusform>bester Zeitraum %1 bis %2: %n Tage an der Schwelle der Regel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, %4); %5, %6 %.</source>
+        <translation>%1: %2 (%3, %4); %5, %6 %.</translation>
+    </message>
+    <message>
+        <source>list %1, entry %2</source>
+        <translation>Liste %1, Eintrag %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invalid records left out of the charts and statistics.</source>
+        <translation>
+            <numerusform>%n ungültiger Eintrag ist in Diagrammen und Statistik ausgelassen.</numerusform>
+            <numerusform>%n ungültige Einträge sind in Diagrammen und Statistik ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show the last use</source>
+        <translation>Letzte Nutzung zeigen</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>Threshold, sleep induction:</source>
+        <translation>Schwelle, Schlafinduktion:</translation>
+    </message>
+    <message>
+        <source>light therapy:</source>
+        <translation>Lichttherapie:</translation>
+    </message>
+    <message>
+        <source>Days start at:</source>
+        <translation>Tage beginnen um:</translation>
+    </message>
+    <message>
+        <source>Rule: at least</source>
+        <translation>Regel: mindestens</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>of any</source>
+        <translation>eines beliebigen Zeitraums von</translation>
+    </message>
+    <message>
+        <source>within the first</source>
+        <translation>innerhalb der ersten</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Compliance</source>
+        <translation>Therapietreue</translation>
     </message>
 </context>
 <context>
@@ -412,6 +525,86 @@
     <message>
         <source>There is no place for the archive: APPDATA is not set.</source>
         <translation>Für das Archiv gibt es keinen Ort: APPDATA ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>The database %1 is not a measurement archive, or it is damaged.</source>
+        <translation>Die Datenbank %1 ist kein Messarchiv oder sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The archive server address %1 is not a valid postgresql:// URL (a /, ? or @ in its user name or password is written percent-encoded):</source>
+        <translation>Die Archivserver-Adresse %1 ist keine gültige postgresql://-URL (ein /, ? oder @ im Benutzernamen oder Passwort wird prozentkodiert geschrieben):</translation>
+    </message>
+    <message>
+        <source>The archive server of %1 has no database of that name.</source>
+        <translation>Der Archivserver von %1 hat keine Datenbank dieses Namens.</translation>
+    </message>
+    <message>
+        <source>Another archive of this program already uses the connection %1.</source>
+        <translation>Ein anderes Archiv dieses Programms verwendet die Verbindung %1 bereits.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>Der Server hat nicht innerhalb von %1 s geantwortet.</translation>
+    </message>
+    <message>
+        <source>(tried %1 times)</source>
+        <translation>(%1 Versuche)</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an archive file.</source>
+        <translation>Es ist ein Ordner, keine Archivdatei.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not an archive file.</source>
+        <translation>Es ist eine benannte Pipe (FIFO), keine Archivdatei.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not an archive file.</source>
+        <translation>Es ist ein Socket, keine Archivdatei.</translation>
+    </message>
+    <message>
+        <source>It is a device, not an archive file.</source>
+        <translation>Es ist ein Gerät, keine Archivdatei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file cannot be made: %1.</source>
+        <translation>Die Datei kann nicht angelegt werden: %1.</translation>
+    </message>
+    <message>
+        <source>It holds a trigger, %1, which no measurement archive has.</source>
+        <translation>Sie enthält einen Trigger, %1, den kein Messarchiv hat.</translation>
+    </message>
+    <message>
+        <source>It holds a view, %1, which no measurement archive has.</source>
+        <translation>Sie enthält eine Sicht, %1, die kein Messarchiv hat.</translation>
+    </message>
+    <message>
+        <source>It holds a rule, %1, which no measurement archive has.</source>
+        <translation>Sie enthält eine Regel, %1, die kein Messarchiv hat.</translation>
+    </message>
+    <message>
+        <source>It holds a table, %1, which no measurement archive has.</source>
+        <translation>Sie enthält eine Tabelle, %1, die kein Messarchiv hat.</translation>
+    </message>
+    <message>
+        <source>It holds an index, %1, which no measurement archive has.</source>
+        <translation>Sie enthält einen Index, %1, den kein Messarchiv hat.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which no measurement archive has.</source>
+        <translation>Sie enthält %1, das kein Messarchiv hat.</translation>
+    </message>
+    <message>
+        <source>Its table %1 holds %2 = %3, which this program never writes.</source>
+        <translation>Ihre Tabelle %1 enthält %2 = %3, was dieses Programm nie schreibt.</translation>
+    </message>
+    <message>
+        <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
+        <translation>Ihre Zeile %1 von %2 enthält %3 = %4, was dieses Programm nie schreibt.</translation>
     </message>
 </context>
 <context>

@@ -72,10 +72,6 @@
         <translation>%1: started at %2</translation>
     </message>
     <message>
-        <source>%1: %2 starts, from %3 to %4</source>
-        <translation>%1: %2 starts, from %3 to %4</translation>
-    </message>
-    <message>
         <source>No range to show</source>
         <translation>No range to show</translation>
     </message>
@@ -83,16 +79,19 @@
         <source>No use in this range</source>
         <translation>No use in this range</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n starts, from %2 to %3</source>
+        <translation>
+            <numerusform>%1: %n start, from %2 to %3</numerusform>
+            <numerusform>%1: %n starts, from %2 to %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryTexts</name>
     <message>
         <source>Minutes of use per day</source>
         <translation>Minutes of use per day</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>Threshold</translation>
     </message>
     <message>
         <source>Start time of each use</source>
@@ -131,10 +130,6 @@
         <translation>Days with use</translation>
     </message>
     <message>
-        <source>Days at or above %1 min</source>
-        <translation>Days at or above %1 min</translation>
-    </message>
-    <message>
         <source>Sessions</source>
         <translation>Sessions</translation>
     </message>
@@ -167,10 +162,6 @@
         <translation>%1 of %2</translation>
     </message>
     <message>
-        <source>%1 % (%2 days)</source>
-        <translation>%1 % (%2 days)</translation>
-    </message>
-    <message>
         <source>Programme</source>
         <translation>Programme</translation>
     </message>
@@ -195,16 +186,8 @@
         <translation>No range: no dated use, or the range ends before it starts</translation>
     </message>
     <message>
-        <source>%1 to %2 (%3 days)</source>
-        <translation>%1 to %2 (%3 days)</translation>
-    </message>
-    <message>
         <source>invalid date or time</source>
         <translation>invalid date or time</translation>
-    </message>
-    <message>
-        <source>%1 invalid records left out of the charts and statistics.</source>
-        <translation>%1 invalid records left out of the charts and statistics.</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -253,10 +236,6 @@
     <message>
         <source>Range:</source>
         <translation>Range:</translation>
-    </message>
-    <message>
-        <source>Threshold:</source>
-        <translation>Threshold:</translation>
     </message>
     <message>
         <source>Export CSV…</source>
@@ -323,16 +302,8 @@
         <translation>Range</translation>
     </message>
     <message>
-        <source>%1 min per day</source>
-        <translation>%1 min per day</translation>
-    </message>
-    <message>
         <source>Made</source>
         <translation>Made</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistics</translation>
     </message>
     <message>
         <source>Sessions (%1)</source>
@@ -345,6 +316,148 @@
     <message>
         <source>The archive cannot be written: patient labels cannot be changed here.</source>
         <translation>The archive cannot be written: patient labels cannot be changed here.</translation>
+    </message>
+    <message>
+        <source>Days at or above the threshold</source>
+        <translation>Days at or above the threshold</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 % (%n days)</source>
+        <translation>
+            <numerusform>%1 % (%n day)</numerusform>
+            <numerusform>%1 % (%n days)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 (%n days)</source>
+        <translation>
+            <numerusform>%1 to %2 (%n day)</numerusform>
+            <numerusform>%1 to %2 (%n days)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (threshold %2 a day)</source>
+        <translation>%1 (threshold %2 a day)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n days</source>
+        <translation>
+            <numerusform>Last %n day</numerusform>
+            <numerusform>Last %n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>days run from %1 to %1</source>
+        <translation>days run from %1 to %1</translation>
+    </message>
+    <message>
+        <source>The archive holds no device yet: read a device in the patient dialog to fill it.</source>
+        <translation>The archive holds no device yet: read a device in the patient dialog to fill it.</translation>
+    </message>
+    <message>
+        <source>This device has no dated use in the archive.</source>
+        <translation>This device has no dated use in the archive.</translation>
+    </message>
+    <message>
+        <source>No use in this range; the last use was on %1.</source>
+        <translation>No use in this range; the last use was on %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %1 on %2 % of any %n days</source>
+        <translation>
+            <numerusform>at least %1 on %2 % of any %n day</numerusform>
+            <numerusform>at least %1 on %2 % of any %n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: no use to measure the rule (%2) against.</source>
+        <translation>%1: no use to measure the rule (%2) against.</translation>
+    </message>
+    <message>
+        <source>rule met</source>
+        <translation>rule met</translation>
+    </message>
+    <message>
+        <source>rule not met yet</source>
+        <translation>rule not met yet</translation>
+    </message>
+    <message>
+        <source>rule not met</source>
+        <translation>rule not met</translation>
+    </message>
+    <message>
+        <source>within %1 to %2</source>
+        <translation>within %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, %4).</source>
+        <translation>%1: %2 (%3, %4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>best window %1 to %2: %n days at the minutes</source>
+        <translation>
+            <numerusform>best window %1 to %2: %n day at the minutes</numerusform>
+            <numerusform>best window %1 to %2: %n days at the minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, %4); %5, %6 %.</source>
+        <translation>%1: %2 (%3, %4); %5, %6 %.</translation>
+    </message>
+    <message>
+        <source>list %1, entry %2</source>
+        <translation>list %1, entry %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invalid records left out of the charts and statistics.</source>
+        <translation>
+            <numerusform>%n invalid record left out of the charts and statistics.</numerusform>
+            <numerusform>%n invalid records left out of the charts and statistics.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show the last use</source>
+        <translation>Show the last use</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> days</translation>
+    </message>
+    <message>
+        <source>Threshold, sleep induction:</source>
+        <translation>Threshold, sleep induction:</translation>
+    </message>
+    <message>
+        <source>light therapy:</source>
+        <translation>light therapy:</translation>
+    </message>
+    <message>
+        <source>Days start at:</source>
+        <translation>Days start at:</translation>
+    </message>
+    <message>
+        <source>Rule: at least</source>
+        <translation>Rule: at least</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>of any</source>
+        <translation>of any</translation>
+    </message>
+    <message>
+        <source>within the first</source>
+        <translation>within the first</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Compliance</source>
+        <translation>Compliance</translation>
     </message>
 </context>
 <context>
@@ -412,6 +525,86 @@
     <message>
         <source>There is no place for the archive: APPDATA is not set.</source>
         <translation>There is no place for the archive: APPDATA is not set.</translation>
+    </message>
+    <message>
+        <source>The database %1 is not a measurement archive, or it is damaged.</source>
+        <translation>The database %1 is not a measurement archive, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>The archive server address %1 is not a valid postgresql:// URL (a /, ? or @ in its user name or password is written percent-encoded):</source>
+        <translation>The archive server address %1 is not a valid postgresql:// URL (a /, ? or @ in its user name or password is written percent-encoded):</translation>
+    </message>
+    <message>
+        <source>The archive server of %1 has no database of that name.</source>
+        <translation>The archive server of %1 has no database of that name.</translation>
+    </message>
+    <message>
+        <source>Another archive of this program already uses the connection %1.</source>
+        <translation>Another archive of this program already uses the connection %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>The server did not answer within %1 s.</translation>
+    </message>
+    <message>
+        <source>(tried %1 times)</source>
+        <translation>(tried %1 times)</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an archive file.</source>
+        <translation>It is a folder, not an archive file.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not an archive file.</source>
+        <translation>It is a named pipe (FIFO), not an archive file.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not an archive file.</source>
+        <translation>It is a socket, not an archive file.</translation>
+    </message>
+    <message>
+        <source>It is a device, not an archive file.</source>
+        <translation>It is a device, not an archive file.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>The file cannot be made: %1.</source>
+        <translation>The file cannot be made: %1.</translation>
+    </message>
+    <message>
+        <source>It holds a trigger, %1, which no measurement archive has.</source>
+        <translation>It holds a trigger, %1, which no measurement archive has.</translation>
+    </message>
+    <message>
+        <source>It holds a view, %1, which no measurement archive has.</source>
+        <translation>It holds a view, %1, which no measurement archive has.</translation>
+    </message>
+    <message>
+        <source>It holds a rule, %1, which no measurement archive has.</source>
+        <translation>It holds a rule, %1, which no measurement archive has.</translation>
+    </message>
+    <message>
+        <source>It holds a table, %1, which no measurement archive has.</source>
+        <translation>It holds a table, %1, which no measurement archive has.</translation>
+    </message>
+    <message>
+        <source>It holds an index, %1, which no measurement archive has.</source>
+        <translation>It holds an index, %1, which no measurement archive has.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which no measurement archive has.</source>
+        <translation>It holds %1, which no measurement archive has.</translation>
+    </message>
+    <message>
+        <source>Its table %1 holds %2 = %3, which this program never writes.</source>
+        <translation>Its table %1 holds %2 = %3, which this program never writes.</translation>
+    </message>
+    <message>
+        <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
+        <translation>Its row %1 of %2 holds %3 = %4, which this program never writes.</translation>
     </message>
 </context>
 <context>

@@ -72,16 +72,19 @@
         <translation>%1 : début à %2</translation>
     </message>
     <message>
-        <source>%1: %2 starts, from %3 to %4</source>
-        <translation>%1 : %2 débuts, de %3 à %4</translation>
-    </message>
-    <message>
         <source>No range to show</source>
         <translation>Aucune période à afficher</translation>
     </message>
     <message>
         <source>No use in this range</source>
         <translation>Aucune utilisation sur cette période</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n starts, from %2 to %3</source>
+        <translation>
+            <numerusform>%1 : %n début, de %2 à %3</numerusform>
+            <numerusform>%1 : %n débuts, de %2 à %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -97,10 +100,6 @@
     <message>
         <source>Days with use</source>
         <translation>Jours d’utilisation</translation>
-    </message>
-    <message>
-        <source>Days at or above %1 min</source>
-        <translation>Jours à %1 min ou plus</translation>
     </message>
     <message>
         <source>Sessions</source>
@@ -135,10 +134,6 @@
         <translation>%1 sur %2</translation>
     </message>
     <message>
-        <source>%1 % (%2 days)</source>
-        <translation>%1 % (%2 jours)</translation>
-    </message>
-    <message>
         <source>Programme</source>
         <translation>Programme</translation>
     </message>
@@ -163,20 +158,12 @@
         <translation>Aucune période : aucune utilisation datée, ou la période finit avant de commencer</translation>
     </message>
     <message>
-        <source>%1 to %2 (%3 days)</source>
-        <translation>du %1 au %2 (%3 jours)</translation>
-    </message>
-    <message>
         <source>invalid date or time</source>
         <translation>date ou heure invalide</translation>
     </message>
     <message>
         <source>Minutes of use per day</source>
         <translation>Minutes d’utilisation par jour</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>Seuil</translation>
     </message>
     <message>
         <source>Start time of each use</source>
@@ -207,16 +194,8 @@
         <translation>Période</translation>
     </message>
     <message>
-        <source>%1 min per day</source>
-        <translation>%1 min par jour</translation>
-    </message>
-    <message>
         <source>Made</source>
         <translation>Établi le</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Sessions (%1)</source>
@@ -283,10 +262,6 @@
         <translation>Période :</translation>
     </message>
     <message>
-        <source>Threshold:</source>
-        <translation>Seuil :</translation>
-    </message>
-    <message>
         <source>Export CSV…</source>
         <translation>Exporter en CSV…</translation>
     </message>
@@ -343,8 +318,146 @@
         <translation>L’archive contient plusieurs appareils ; choisissez-en un avec --device=ID : %1.</translation>
     </message>
     <message>
-        <source>%1 invalid records left out of the charts and statistics.</source>
-        <translation>%1 enregistrements invalides écartés des graphiques et des statistiques.</translation>
+        <source>Days at or above the threshold</source>
+        <translation>Jours au seuil ou au-dessus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 % (%n days)</source>
+        <translation>
+            <numerusform>%1 % (%n jour)</numerusform>
+            <numerusform>%1 % (%n jours)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 (%n days)</source>
+        <translation>
+            <numerusform>%1 au %2 (%n jour)</numerusform>
+            <numerusform>%1 au %2 (%n jours)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (threshold %2 a day)</source>
+        <translation>%1 (seuil %2 par jour)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n days</source>
+        <translation>
+            <numerusform>%n dernier jour</numerusform>
+            <numerusform>%n derniers jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>days run from %1 to %1</source>
+        <translation>les jours vont de %1 à %1</translation>
+    </message>
+    <message>
+        <source>The archive holds no device yet: read a device in the patient dialog to fill it.</source>
+        <translation>L’archive ne contient encore aucun appareil : lisez un appareil dans la fenêtre patient pour la remplir.</translation>
+    </message>
+    <message>
+        <source>This device has no dated use in the archive.</source>
+        <translation>Cet appareil n’a aucune utilisation datée dans l’archive.</translation>
+    </message>
+    <message>
+        <source>No use in this range; the last use was on %1.</source>
+        <translation>Aucune utilisation sur cette période ; la dernière date du %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %1 on %2 % of any %n days</source>
+        <translation>
+            <numerusform>au moins %1 sur %2 % de toute période de %n jour</numerusform>
+            <numerusform>au moins %1 sur %2 % de toute période de %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: no use to measure the rule (%2) against.</source>
+        <translation>%1 : aucune utilisation à confronter à la règle (%2).</translation>
+    </message>
+    <message>
+        <source>rule met</source>
+        <translation>règle respectée</translation>
+    </message>
+    <message>
+        <source>rule not met yet</source>
+        <translation>règle pas encore respectée</translation>
+    </message>
+    <message>
+        <source>rule not met</source>
+        <translation>règle non respectée</translation>
+    </message>
+    <message>
+        <source>within %1 to %2</source>
+        <translation>entre le %1 et le %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, %4).</source>
+        <translation>%1 : %2 (%3, %4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>best window %1 to %2: %n days at the minutes</source>
+        <translation>
+            <numerusform>meilleure période du %1 au %2 : %n jour au seuil de la règle</numerusform>
+            <numerusform>meilleure période du %1 au %2 : %n jours au seuil de la règle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, %4); %5, %6 %.</source>
+        <translation>%1 : %2 (%3, %4) ; %5, %6 %.</translation>
+    </message>
+    <message>
+        <source>list %1, entry %2</source>
+        <translation>liste %1, entrée %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invalid records left out of the charts and statistics.</source>
+        <translation>
+            <numerusform>%n enregistrement invalide écarté des graphiques et des statistiques.</numerusform>
+            <numerusform>%n enregistrements invalides écartés des graphiques et des statistiques.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show the last use</source>
+        <translation>Afficher la dernière utilisation</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>Threshold, sleep induction:</source>
+        <translation>Seuil, induction du sommeil :</translation>
+    </message>
+    <message>
+        <source>light therapy:</source>
+        <translation>luminothérapie :</translation>
+    </message>
+    <message>
+        <source>Days start at:</source>
+        <translation>Les jours commencent à :</translation>
+    </message>
+    <message>
+        <source>Rule: at least</source>
+        <translation>Règle : au moins</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>of any</source>
+        <translation>de toute période de</translation>
+    </message>
+    <message>
+        <source>within the first</source>
+        <translation>parmi les premiers</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Compliance</source>
+        <translation>Observance</translation>
     </message>
 </context>
 <context>

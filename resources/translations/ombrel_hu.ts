@@ -72,10 +72,6 @@
         <translation>%1: kezdés %2-kor</translation>
     </message>
     <message>
-        <source>%1: %2 starts, from %3 to %4</source>
-        <translation>%1: %2 kezdés, %3 és %4 között</translation>
-    </message>
-    <message>
         <source>No range to show</source>
         <translation>Nincs megjeleníthető időszak</translation>
     </message>
@@ -83,16 +79,18 @@
         <source>No use in this range</source>
         <translation>Nincs használat ebben az időszakban</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n starts, from %2 to %3</source>
+        <translation>
+            <numerusform>%1: %n kezdés, %2 és %3 között</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryTexts</name>
     <message>
         <source>Minutes of use per day</source>
         <translation>Használati percek naponta</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>Küszöb</translation>
     </message>
     <message>
         <source>Start time of each use</source>
@@ -131,10 +129,6 @@
         <translation>Használati napok</translation>
     </message>
     <message>
-        <source>Days at or above %1 min</source>
-        <translation>Legalább %1 perces napok</translation>
-    </message>
-    <message>
         <source>Sessions</source>
         <translation>Alkalmak</translation>
     </message>
@@ -167,10 +161,6 @@
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>%1 % (%2 days)</source>
-        <translation>%1 % (%2 nap)</translation>
-    </message>
-    <message>
         <source>Programme</source>
         <translation>Program</translation>
     </message>
@@ -195,16 +185,8 @@
         <translation>Nincs időszak: nincs dátummal ellátott használat, vagy az időszak a kezdete előtt ér véget</translation>
     </message>
     <message>
-        <source>%1 to %2 (%3 days)</source>
-        <translation>%1 – %2 (%3 nap)</translation>
-    </message>
-    <message>
         <source>invalid date or time</source>
         <translation>érvénytelen dátum vagy idő</translation>
-    </message>
-    <message>
-        <source>%1 invalid records left out of the charts and statistics.</source>
-        <translation>%1 érvénytelen rekord kimaradt a diagramokból és a statisztikából.</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -253,10 +235,6 @@
     <message>
         <source>Range:</source>
         <translation>Időszak:</translation>
-    </message>
-    <message>
-        <source>Threshold:</source>
-        <translation>Küszöb:</translation>
     </message>
     <message>
         <source>Export CSV…</source>
@@ -323,16 +301,8 @@
         <translation>Időszak</translation>
     </message>
     <message>
-        <source>%1 min per day</source>
-        <translation>napi %1 perc</translation>
-    </message>
-    <message>
         <source>Made</source>
         <translation>Készült</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statisztika</translation>
     </message>
     <message>
         <source>Sessions (%1)</source>
@@ -345,6 +315,142 @@
     <message>
         <source>The archive cannot be written: patient labels cannot be changed here.</source>
         <translation>Az archívum nem írható: a betegek neve itt nem módosítható.</translation>
+    </message>
+    <message>
+        <source>Days at or above the threshold</source>
+        <translation>Küszöbön vagy felette töltött napok</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 % (%n days)</source>
+        <translation>
+            <numerusform>%1 % (%n nap)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 (%n days)</source>
+        <translation>
+            <numerusform>%1 – %2 (%n nap)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (threshold %2 a day)</source>
+        <translation>%1 (napi %2 küszöb)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n days</source>
+        <translation>
+            <numerusform>Az utolsó %n nap</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>days run from %1 to %1</source>
+        <translation>a napok %1-től %1-ig tartanak</translation>
+    </message>
+    <message>
+        <source>The archive holds no device yet: read a device in the patient dialog to fill it.</source>
+        <translation>Az archívumban még nincs készülék: olvasson be egy készüléket a beteg párbeszédablakban a feltöltéséhez.</translation>
+    </message>
+    <message>
+        <source>This device has no dated use in the archive.</source>
+        <translation>Ennek a készüléknek nincs dátummal ellátott használata az archívumban.</translation>
+    </message>
+    <message>
+        <source>No use in this range; the last use was on %1.</source>
+        <translation>Ebben az időszakban nincs használat; az utolsó használat: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %1 on %2 % of any %n days</source>
+        <translation>
+            <numerusform>legalább %1 bármely %n napos időszak napjainak %2 %-án</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: no use to measure the rule (%2) against.</source>
+        <translation>%1: nincs használat, amelyhez a szabály (%2) mérhető.</translation>
+    </message>
+    <message>
+        <source>rule met</source>
+        <translation>szabály teljesítve</translation>
+    </message>
+    <message>
+        <source>rule not met yet</source>
+        <translation>szabály még nem teljesült</translation>
+    </message>
+    <message>
+        <source>rule not met</source>
+        <translation>szabály nem teljesült</translation>
+    </message>
+    <message>
+        <source>within %1 to %2</source>
+        <translation>%1 és %2 között</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, %4).</source>
+        <translation>%1: %2 (%3, %4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>best window %1 to %2: %n days at the minutes</source>
+        <translation>
+            <numerusform>legjobb időszak: %1 – %2, %n nap a szabály küszöbén</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, %4); %5, %6 %.</source>
+        <translation>%1: %2 (%3, %4); %5, %6 %.</translation>
+    </message>
+    <message>
+        <source>list %1, entry %2</source>
+        <translation>%1. lista, %2. tétel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invalid records left out of the charts and statistics.</source>
+        <translation>
+            <numerusform>%n érvénytelen rekord kimaradt a diagramokból és a statisztikából.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show the last use</source>
+        <translation>Utolsó használat megjelenítése</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> nap</translation>
+    </message>
+    <message>
+        <source>Threshold, sleep induction:</source>
+        <translation>Küszöb, alvásindukció:</translation>
+    </message>
+    <message>
+        <source>light therapy:</source>
+        <translation>fényterápia:</translation>
+    </message>
+    <message>
+        <source>Days start at:</source>
+        <translation>A napok kezdete:</translation>
+    </message>
+    <message>
+        <source>Rule: at least</source>
+        <translation>Szabály: legalább</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>a napok</translation>
+    </message>
+    <message>
+        <source>of any</source>
+        <translation>bármely időszakban, hossza</translation>
+    </message>
+    <message>
+        <source>within the first</source>
+        <translation>az első</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>%1. oldal / %2</translation>
+    </message>
+    <message>
+        <source>Compliance</source>
+        <translation>Terápiahűség</translation>
     </message>
 </context>
 <context>
@@ -412,6 +518,86 @@
     <message>
         <source>There is no place for the archive: APPDATA is not set.</source>
         <translation>Az archívumnak nincs helye: az APPDATA nincs beállítva.</translation>
+    </message>
+    <message>
+        <source>The database %1 is not a measurement archive, or it is damaged.</source>
+        <translation>A(z) %1 adatbázis nem mérési archívum, vagy megsérült.</translation>
+    </message>
+    <message>
+        <source>The archive server address %1 is not a valid postgresql:// URL (a /, ? or @ in its user name or password is written percent-encoded):</source>
+        <translation>A(z) %1 archívumkiszolgáló-cím nem érvényes postgresql:// URL (a felhasználónévben vagy jelszóban a /, ? és @ százalékkódolással írandó):</translation>
+    </message>
+    <message>
+        <source>The archive server of %1 has no database of that name.</source>
+        <translation>A(z) %1 archívumkiszolgálóján nincs ilyen nevű adatbázis.</translation>
+    </message>
+    <message>
+        <source>Another archive of this program already uses the connection %1.</source>
+        <translation>A program egy másik archívuma már használja a(z) %1 kapcsolatot.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>A kiszolgáló %1 másodpercen belül nem válaszolt.</translation>
+    </message>
+    <message>
+        <source>(tried %1 times)</source>
+        <translation>(%1 próbálkozás)</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an archive file.</source>
+        <translation>Ez egy mappa, nem archívumfájl.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not an archive file.</source>
+        <translation>Ez egy nevesített cső (FIFO), nem archívumfájl.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not an archive file.</source>
+        <translation>Ez egy socket, nem archívumfájl.</translation>
+    </message>
+    <message>
+        <source>It is a device, not an archive file.</source>
+        <translation>Ez egy eszköz, nem archívumfájl.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ez nem szabályos fájl.</translation>
+    </message>
+    <message>
+        <source>The file cannot be made: %1.</source>
+        <translation>A fájl nem hozható létre: %1.</translation>
+    </message>
+    <message>
+        <source>It holds a trigger, %1, which no measurement archive has.</source>
+        <translation>Van benne egy eseményindító (%1), amely egyetlen mérési archívumban sincs.</translation>
+    </message>
+    <message>
+        <source>It holds a view, %1, which no measurement archive has.</source>
+        <translation>Van benne egy nézet (%1), amely egyetlen mérési archívumban sincs.</translation>
+    </message>
+    <message>
+        <source>It holds a rule, %1, which no measurement archive has.</source>
+        <translation>Van benne egy szabály (%1), amely egyetlen mérési archívumban sincs.</translation>
+    </message>
+    <message>
+        <source>It holds a table, %1, which no measurement archive has.</source>
+        <translation>Van benne egy tábla (%1), amely egyetlen mérési archívumban sincs.</translation>
+    </message>
+    <message>
+        <source>It holds an index, %1, which no measurement archive has.</source>
+        <translation>Van benne egy index (%1), amely egyetlen mérési archívumban sincs.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which no measurement archive has.</source>
+        <translation>Van benne %1, amely egyetlen mérési archívumban sincs.</translation>
+    </message>
+    <message>
+        <source>Its table %1 holds %2 = %3, which this program never writes.</source>
+        <translation>A(z) %1 tábla %2 = %3 értéket tartalmaz, amelyet ez a program sosem ír.</translation>
+    </message>
+    <message>
+        <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
+        <translation>A(z) %2 tábla %1 sora %3 = %4 értéket tartalmaz, amelyet ez a program sosem ír.</translation>
     </message>
 </context>
 <context>

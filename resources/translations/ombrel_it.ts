@@ -72,10 +72,6 @@
         <translation>%1: iniziata alle %2</translation>
     </message>
     <message>
-        <source>%1: %2 starts, from %3 to %4</source>
-        <translation>%1: %2 avvii, dalle %3 alle %4</translation>
-    </message>
-    <message>
         <source>No range to show</source>
         <translation>Nessun periodo da mostrare</translation>
     </message>
@@ -83,16 +79,19 @@
         <source>No use in this range</source>
         <translation>Nessun utilizzo in questo periodo</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n starts, from %2 to %3</source>
+        <translation>
+            <numerusform>%1: %n avvio, dalle %2 alle %3</numerusform>
+            <numerusform>%1: %n avvii, dalle %2 alle %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryTexts</name>
     <message>
         <source>Minutes of use per day</source>
         <translation>Minuti di utilizzo al giorno</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>Soglia</translation>
     </message>
     <message>
         <source>Start time of each use</source>
@@ -131,10 +130,6 @@
         <translation>Giorni di utilizzo</translation>
     </message>
     <message>
-        <source>Days at or above %1 min</source>
-        <translation>Giorni con almeno %1 min</translation>
-    </message>
-    <message>
         <source>Sessions</source>
         <translation>Sessioni</translation>
     </message>
@@ -167,10 +162,6 @@
         <translation>%1 su %2</translation>
     </message>
     <message>
-        <source>%1 % (%2 days)</source>
-        <translation>%1 % (%2 giorni)</translation>
-    </message>
-    <message>
         <source>Programme</source>
         <translation>Programma</translation>
     </message>
@@ -195,16 +186,8 @@
         <translation>Nessun periodo: nessun utilizzo datato, o il periodo finisce prima di iniziare</translation>
     </message>
     <message>
-        <source>%1 to %2 (%3 days)</source>
-        <translation>dal %1 al %2 (%3 giorni)</translation>
-    </message>
-    <message>
         <source>invalid date or time</source>
         <translation>data o ora non valida</translation>
-    </message>
-    <message>
-        <source>%1 invalid records left out of the charts and statistics.</source>
-        <translation>%1 registrazioni non valide escluse da grafici e statistiche.</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -253,10 +236,6 @@
     <message>
         <source>Range:</source>
         <translation>Periodo:</translation>
-    </message>
-    <message>
-        <source>Threshold:</source>
-        <translation>Soglia:</translation>
     </message>
     <message>
         <source>Export CSV…</source>
@@ -323,16 +302,8 @@
         <translation>Periodo</translation>
     </message>
     <message>
-        <source>%1 min per day</source>
-        <translation>%1 min al giorno</translation>
-    </message>
-    <message>
         <source>Made</source>
         <translation>Creato il</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Sessions (%1)</source>
@@ -345,6 +316,148 @@
     <message>
         <source>The archive cannot be written: patient labels cannot be changed here.</source>
         <translation>L’archivio non è scrivibile: qui non si possono cambiare i nomi dei pazienti.</translation>
+    </message>
+    <message>
+        <source>Days at or above the threshold</source>
+        <translation>Giorni alla soglia o sopra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 % (%n days)</source>
+        <translation>
+            <numerusform>%1 % (%n giorno)</numerusform>
+            <numerusform>%1 % (%n giorni)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 (%n days)</source>
+        <translation>
+            <numerusform>dal %1 al %2 (%n giorno)</numerusform>
+            <numerusform>dal %1 al %2 (%n giorni)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (threshold %2 a day)</source>
+        <translation>%1 (soglia %2 al giorno)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n days</source>
+        <translation>
+            <numerusform>Ultimo %n giorno</numerusform>
+            <numerusform>Ultimi %n giorni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>days run from %1 to %1</source>
+        <translation>i giorni vanno dalle %1 alle %1</translation>
+    </message>
+    <message>
+        <source>The archive holds no device yet: read a device in the patient dialog to fill it.</source>
+        <translation>L’archivio non contiene ancora alcun dispositivo: leggere un dispositivo nella finestra del paziente per riempirlo.</translation>
+    </message>
+    <message>
+        <source>This device has no dated use in the archive.</source>
+        <translation>Questo dispositivo non ha utilizzi datati nell’archivio.</translation>
+    </message>
+    <message>
+        <source>No use in this range; the last use was on %1.</source>
+        <translation>Nessun utilizzo in questo periodo; l’ultimo utilizzo risale al %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %1 on %2 % of any %n days</source>
+        <translation>
+            <numerusform>almeno %1 nel %2 % di un periodo qualsiasi di %n giorno</numerusform>
+            <numerusform>almeno %1 nel %2 % di un periodo qualsiasi di %n giorni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: no use to measure the rule (%2) against.</source>
+        <translation>%1: nessun utilizzo su cui misurare la regola (%2).</translation>
+    </message>
+    <message>
+        <source>rule met</source>
+        <translation>regola rispettata</translation>
+    </message>
+    <message>
+        <source>rule not met yet</source>
+        <translation>regola non ancora rispettata</translation>
+    </message>
+    <message>
+        <source>rule not met</source>
+        <translation>regola non rispettata</translation>
+    </message>
+    <message>
+        <source>within %1 to %2</source>
+        <translation>tra il %1 e il %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, %4).</source>
+        <translation>%1: %2 (%3, %4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>best window %1 to %2: %n days at the minutes</source>
+        <translation>
+            <numerusform>periodo migliore dal %1 al %2: %n giorno alla soglia della regola</numerusform>
+            <numerusform>periodo migliore dal %1 al %2: %n giorni alla soglia della regola</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, %4); %5, %6 %.</source>
+        <translation>%1: %2 (%3, %4); %5, %6 %.</translation>
+    </message>
+    <message>
+        <source>list %1, entry %2</source>
+        <translation>elenco %1, voce %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invalid records left out of the charts and statistics.</source>
+        <translation>
+            <numerusform>%n registrazione non valida esclusa da grafici e statistiche.</numerusform>
+            <numerusform>%n registrazioni non valide escluse da grafici e statistiche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show the last use</source>
+        <translation>Mostra l’ultimo utilizzo</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> giorni</translation>
+    </message>
+    <message>
+        <source>Threshold, sleep induction:</source>
+        <translation>Soglia, induzione del sonno:</translation>
+    </message>
+    <message>
+        <source>light therapy:</source>
+        <translation>terapia della luce:</translation>
+    </message>
+    <message>
+        <source>Days start at:</source>
+        <translation>I giorni iniziano alle:</translation>
+    </message>
+    <message>
+        <source>Rule: at least</source>
+        <translation>Regola: almeno</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>nel</translation>
+    </message>
+    <message>
+        <source>of any</source>
+        <translation>di un periodo qualsiasi di</translation>
+    </message>
+    <message>
+        <source>within the first</source>
+        <translation>entro i primi</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Compliance</source>
+        <translation>Aderenza</translation>
     </message>
 </context>
 <context>
@@ -412,6 +525,86 @@
     <message>
         <source>There is no place for the archive: APPDATA is not set.</source>
         <translation>Non c’è un posto per l’archivio: APPDATA non è impostata.</translation>
+    </message>
+    <message>
+        <source>The database %1 is not a measurement archive, or it is damaged.</source>
+        <translation>Il database %1 non è un archivio di misure, oppure è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The archive server address %1 is not a valid postgresql:// URL (a /, ? or @ in its user name or password is written percent-encoded):</source>
+        <translation>L’indirizzo del server d’archivio %1 non è un URL postgresql:// valido (un /, ? o @ nel nome utente o nella password si scrive con la codifica percentuale):</translation>
+    </message>
+    <message>
+        <source>The archive server of %1 has no database of that name.</source>
+        <translation>Il server d’archivio di %1 non ha un database con quel nome.</translation>
+    </message>
+    <message>
+        <source>Another archive of this program already uses the connection %1.</source>
+        <translation>Un altro archivio di questo programma usa già la connessione %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>Il server non ha risposto entro %1 s.</translation>
+    </message>
+    <message>
+        <source>(tried %1 times)</source>
+        <translation>(%1 tentativi)</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an archive file.</source>
+        <translation>È una cartella, non un file d’archivio.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not an archive file.</source>
+        <translation>È una pipe con nome (FIFO), non un file d’archivio.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not an archive file.</source>
+        <translation>È un socket, non un file d’archivio.</translation>
+    </message>
+    <message>
+        <source>It is a device, not an archive file.</source>
+        <translation>È un dispositivo, non un file d’archivio.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The file cannot be made: %1.</source>
+        <translation>Il file non può essere creato: %1.</translation>
+    </message>
+    <message>
+        <source>It holds a trigger, %1, which no measurement archive has.</source>
+        <translation>Contiene un trigger, %1, che nessun archivio di misure ha.</translation>
+    </message>
+    <message>
+        <source>It holds a view, %1, which no measurement archive has.</source>
+        <translation>Contiene una vista, %1, che nessun archivio di misure ha.</translation>
+    </message>
+    <message>
+        <source>It holds a rule, %1, which no measurement archive has.</source>
+        <translation>Contiene una regola, %1, che nessun archivio di misure ha.</translation>
+    </message>
+    <message>
+        <source>It holds a table, %1, which no measurement archive has.</source>
+        <translation>Contiene una tabella, %1, che nessun archivio di misure ha.</translation>
+    </message>
+    <message>
+        <source>It holds an index, %1, which no measurement archive has.</source>
+        <translation>Contiene un indice, %1, che nessun archivio di misure ha.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which no measurement archive has.</source>
+        <translation>Contiene %1, che nessun archivio di misure ha.</translation>
+    </message>
+    <message>
+        <source>Its table %1 holds %2 = %3, which this program never writes.</source>
+        <translation>La sua tabella %1 contiene %2 = %3, che questo programma non scrive mai.</translation>
+    </message>
+    <message>
+        <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
+        <translation>La sua riga %1 di %2 contiene %3 = %4, che questo programma non scrive mai.</translation>
     </message>
 </context>
 <context>

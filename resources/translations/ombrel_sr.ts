@@ -72,10 +72,6 @@
         <translation>%1: početak u %2</translation>
     </message>
     <message>
-        <source>%1: %2 starts, from %3 to %4</source>
-        <translation>%1: %2 početaka, od %3 do %4</translation>
-    </message>
-    <message>
         <source>No range to show</source>
         <translation>Nema perioda za prikaz</translation>
     </message>
@@ -83,16 +79,20 @@
         <source>No use in this range</source>
         <translation>Nema korišćenja u ovom periodu</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n starts, from %2 to %3</source>
+        <translation>
+            <numerusform>%1: %n početak, od %2 do %3</numerusform>
+            <numerusform>%1: %n početka, od %2 do %3</numerusform>
+            <numerusform>%1: %n početaka, od %2 do %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryTexts</name>
     <message>
         <source>Minutes of use per day</source>
         <translation>Minuta korišćenja po danu</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>Prag</translation>
     </message>
     <message>
         <source>Start time of each use</source>
@@ -131,10 +131,6 @@
         <translation>Dani korišćenja</translation>
     </message>
     <message>
-        <source>Days at or above %1 min</source>
-        <translation>Dani sa najmanje %1 min</translation>
-    </message>
-    <message>
         <source>Sessions</source>
         <translation>Sesije</translation>
     </message>
@@ -167,10 +163,6 @@
         <translation>%1 od %2</translation>
     </message>
     <message>
-        <source>%1 % (%2 days)</source>
-        <translation>%1 % (%2 dana)</translation>
-    </message>
-    <message>
         <source>Programme</source>
         <translation>Program</translation>
     </message>
@@ -195,16 +187,8 @@
         <translation>Nema perioda: nema datiranog korišćenja, ili se period završava pre početka</translation>
     </message>
     <message>
-        <source>%1 to %2 (%3 days)</source>
-        <translation>od %1 do %2 (%3 dana)</translation>
-    </message>
-    <message>
         <source>invalid date or time</source>
         <translation>neispravan datum ili vreme</translation>
-    </message>
-    <message>
-        <source>%1 invalid records left out of the charts and statistics.</source>
-        <translation>%1 neispravnih zapisa izostavljeno iz grafikona i statistike.</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -253,10 +237,6 @@
     <message>
         <source>Range:</source>
         <translation>Period:</translation>
-    </message>
-    <message>
-        <source>Threshold:</source>
-        <translation>Prag:</translation>
     </message>
     <message>
         <source>Export CSV…</source>
@@ -323,16 +303,8 @@
         <translation>Period</translation>
     </message>
     <message>
-        <source>%1 min per day</source>
-        <translation>%1 min dnevno</translation>
-    </message>
-    <message>
         <source>Made</source>
         <translation>Napravljeno</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistika</translation>
     </message>
     <message>
         <source>Sessions (%1)</source>
@@ -345,6 +317,154 @@
     <message>
         <source>The archive cannot be written: patient labels cannot be changed here.</source>
         <translation>U arhivu ne može da se upisuje: imena pacijenata ovde ne mogu da se menjaju.</translation>
+    </message>
+    <message>
+        <source>Days at or above the threshold</source>
+        <translation>Dani na pragu ili iznad</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 % (%n days)</source>
+        <translation>
+            <numerusform>%1 % (%n dan)</numerusform>
+            <numerusform>%1 % (%n dana)</numerusform>
+            <numerusform>%1 % (%n dana)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 (%n days)</source>
+        <translation>
+            <numerusform>od %1 do %2 (%n dan)</numerusform>
+            <numerusform>od %1 do %2 (%n dana)</numerusform>
+            <numerusform>od %1 do %2 (%n dana)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (threshold %2 a day)</source>
+        <translation>%1 (prag %2 dnevno)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n days</source>
+        <translation>
+            <numerusform>Poslednji %n dan</numerusform>
+            <numerusform>Poslednja %n dana</numerusform>
+            <numerusform>Poslednjih %n dana</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>days run from %1 to %1</source>
+        <translation>dani traju od %1 do %1</translation>
+    </message>
+    <message>
+        <source>The archive holds no device yet: read a device in the patient dialog to fill it.</source>
+        <translation>Arhiva još ne sadrži nijedan uređaj: pročitajte uređaj u dijalogu pacijenta da biste je popunili.</translation>
+    </message>
+    <message>
+        <source>This device has no dated use in the archive.</source>
+        <translation>Ovaj uređaj nema datirano korišćenje u arhivi.</translation>
+    </message>
+    <message>
+        <source>No use in this range; the last use was on %1.</source>
+        <translation>Nema korišćenja u ovom periodu; poslednje korišćenje je bilo %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %1 on %2 % of any %n days</source>
+        <translation>
+            <numerusform>najmanje %1 u %2 % bilo kog perioda od %n dana</numerusform>
+            <numerusform>najmanje %1 u %2 % bilo kog perioda od %n dana</numerusform>
+            <numerusform>najmanje %1 u %2 % bilo kog perioda od %n dana</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: no use to measure the rule (%2) against.</source>
+        <translation>%1: nema korišćenja prema kome bi se merilo pravilo (%2).</translation>
+    </message>
+    <message>
+        <source>rule met</source>
+        <translation>pravilo ispunjeno</translation>
+    </message>
+    <message>
+        <source>rule not met yet</source>
+        <translation>pravilo još nije ispunjeno</translation>
+    </message>
+    <message>
+        <source>rule not met</source>
+        <translation>pravilo nije ispunjeno</translation>
+    </message>
+    <message>
+        <source>within %1 to %2</source>
+        <translation>između %1 i %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, %4).</source>
+        <translation>%1: %2 (%3, %4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>best window %1 to %2: %n days at the minutes</source>
+        <translation>
+            <numerusform>najbolji period od %1 do %2: %n dan na pragu pravila</numerusform>
+            <numerusform>najbolji period od %1 do %2: %n dana na pragu pravila</numerusform>
+            <numerusform>najbolji period od %1 do %2: %n dana na pragu pravila</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, %4); %5, %6 %.</source>
+        <translation>%1: %2 (%3, %4); %5, %6 %.</translation>
+    </message>
+    <message>
+        <source>list %1, entry %2</source>
+        <translation>lista %1, stavka %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invalid records left out of the charts and statistics.</source>
+        <translation>
+            <numerusform>%n neispravan zapis izostavljen iz grafikona i statistike.</numerusform>
+            <numerusform>%n neispravna zapisa izostavljena iz grafikona i statistike.</numerusform>
+            <numerusform>%n neispravnih zapisa izostavljeno iz grafikona i statistike.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show the last use</source>
+        <translation>Prikaži poslednje korišćenje</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> dana</translation>
+    </message>
+    <message>
+        <source>Threshold, sleep induction:</source>
+        <translation>Prag, indukcija sna:</translation>
+    </message>
+    <message>
+        <source>light therapy:</source>
+        <translation>svetlosna terapija:</translation>
+    </message>
+    <message>
+        <source>Days start at:</source>
+        <translation>Dani počinju u:</translation>
+    </message>
+    <message>
+        <source>Rule: at least</source>
+        <translation>Pravilo: najmanje</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>u</translation>
+    </message>
+    <message>
+        <source>of any</source>
+        <translation>bilo kog perioda od</translation>
+    </message>
+    <message>
+        <source>within the first</source>
+        <translation>u okviru prvih</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>strana %1 od %2</translation>
+    </message>
+    <message>
+        <source>Compliance</source>
+        <translation>Pridržavanje terapije</translation>
     </message>
 </context>
 <context>
@@ -412,6 +532,86 @@
     <message>
         <source>There is no place for the archive: APPDATA is not set.</source>
         <translation>Nema mesta za arhivu: APPDATA nije postavljen.</translation>
+    </message>
+    <message>
+        <source>The database %1 is not a measurement archive, or it is damaged.</source>
+        <translation>Baza podataka %1 nije arhiva merenja ili je oštećena.</translation>
+    </message>
+    <message>
+        <source>The archive server address %1 is not a valid postgresql:// URL (a /, ? or @ in its user name or password is written percent-encoded):</source>
+        <translation>Adresa servera arhive %1 nije ispravan postgresql:// URL (/, ? ili @ u korisničkom imenu ili lozinci piše se procentnim kodiranjem):</translation>
+    </message>
+    <message>
+        <source>The archive server of %1 has no database of that name.</source>
+        <translation>Server arhive %1 nema bazu podataka tog imena.</translation>
+    </message>
+    <message>
+        <source>Another archive of this program already uses the connection %1.</source>
+        <translation>Druga arhiva ovog programa već koristi vezu %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>Server nije odgovorio u roku od %1 s.</translation>
+    </message>
+    <message>
+        <source>(tried %1 times)</source>
+        <translation>(pokušano %1 puta)</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an archive file.</source>
+        <translation>To je fascikla, a ne datoteka arhive.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not an archive file.</source>
+        <translation>To je imenovana cev (FIFO), a ne datoteka arhive.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not an archive file.</source>
+        <translation>To je soket, a ne datoteka arhive.</translation>
+    </message>
+    <message>
+        <source>It is a device, not an archive file.</source>
+        <translation>To je uređaj, a ne datoteka arhive.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nije obična datoteka.</translation>
+    </message>
+    <message>
+        <source>The file cannot be made: %1.</source>
+        <translation>Datoteka ne može da se napravi: %1.</translation>
+    </message>
+    <message>
+        <source>It holds a trigger, %1, which no measurement archive has.</source>
+        <translation>Sadrži okidač %1, koji nijedna arhiva merenja nema.</translation>
+    </message>
+    <message>
+        <source>It holds a view, %1, which no measurement archive has.</source>
+        <translation>Sadrži pogled %1, koji nijedna arhiva merenja nema.</translation>
+    </message>
+    <message>
+        <source>It holds a rule, %1, which no measurement archive has.</source>
+        <translation>Sadrži pravilo %1, koje nijedna arhiva merenja nema.</translation>
+    </message>
+    <message>
+        <source>It holds a table, %1, which no measurement archive has.</source>
+        <translation>Sadrži tabelu %1, koju nijedna arhiva merenja nema.</translation>
+    </message>
+    <message>
+        <source>It holds an index, %1, which no measurement archive has.</source>
+        <translation>Sadrži indeks %1, koji nijedna arhiva merenja nema.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which no measurement archive has.</source>
+        <translation>Sadrži %1, što nijedna arhiva merenja nema.</translation>
+    </message>
+    <message>
+        <source>Its table %1 holds %2 = %3, which this program never writes.</source>
+        <translation>Njena tabela %1 sadrži %2 = %3, što ovaj program nikada ne upisuje.</translation>
+    </message>
+    <message>
+        <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
+        <translation>Njen red %1 tabele %2 sadrži %3 = %4, što ovaj program nikada ne upisuje.</translation>
     </message>
 </context>
 <context>
