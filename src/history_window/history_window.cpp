@@ -46,7 +46,6 @@ namespace ombrel::history_window {
 namespace {
 
 constexpr int kSortRole = Qt::UserRole;
-constexpr int kIdentityRole = Qt::UserRole + 1;  // a device entry's identity, as archived
 constexpr int kMaxThresholdMinutes = 24 * 60;
 constexpr int kDefaultCustomDays = 30;
 constexpr int kDefaultRangeIndex = 1;  // last 30 days
