@@ -21,7 +21,7 @@ TEST(HistoryExportOptionsTest, ReadsTheRequest) {
 // The parser takes year 0000: a lone --to there still gives a range that
 // starts no later than it ends.
 TEST(HistoryExportOptionsTest, ALoneToOfTheFirstYearGivesARangeInOrder) {
-  const auto result = InterpretHistoryExport({"out.csv", {}, {}, "0000-06-01"});
+  const auto result = InterpretHistoryExport({"out.csv", {}, {}, "0000-06-01", {}});
   ASSERT_TRUE(result.request) << result.error;
   const auto range = result.request->Range();
   ASSERT_TRUE(range);

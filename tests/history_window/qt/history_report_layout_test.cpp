@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "archive_fixture.h"
+#include "history/day_split.h"
 #include "history_window/history_export_file.h"
 #include "history_window/history_window.h"
 #include "history_window/report_painter.h"
@@ -70,7 +71,7 @@ class HistoryReportLayoutTest : public ArchiveFixture {
     QString error;
     auto report = history_window::ReportFromArchive(
         ArchivePath(), std::string(kDeviceA), history::DateRange{{2024, 3, 1}, {2024, 3, 10}},
-        kToday, error);
+        kToday, history::kDefaultDaySplitMinute, error);
     EXPECT_TRUE(report.has_value()) << error.toStdString();
     return report.value_or(HistoryReport{});
   }

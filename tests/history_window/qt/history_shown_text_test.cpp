@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "archive_fixture.h"
+#include "history/day_split.h"
 #include "history_window/history_export_file.h"
 #include "history_window/history_window.h"
 #include "history_window/report_painter.h"
@@ -71,7 +72,7 @@ TEST_F(HistoryShownTextTest, TheReportPrintsIdentityAndLabelCleaned) {
   const QString pdf = QString::fromStdString(scratch_.Path("report.pdf"));
   QString error;
   ASSERT_TRUE(history_window::WriteArchiveReport(ArchivePath(), pdf, kReversed, std::nullopt, kToday,
-                                                 error))
+                                                 history::kDefaultDaySplitMinute, error))
       << error.toStdString();
   QProcess process;
   process.start(QStringLiteral("pdftotext"), {"-enc", "UTF-8", "-l", "1", pdf, "-"});
@@ -84,7 +85,8 @@ TEST_F(HistoryShownTextTest, TheReportPrintsIdentityAndLabelCleaned) {
   }
   // A report asked for a device that is not there lists the others cleaned.
   EXPECT_FALSE(history_window::WriteArchiveReport(ArchivePath(), pdf, std::string("SER-Z"),
-                                                  std::nullopt, kToday, error));
+                                                  std::nullopt, kToday,
+                                                  history::kDefaultDaySplitMinute, error));
   EXPECT_TRUE(error.contains(QStringLiteral("serial:A\uFFFDB\uFFFD\uFFFD"))) << error.toStdString();
   EXPECT_FALSE(error.contains(QChar(0x2028))) << error.toStdString();
 }
