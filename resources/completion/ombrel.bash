@@ -42,7 +42,7 @@ _ombrel() {
     -*)
       _ombrel_reply "$current" --simulate --simulate= --hid-trace= --control= --open= \
         --connect --connect= --exit-when-ready --history --archive= --export-history= \
-        --device= --from= --to= --print-udev-rule -h --help --help-all -v --version
+        --device= --from= --to= --day-split= --print-udev-rule -h --help --help-all -v --version
       ;;
   esac
   return 0

@@ -138,12 +138,15 @@ void ColumnChart::PaintValueAxis(QPainter& painter, const ChartGeometry& geometr
                             plot.left() - line * kGap - geometry.area.left(), line),
                      Qt::AlignRight | Qt::AlignVCenter, tick.label);
   }
-  // The axis title, turned to read upwards along the left edge.
+  // The axis title, turned to read upwards along the left edge; never
+  // longer than the chart is high, or a short chart's title leaves its area.
+  const qreal titleLength = geometry.area.height();
   painter.save();
-  painter.translate(geometry.area.left(), plot.center().y());
+  painter.translate(geometry.area.left(), geometry.area.center().y());
   painter.rotate(-90);
-  painter.drawText(QRectF(-plot.height(), 0, 2 * plot.height(), line * kLabelLines),
-                   Qt::AlignCenter, ValueAxisTitle());
+  painter.drawText(QRectF(-titleLength / 2, 0, titleLength, line * kLabelLines), Qt::AlignCenter,
+                   QFontMetricsF(painter.font(), painter.device())
+                       .elidedText(ValueAxisTitle(), Qt::ElideRight, titleLength));
   painter.restore();
 }
 

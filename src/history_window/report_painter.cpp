@@ -32,6 +32,7 @@ constexpr qreal kChartHeightShare = 0.27;  // of the page's height, for each cha
 // Session list columns, as shares of the page width.
 constexpr std::array<qreal, kSessionColumns> kSessionColumnShares{0.28, 0.2, 0.14, 0.14, 0.24};
 constexpr qreal kStatisticsLabelShare = 0.3;
+constexpr qreal kTablePoints = 7.5;
 constexpr qreal kFooterPoints = 8;
 constexpr qreal kFooterLines = 2;  // the footer's line and the gap above it
 
@@ -183,8 +184,10 @@ void PaintStatistics(PageCursor& page, const HistoryReport& report) {
     page.Line(HistoryTexts::ProgrammeWithThreshold(programme, report.ThresholdMinutes(programme)));
     QStringList titles{QString()};
     for (const PeriodFigures& period : report.periods) titles << HistoryTexts::PeriodTitle(period.lastDays);
+    // Five periods side by side: smaller type, so no figure is cut on A4.
+    page.SetFont(kTablePoints, true);
     page.Row(titles, shares);
-    page.SetFont(kTextPoints, false);
+    page.SetFont(kTablePoints, false);
     page.Rule();
     for (int row = 0; row < kStatisticsRows; ++row) {
       const auto statisticsRow = static_cast<StatisticsRow>(row);
@@ -194,6 +197,7 @@ void PaintStatistics(PageCursor& page, const HistoryReport& report) {
       }
       page.Row(cells, shares);
     }
+    page.SetFont(kTextPoints, false);
     page.Skip(page.lineHeight() / 2);
   }
 }

@@ -31,7 +31,7 @@ const QDateTime kReportMadeAt(QDate(2024, 3, 10), QTime(14, 5));
 
 // The row titles of the statistics, top to bottom, with the default threshold.
 const QStringList kStatisticsTitles = {
-    "Days with use",      "Days at or above 10.0 min",
+    "Days with use",      "Days at or above the threshold",
     "Sessions",           "Mean minutes per day used",
     "Median minutes per day used", "Longest stretch without use (days)",
     "First use",          "Last use",
@@ -170,17 +170,18 @@ TEST_F(HistoryReportLayoutTest, StatisticsBlockHoldsTheNineRowsInOrder) {
   process.start(QStringLiteral("pdftotext"), {"-layout", "-l", "1", PdfPath(), "-"});
   ASSERT_TRUE(process.waitForFinished(30000));
   const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+  // One block per programme: its heading, the periods' titles, a rule, the rows.
   const auto header = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
-    return line.trimmed().startsWith(QStringLiteral("Statistics"));
+    return line.trimmed().startsWith(QStringLiteral("Sleep induction (threshold"));
   });
   ASSERT_NE(header, lines.end());
-  auto first = header + 1;  // the rule under the titles leaves a blank line
+  auto first = header + 2;  // past the periods' titles; the rule leaves a blank line
   while (first != lines.end() && first->trimmed().isEmpty()) ++first;
   QStringList titles;
   for (auto line = first; line != lines.end() && !line->trimmed().isEmpty(); ++line) {
-    // A title, then the two programmes' cells, apart by runs of blanks.
+    // A title, then a cell for each period, apart by runs of blanks.
     const QStringList cells = line->trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
-    EXPECT_EQ(cells.size(), 3) << line->toStdString();
+    EXPECT_GT(cells.size(), 1) << line->toStdString();
     titles << cells.front();
   }
   EXPECT_EQ(titles, kStatisticsTitles);
@@ -227,12 +228,13 @@ TEST_F(ArchiveFixture, WindowStatisticsTableHoldsTheNineRowsInOrder) {
       window.findChild<QTableWidget*>(QString::fromLatin1(history_window::names::kStatistics));
   ASSERT_NE(table, nullptr);
   ASSERT_EQ(table->rowCount(), kStatisticsTitles.size());
-  ASSERT_EQ(table->columnCount(), 2);
+  // Each programme's periods side by side: the range and the last 7 to 365 days.
+  ASSERT_EQ(table->columnCount(), 2 * 5);
   for (int row = 0; row < table->rowCount(); ++row) {
     SCOPED_TRACE(row);
     ASSERT_NE(table->verticalHeaderItem(row), nullptr);
     EXPECT_EQ(table->verticalHeaderItem(row)->text(), kStatisticsTitles[row]);
-    for (int column = 0; column < 2; ++column) {
+    for (int column = 0; column < table->columnCount(); ++column) {
       ASSERT_NE(table->item(row, column), nullptr);
       EXPECT_FALSE(table->item(row, column)->text().isEmpty());
     }
