@@ -499,7 +499,7 @@ void HistoryWindow::FillDevices() {
 
 void HistoryWindow::AddDevice(const std::string& identity, const std::string& patientLabel) {
   // Shown cleaned; the raw bytes stay for asking the archive.
-  device_->addItem(ShownText(DeviceListText(identity, patientLabel)));
+  device_->addItem(ShownIdentity(DeviceListText(identity, patientLabel)));
   const int index = device_->count() - 1;
   device_->setItemData(index, QByteArray::fromStdString(identity), kIdentityRole);
   device_->setItemData(index, ShownText(patientLabel), kLabelRole);

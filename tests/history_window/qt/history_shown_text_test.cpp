@@ -48,11 +48,15 @@ TEST_F(HistoryShownTextTest, TheWindowShowsIdentitiesAndLabelsCleanedAndStillFin
   ASSERT_EQ(device->count(), 3);
   QStringList shown;
   for (int entry = 0; entry < device->count(); ++entry) shown << device->itemText(entry);
-  const QString cut = QStringLiteral("serial:") + QString(56, 'Z') + QChar(0x2026);
-  EXPECT_TRUE(shown.contains(QStringLiteral("serial:VIRT\uFFFDxe.PDF"))) << shown.join('|').toStdString();
-  EXPECT_TRUE(shown.contains(QStringLiteral("serial:A\uFFFDB\uFFFD\uFFFD"))) << shown.join('|').toStdString();
-  EXPECT_TRUE(shown.contains(cut)) << shown.join('|').toStdString();
-  EXPECT_EQ(cut.size(), 64);
+  // Shown as the serial, after the patient's label, cleaned and cut.
+  const QString all = shown.join('|');
+  EXPECT_TRUE(all.contains(QStringLiteral("VIRT\uFFFDxe.PDF"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("A\uFFFDB\uFFFD\uFFFD"))) << all.toStdString();
+  const QString cut = QString(63, 'Z') + QChar(0x2026);
+  EXPECT_TRUE(shown.contains(cut)) << all.toStdString();
+  for (const QChar forbidden : {QChar(0x202E), QChar(0x2029), QChar(0x2067)}) {
+    EXPECT_FALSE(all.contains(forbidden)) << std::hex << static_cast<int>(forbidden.unicode());
+  }
 
   for (int entry = 0; entry < device->count(); ++entry) {
     SCOPED_TRACE(device->itemText(entry).toStdString());
@@ -78,7 +82,7 @@ TEST_F(HistoryShownTextTest, TheReportPrintsIdentityAndLabelCleaned) {
   process.start(QStringLiteral("pdftotext"), {"-enc", "UTF-8", "-l", "1", pdf, "-"});
   ASSERT_TRUE(process.waitForFinished(30000));
   const QString text = QString::fromUtf8(process.readAllStandardOutput());
-  EXPECT_TRUE(text.contains(QStringLiteral("serial:VIRT\uFFFDxe.PDF"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("VIRT\uFFFDxe.PDF"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Ward 3\uFFFDBed \uFFFDX"))) << text.toStdString();
   for (const QChar forbidden : {QChar(0x202E), QChar(0x2029), QChar(0x2067)}) {
     EXPECT_FALSE(text.contains(forbidden)) << std::hex << static_cast<int>(forbidden.unicode());

@@ -113,7 +113,8 @@ TEST_F(HistoryExportWindowTest, EachButtonExportsItsFormatThroughItsFileDialog) 
     EXPECT_FALSE(Message()->isVisible()) << Message()->text().toStdString();
   }
   EXPECT_EQ(FolderNames(scratch_.path().string()),
-            (std::vector<std::string>{"archive.sqlite", "week.csv", "week.json", "week.pdf"}));
+            (std::vector<std::string>{"archive.sqlite", "settings", "week.csv", "week.json",
+                                      "week.pdf"}));
 
   const std::string csv = ReadFileText(scratch_.Path("week.csv"));
   EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "device,patient,programme,date,time,duration_seconds,valid");
@@ -210,7 +211,7 @@ TEST_F(HistoryExportWindowTest, ALabelThatCannotBeStoredIsSaidAndNotTakenForStor
   device->setFocus();
   QTest::keyClick(device, Qt::Key_Down);
   QTest::keyClick(device, Qt::Key_Up);
-  ASSERT_EQ(device->currentText(), QString(kDeviceA));
+  ASSERT_EQ(device->currentData(history_window::kIdentityRole).toString(), QString(kDeviceA));
   EXPECT_EQ(label->text(), QString(kLabelA));
   window_.reset();
 

@@ -233,15 +233,16 @@ TEST_F(HistoryWindowNightsTest, ExportProposesANameAddsTheExtensionAndKeepsTheFo
   QString proposedFolder;
   AnswerSaveDialog(folder + "/nights", name, proposedFolder);
   QTest::mouseClick(Find<QPushButton>(names::kExportCsv), Qt::LeftButton);
+  // The dialog does not block the window: the export comes once it is answered.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder + "/nights.csv"); }, 10000));
   EXPECT_EQ(name, "Dupont_SER-N_2024-02-07_2024-03-07.csv");
-  ASSERT_TRUE(QFile::exists(folder + "/nights.csv"));
   EXPECT_FALSE(QFile::exists(folder + "/nights"));
 
   AnswerSaveDialog(folder + "/nights.json", name, proposedFolder);
   QTest::mouseClick(Find<QPushButton>(names::kExportJson), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder + "/nights.json"); }, 10000));
   EXPECT_EQ(name, "Dupont_SER-N_2024-02-07_2024-03-07.json");
   EXPECT_EQ(QDir(proposedFolder), QDir(folder));
-  EXPECT_TRUE(QFile::exists(folder + "/nights.json"));
 }
 
 TEST(DeviceNamesTest, PeopleSeeTheSerialOrTheProductNeverTheKey) {
