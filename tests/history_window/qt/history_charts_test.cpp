@@ -11,6 +11,8 @@
 #include <QToolTip>
 #include <set>
 
+#include <gtest/gtest.h>
+
 #include "chart_pixels.h"
 #include "history_window/chart_texts.h"
 #include "history_window/chart_view.h"

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "archive_fixture.h"
 #include "history_window/history_export_file.h"
 #include "history_window/history_texts.h"

@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include "archive_fixture.h"
 #include "history/day_split.h"
 #include "history_window/history_export_file.h"

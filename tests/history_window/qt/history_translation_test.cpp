@@ -7,6 +7,8 @@
 #include <QTest>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "history_window/chart_texts.h"
 #include "history_window/history_texts.h"
 #include "history_window/history_window.h"

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <nlohmann/json.hpp>
 
+#include <gtest/gtest.h>
+
 #include "archive_fixture.h"
 #include "history_window/history_window.h"
 #include "support/file_system_faults.h"

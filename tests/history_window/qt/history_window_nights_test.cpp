@@ -23,6 +23,8 @@
 #include <QDialogButtonBox>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "archive_fixture.h"
 #include "history_window/device_names.h"
 #include "history_window/history_texts.h"

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "archive_fixture.h"
 #include "history_window/history_window.h"
 

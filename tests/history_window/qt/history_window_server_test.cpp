@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "archive/measurement_archive.h"
 #include "archive/postgres_server.h"
 #include "archive_fixture.h"

@@ -19,6 +19,8 @@
 #include <QToolTip>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "archive_fixture.h"
 #include "chart_pixels.h"
 #include "history_window/chart_view.h"
