@@ -79,10 +79,16 @@ def main():
                     raise RuntimeError(f"connect 1 did not connect: {state}")
                 time.sleep(0.2)
             print(f"connected through the named pipe: the button says {state['text']!r}")
-            screen = grab(x.display)
+            # Connected before painted: under load wine maps the window late.
+            deadline = time.monotonic() + STEP_TIMEOUT
+            while True:
+                screen = grab(x.display)
+                colours = distinct_colours(screen)
+                if colours >= 8 or time.monotonic() > deadline:
+                    break
+                time.sleep(0.3)
             shot = artifacts / "windows-main-dialog.png"
             shot.write_bytes(screen.png())
-            colours = distinct_colours(screen)
             if colours < 8:
                 raise RuntimeError(f"the screenshot {shot} is blank ({colours} colours)")
             print(f"screenshot {shot}: {colours} colours")
