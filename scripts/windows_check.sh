@@ -63,7 +63,10 @@ fi
 
 cmake --preset "$preset"
 cmake --build --preset "$preset"
-ctest --preset "$preset" --timeout 300 --parallel 2
+# A program under wine can lose its connection to wine's own server as it
+# starts ("wine client error: recvmsg: Connection reset by peer"): such a
+# program is run once more; one that fails twice fails the check.
+ctest --preset "$preset" --timeout 300 --parallel 2 --repeat until-pass:2
 if [ "$preset" = windows-cross ]; then
   echo "Windows check: core passed in $(($(seconds) - started)) s (the tool itself was not built)"
   exit 0
