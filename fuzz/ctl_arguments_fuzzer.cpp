@@ -107,7 +107,7 @@ void CheckSet(FuzzedDataProvider& input, const ombrel::ctl::CtlArguments& parsed
   FUZZ_CHECK(item.change.has_value() == item.error.empty());
   if (!item.change) return;
   FUZZ_CHECK(!item.change->item.empty());
-  FUZZ_CHECK(item.change->apply && item.change->exchange);
+  FUZZ_CHECK(item.change->apply && !item.change->writes.empty());
   ombrel::device::DeviceRecord record = AnyRecord(input);
   const ombrel::device::DeviceRecord before = record;
   const std::string refusal = item.change->apply(record);
