@@ -163,7 +163,11 @@ class FreshRoot(unittest.TestCase):
                              f"ombrel {version}\n")
             state = json.loads(checked_in_root(["ombrelctl", "--simulate", "show", "--json"],
                                                user=True).stdout)
-            self.assertEqual(state["device"]["path"], "/dev/hidraw-virtual-1")
+            # One document for every command: the devices it ran on, each with its result.
+            self.assertEqual(state["tool"], "ombrelctl")
+            self.assertEqual([entry["device"]["path"] for entry in state["devices"]],
+                             ["/dev/hidraw-virtual-1"])
+            self.assertIsNone(state["devices"][0]["error"])
             ready = checked_in_root(["ombrel", "--simulate", "--exit-when-ready",
                                      "-platform", "offscreen"], user=True, timeout=120)
             self.assertEqual(ready.stdout.split(), ["ready"])
