@@ -7,6 +7,7 @@
 // one field give another key.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -109,45 +110,68 @@ ombrel::device::MeasurementRecord Record(FuzzedDataProvider& input) {
   return record;
 }
 
+std::optional<ombrel::device::DeviceIdentity> Identify(
+    const std::string& serial, const std::string& product, std::uint16_t vendorId,
+    std::uint16_t productId, const std::vector<ombrel::device::MeasurementRecord>& records,
+    bool shared) {
+  ombrel::device::IdentityFacts facts;
+  facts.serial = serial;
+  facts.product = product;
+  facts.vendorId = vendorId;
+  facts.productId = productId;
+  facts.sleepInduction = records;
+  facts.serialShared = shared;
+  return ombrel::device::IdentifyDevice(facts);
+}
+
 void CheckIdentity(FuzzedDataProvider& input, const std::string& serial,
                    const std::string& product) {
   const auto vendorId = input.ConsumeIntegral<std::uint16_t>();
   const auto productId = input.ConsumeIntegral<std::uint16_t>();
+  const bool shared = input.ConsumeBool();
   std::vector<ombrel::device::MeasurementRecord> records;
   for (std::size_t n = input.ConsumeIntegralInRange<std::size_t>(0, kMaxRecords); n > 0; --n) {
     records.push_back(Record(input));
   }
-  const auto identity =
-      ombrel::device::IdentifyDevice(serial, product, vendorId, productId, records);
-  const auto again =
-      ombrel::device::IdentifyDevice(serial, product, vendorId, productId, records);
-  FUZZ_CHECK(identity.key == again.key && identity.display == again.display);
-  const auto shown = DecodeStrict(identity.display);
-  FUZZ_CHECK(shown.has_value());
-  for (const char32_t c : *shown) FUZZ_CHECK(!Forbidden(c));
-  if (!serial.empty()) {
-    FUZZ_CHECK(identity.fromSerial);
-    FUZZ_CHECK(identity.key == "serial:" + serial);
-    FUZZ_CHECK(identity.display == ombrel::device::DisplayText(serial));
+  const auto identity = Identify(serial, product, vendorId, productId, records, shared);
+  const auto again = Identify(serial, product, vendorId, productId, records, shared);
+  FUZZ_CHECK(identity.has_value() == again.has_value());
+  // Neither a serial nor a record: nothing tells the device from another.
+  if (serial.empty() && records.empty()) {
+    FUZZ_CHECK(!identity.has_value());
     return;
   }
-  FUZZ_CHECK(!identity.fromSerial);
-  const std::string head = "records:" + product + ":";
-  FUZZ_CHECK(identity.key.compare(0, head.size(), head) == 0);
-  // ":vvvv:pppp:" and 16 hex digits after the product.
-  FUZZ_CHECK(identity.key.size() == head.size() + 4 + 1 + 4 + 1 + 16);
+  FUZZ_CHECK(identity.has_value());
+  FUZZ_CHECK(identity->key == again->key && identity->display == again->display);
+  const auto shown = DecodeStrict(identity->display);
+  FUZZ_CHECK(shown.has_value());
+  for (const char32_t c : *shown) FUZZ_CHECK(!Forbidden(c));
+  if (!serial.empty() && !shared) {
+    FUZZ_CHECK(identity->fromSerial);
+    FUZZ_CHECK(identity->key == "serial:" + serial);
+    FUZZ_CHECK(identity->display == ombrel::device::DisplayText(serial));
+    return;
+  }
+  if (serial.empty()) {
+    FUZZ_CHECK(!identity->fromSerial);
+    const std::string head = "records:" + product + ":";
+    FUZZ_CHECK(identity->key.compare(0, head.size(), head) == 0);
+    // ":vvvv:pppp:" and 16 hex digits after the product.
+    FUZZ_CHECK(identity->key.size() == head.size() + 4 + 1 + 4 + 1 + 16);
+  }
   if (records.empty()) return;
+  // Only the first records are read: a change among them makes another device.
   auto changed = records;
-  const std::size_t which = input.ConsumeIntegralInRange<std::size_t>(0, records.size() - 1);
+  const std::size_t read = std::min(records.size(), ombrel::device::kIdentityRecords);
+  const std::size_t which = input.ConsumeIntegralInRange<std::size_t>(0, read - 1);
   switch (input.ConsumeIntegralInRange<int>(0, 3)) {
     case 0: ++changed[which].hourMinute; break;
     case 1: ++changed[which].monthYear; break;
     case 2: ++changed[which].day; break;
     default: ++changed[which].durationSeconds; break;
   }
-  const auto other =
-      ombrel::device::IdentifyDevice(serial, product, vendorId, productId, changed);
-  FUZZ_CHECK(other.key != identity.key);
+  const auto other = Identify(serial, product, vendorId, productId, changed, shared);
+  FUZZ_CHECK(other.has_value() && other->key != identity->key);
 }
 
 }  // namespace
