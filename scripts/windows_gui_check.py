@@ -60,6 +60,12 @@ def main():
     with XServer() as x:
         environment = dict(os.environ, DISPLAY=x.display)
         environment.pop("WINEQT_QPA_PLATFORM", None)
+        # A wineserver left by the checks before (started without a display)
+        # would put the window on no screen: this run starts its own.
+        wineserver = str(Path(wine).parent / "wineserver")
+        subprocess.run([wineserver, "-k"], env=environment, check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run([wineserver, "-w"], env=environment, check=False, timeout=STEP_TIMEOUT)
         tool = subprocess.Popen([wine, str(binary / "ombrel.exe"), "--simulate",
                                  f"--control={pipe}"], env=environment, cwd=binary,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
