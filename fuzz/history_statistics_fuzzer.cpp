@@ -12,9 +12,13 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "history/day_split.h"
 #include "history/statistics.h"
 
 namespace {
+
+// The oracle counts calendar days: the split at midnight.
+constexpr int kCalendarDays = ombrel::history::kMidnightSplit;
 
 using ombrel::history::ArchivedUse;
 using ombrel::history::CalendarDate;
@@ -74,7 +78,7 @@ void CheckProgramme(const std::vector<ArchivedUse>& uses, Programme programme,
     expected[ombrel::history::DayNumber(*day)] += use.record.durationSeconds / 60.0;
   }
 
-  const auto series = ombrel::history::MinutesPerDay(uses, programme, range);
+  const auto series = ombrel::history::MinutesPerDay(uses, programme, range, kCalendarDays);
   FUZZ_CHECK(static_cast<long>(series.size()) == range.Days());
   long day = ombrel::history::DayNumber(range.from);
   for (const auto& entry : series) {
@@ -86,7 +90,7 @@ void CheckProgramme(const std::vector<ArchivedUse>& uses, Programme programme,
     ++day;
   }
 
-  const auto statistics = ombrel::history::ComputeStatistics(uses, programme, range, threshold);
+  const auto statistics = ombrel::history::ComputeStatistics(uses, programme, range, threshold, kCalendarDays);
   FUZZ_CHECK(statistics.daysInRange == range.Days());
   FUZZ_CHECK(statistics.sessions == sessions);
   FUZZ_CHECK(statistics.invalidLeftOut == undated);
@@ -103,7 +107,7 @@ void CheckProgramme(const std::vector<ArchivedUse>& uses, Programme programme,
   FUZZ_CHECK(statistics.firstUse.has_value() == (sessions > 0));
   if (statistics.firstUse) FUZZ_CHECK(!(*statistics.lastUse < *statistics.firstUse));
 
-  const auto starts = ombrel::history::SessionStarts(uses, programme, range);
+  const auto starts = ombrel::history::SessionStarts(uses, programme, range, kCalendarDays);
   FUZZ_CHECK(static_cast<int>(starts.size()) == sessions);
   FUZZ_CHECK(std::is_sorted(starts.begin(), starts.end()));
   for (const auto& start : starts) FUZZ_CHECK(range.Contains(start.date));
@@ -125,11 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     uses.push_back(AnyUse(input));
   }
 
-  const auto range = ombrel::history::ResolveRange(choice, today, uses, DateRange{customFrom, customTo});
+  const auto range = ombrel::history::ResolveRange(choice, today, uses, kCalendarDays,
+                                                    DateRange{customFrom, customTo});
   if (!range) {
-    FUZZ_CHECK(choice == ombrel::history::RangeChoice::All ||
-               choice == ombrel::history::RangeChoice::Custom);
-    if (choice == ombrel::history::RangeChoice::All) {
+    // Every range but a typed one ends on the last use: none without a dated use.
+    if (choice != ombrel::history::RangeChoice::Custom) {
       for (const ArchivedUse& use : uses) FUZZ_CHECK(!DayOf(use));
     }
     return 0;
@@ -139,7 +143,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ArchivedUse& use : uses) {
       if (const auto day = DayOf(use)) FUZZ_CHECK(range->Contains(*day));
     }
-    FUZZ_CHECK(!(range->to < today));
   }
   // A range over centuries of hostile dates would only make the series long.
   if (range->Days() > 3 * kMaxRangeDays) return 0;
