@@ -26,6 +26,7 @@
 #include "fuzz_check.h"
 #include "scratch_folder.h"
 #include "history/history_export.h"
+#include "history/day_split.h"
 #include "history/statistics.h"
 
 namespace {
@@ -206,10 +207,13 @@ void Read(const fs::path& path) {
   ombrel::history::WriteHistoryCsv(out, uses.uses, archive.PatientLabels());
   ombrel::history::WriteHistoryJson(out, uses.uses, archive.PatientLabels());
   const ombrel::history::CalendarDate today{2026, 3, 1};
-  if (const auto range = ombrel::history::ResolveRange(ombrel::history::RangeChoice::Last90Days, today, uses.uses)) {
+  if (const auto range = ombrel::history::ResolveRange(ombrel::history::RangeChoice::Last90Days, today, uses.uses,
+                                                       ombrel::history::kDefaultDaySplitMinute)) {
     for (const auto programme : ombrel::history::kProgrammes) {
-      (void)ombrel::history::ComputeStatistics(uses.uses, programme, *range, 30);
-      (void)ombrel::history::MinutesPerDay(uses.uses, programme, *range);
+      (void)ombrel::history::ComputeStatistics(uses.uses, programme, *range, 30,
+                                               ombrel::history::kDefaultDaySplitMinute);
+      (void)ombrel::history::MinutesPerDay(uses.uses, programme, *range,
+                                           ombrel::history::kDefaultDaySplitMinute);
     }
   }
   const auto filtered = archive.Uses({std::string("serial:A"),
@@ -252,7 +256,11 @@ void Export(const fs::path& path, FuzzedDataProvider& input) {
   list.json = input.ConsumeBool();
   std::ostringstream out1;
   std::ostringstream err;
-  (void)ombrel::archive::RunCtlHistory(list, {path.string(), ""}, "ombrelctl", out1, err);
+  const ombrel::archive::AttachedSerial noneAttached = [](const std::string&) {
+    return std::optional<std::string>();
+  };
+  (void)ombrel::archive::RunCtlHistory(list, {path.string(), ""}, "ombrelctl", noneAttached, "fuzz",
+                                       out1, err);
 }
 
 }  // namespace
