@@ -136,8 +136,8 @@ void CheckIdentity(FuzzedDataProvider& input, const std::string& serial,
   const auto identity = Identify(serial, product, vendorId, productId, records, shared);
   const auto again = Identify(serial, product, vendorId, productId, records, shared);
   FUZZ_CHECK(identity.has_value() == again.has_value());
-  // Neither a serial nor a record: nothing tells the device from another.
-  if (serial.empty() && records.empty()) {
+  // Without records, only a serial of its own tells the device from another.
+  if (records.empty() && (serial.empty() || shared)) {
     FUZZ_CHECK(!identity.has_value());
     return;
   }
