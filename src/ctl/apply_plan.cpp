@@ -84,13 +84,7 @@ Plan ApplyPlan(const CtlArguments& arguments, const CtlEnvironment& environment)
     }
     outcome.document["verified"] = mismatches.empty();
     outcome.document["mismatches"] = mismatches;
-    if (!mismatches.empty()) {
-      outcome.exitCode = kExitVerificationFailed;
-      outcome.error = "the device holds another value than was written: ";
-      for (std::size_t i = 0; i < mismatches.size(); ++i) {
-        outcome.error += (i == 0 ? "" : "; ") + mismatches[i];
-      }
-    }
+    FailOnMismatches(mismatches, outcome);
     return outcome;
   };
   return plan;

@@ -131,13 +131,7 @@ Plan SetPlan(const CtlArguments& arguments, const CtlEnvironment& environment) {
                                              : ItemLine(*item, ombrel.record());
     }
     outcome.document = {{"items", items}, {"verified", mismatches.empty()}, {"mismatches", mismatches}};
-    if (!mismatches.empty()) {
-      outcome.exitCode = kExitVerificationFailed;
-      outcome.error = "the device holds another value than was written: ";
-      for (std::size_t i = 0; i < mismatches.size(); ++i) {
-        outcome.error += (i == 0 ? "" : "; ") + mismatches[i];
-      }
-    }
+    FailOnMismatches(mismatches, outcome);
     return outcome;
   };
   return plan;

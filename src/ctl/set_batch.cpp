@@ -114,4 +114,13 @@ std::string ExchangeBatch(const SetBatch& batch, device::ReportOperations& repor
   return "";
 }
 
+void FailOnMismatches(const std::vector<std::string>& mismatches, DeviceOutcome& outcome) {
+  if (mismatches.empty()) return;
+  outcome.exitCode = kExitVerificationFailed;
+  outcome.error = "the device holds another value than was written: ";
+  for (std::size_t i = 0; i < mismatches.size(); ++i) {
+    outcome.error += (i == 0 ? "" : "; ") + mismatches[i];
+  }
+}
+
 }  // namespace ombrel::ctl

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ctl/command_plan.h"
 #include "ctl/set_items.h"
 
 namespace ombrel::ctl {
@@ -34,6 +35,10 @@ std::string ApplyBatch(const SetBatch& batch, device::DeviceRecord& record);
 
 // Sends each report the changes need once, in report order, then reads
 // each back; empty when every exchange succeeded, else the failed report.
+// A read-back that differs from what was written fails the device's run,
+// naming every difference. Nothing when `mismatches` is empty.
+void FailOnMismatches(const std::vector<std::string>& mismatches, DeviceOutcome& outcome);
+
 std::string ExchangeBatch(const SetBatch& batch, device::ReportOperations& reports);
 
 }  // namespace ombrel::ctl

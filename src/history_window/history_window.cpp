@@ -38,7 +38,6 @@
 #include "history_window/history_charts.h"
 #include "history_window/history_export_file.h"
 #include "history_window/history_texts.h"
-#include "history_window/latest_device.h"
 #include "history_window/report_painter.h"
 #include "history_window/shown_text.h"
 
