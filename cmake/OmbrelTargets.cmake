@@ -26,15 +26,39 @@ function(ombrel_unity name)
   endif()
 endfunction()
 
+# ombrel_header_root(OUT NAME DIRS dir...)
+# The include root of NAME: a folder of its own under the build tree holding
+# links to the headers of DIRS (relative to src/), at the paths they are
+# included by. A target that is handed only the roots of what it links cannot
+# include the headers of anything else: the compiler does not find them.
+function(ombrel_header_root out name)
+  cmake_parse_arguments(ARG "" "" "DIRS" ${ARGN})
+  set(root ${PROJECT_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root})
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src
+      "${PROJECT_SOURCE_DIR}/src/${dir}/*.h")
+    foreach(header IN LISTS headers)
+      get_filename_component(folder ${root}/${header} DIRECTORY)
+      file(MAKE_DIRECTORY ${folder})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${header} ${root}/${header} SYMBOLIC)
+    endforeach()
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
 # ombrel_library(NAME DIRS dir... [UNIX_ONLY file...] [DEPS target...] [QT])
 # A static library of every .cpp in DIRS. With no source yet it is an
 # interface library, so the tree builds while parts are still being written.
+# It sees its own headers and those of DEPS (and theirs), nothing else.
 function(ombrel_library name)
   cmake_parse_arguments(ARG "QT" "" "DIRS;UNIX_ONLY;DEPS" ${ARGN})
   ombrel_sources(sources DIRS ${ARG_DIRS} UNIX_ONLY ${ARG_UNIX_ONLY})
+  ombrel_header_root(root ${name} DIRS ${ARG_DIRS})
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     ombrel_unity(${name})
     if(ARG_QT)
@@ -42,9 +66,17 @@ function(ombrel_library name)
     endif()
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} INTERFACE ${root})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+endfunction()
+
+# ombrel_executable_headers(NAME DIRS dir...)
+# An executable's own headers: it sees them and those of what it links.
+function(ombrel_executable_headers name)
+  cmake_parse_arguments(ARG "" "" "DIRS" ${ARGN})
+  ombrel_header_root(root ${name} DIRS ${ARG_DIRS})
+  target_include_directories(${name} PRIVATE ${root})
 endfunction()
 
 # Test programs of the Qt binding parse Qt Widgets in every file: there a

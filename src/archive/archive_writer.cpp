@@ -6,7 +6,7 @@
 
 #include "archive/archive_sync.h"
 #include "archive/archive_target.h"
-#include "archive/archive_texts.h"
+#include "archive/texts/archive_texts.h"
 
 namespace ombrel::archive {
 

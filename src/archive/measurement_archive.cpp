@@ -12,7 +12,7 @@
 #include <chrono>
 
 #include "archive/archive_schema.h"
-#include "archive/archive_texts.h"
+#include "archive/texts/archive_texts.h"
 #include "archive/guards/archive_file.h"
 #include "archive/guards/schema_objects.h"
 #include "archive/guards/stored_values.h"

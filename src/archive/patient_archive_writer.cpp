@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "archive/archive_target.h"
-#include "archive/archive_texts.h"
+#include "archive/texts/archive_texts.h"
 
 namespace ombrel::archive {
 

@@ -2,7 +2,7 @@
 #include "ctl/ctl_archive_sink.h"
 
 #include "archive/archive_target.h"
-#include "archive/archive_texts.h"
+#include "archive/texts/archive_texts.h"
 
 namespace ombrel::archive {
 namespace {

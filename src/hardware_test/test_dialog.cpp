@@ -16,7 +16,7 @@ constexpr ui::MessageEntry<CHID_TestDlg> kTestDialogMessages[] = {
 
 }  // namespace
 
-CHID_TestDlg::CHID_TestDlg(ui::WindowSystem& windows) : ui::Dialog(windows, ui::kTestDialogId) {}
+CHID_TestDlg::CHID_TestDlg(ui::WindowSystem& windows) : TestDialogLink(windows, ui::kTestDialogId) {}
 
 bool CHID_TestDlg::OnInitDialog() {
   LoadTestImages();

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "core/test_steps.h"
-#include "ui/dialog.h"
+#include "main_window/service_dialog_links.h"
 
 namespace ombrel {
 
 class CHID_OmbrelDlg;
 
-class CHID_TestDlg : public ui::Dialog {
+class CHID_TestDlg : public TestDialogLink {
  public:
   explicit CHID_TestDlg(ui::WindowSystem& windows);
 
@@ -30,8 +30,8 @@ class CHID_TestDlg : public ui::Dialog {
 
   void LoadTestImages();
   void StepTest();
-  void ResetTest();
-  void OnTestButton();
+  void ResetTest() override;
+  void OnTestButton() override;
 
   CHID_OmbrelDlg* mainDialog = nullptr;
   // The installed tool's data directory ("<prefix>/share/ombrel"), where the
@@ -39,8 +39,8 @@ class CHID_TestDlg : public ui::Dialog {
   std::optional<std::string> installedDataDirectory;
 
   // Read by tests and the control channel.
-  std::uint8_t step() const { return step_; }
-  bool startRequested() const { return startRequested_; }
+  std::uint8_t step() const override { return step_; }
+  bool startRequested() const override { return startRequested_; }
   bool busy() const { return busy_; }
 
  private:

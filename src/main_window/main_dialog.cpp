@@ -3,14 +3,12 @@
 // the system menu, the menu commands and destruction.
 #include "main_window/main_dialog.h"
 
-#include "hardware_test/test_dialog.h"
 #include "localisation/language_tables.h"
 #include "main_window/about_dialog.h"
 #include "main_window/data_exchange.h"
 #include "core/field_rules.h"
 #include "main_window/numeric_fields.h"
-#include "measurements/patient_dialog.h"
-#include "parameters/parameters_dialog.h"
+#include "main_window/service_dialog_links.h"
 #include "ui/dialog_template.h"
 #include "ui/resource_ids.h"
 

@@ -24,9 +24,8 @@
 
 namespace ombrel {
 
-class CHID_TestDlg;
-class CHID_SetDlg;
-class CHID_PatDlg;
+class TestDialogLink;
+class PatientDialogLink;
 class CAboutDlg;
 
 // What the main dialog needs from outside: the window system, the device
@@ -214,10 +213,10 @@ class CHID_OmbrelDlg : public ui::Dialog {
   // The path of each entry of list 1000, in list order.
   std::vector<std::string> deviceListEntryPaths;
 
-  // main_window/application.cpp links the dialogs before the main one runs.
-  CHID_TestDlg* testDialog = nullptr;
-  CHID_SetDlg* parametersDialog = nullptr;
-  CHID_PatDlg* patientDialog = nullptr;
+  // application/application.cpp links the dialogs before the main one runs.
+  TestDialogLink* testDialog = nullptr;
+  ui::Dialog* parametersDialog = nullptr;
+  PatientDialogLink* patientDialog = nullptr;
 
   // The open service dialog windows, null when closed: each dialog keeps its
   // own at initialisation and clears it at destruction; the menu commands

@@ -3,12 +3,10 @@
 // disconnecting, and the arrival and removal notices.
 #include "device/device_strings.h"
 #include "device/hid_constants.h"
-#include "hardware_test/test_dialog.h"
 #include "core/device_access_fix.h"
 #include "localisation/language_tables.h"
 #include "main_window/main_dialog.h"
-#include "measurements/patient_dialog.h"
-#include "parameters/parameters_dialog.h"
+#include "main_window/service_dialog_links.h"
 #include "ui/resource_ids.h"
 
 namespace ombrel {

@@ -8,7 +8,7 @@
 #include "device/hid_constants.h"
 #include "device/measurement_exchange.h"
 #include "main_window/main_dialog.h"
-#include "measurements/patient_dialog.h"
+#include "main_window/service_dialog_links.h"
 
 namespace ombrel {
 

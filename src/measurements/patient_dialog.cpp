@@ -37,7 +37,7 @@ void AppendLines(ui::Window& window, ui::ControlId listBox,
 
 }  // namespace
 
-CHID_PatDlg::CHID_PatDlg(ui::WindowSystem& windows) : ui::Dialog(windows, ui::kPatientDialogId) {}
+CHID_PatDlg::CHID_PatDlg(ui::WindowSystem& windows) : PatientDialogLink(windows, ui::kPatientDialogId) {}
 
 bool CHID_PatDlg::OnInitDialog() {
   window().SetText(ids::kSleepInductionDeviceCount, std::to_string(sleepInductionCountExchanged));

@@ -16,13 +16,14 @@
 #include "core/programme.h"
 #include "core/patient_archive.h"
 #include "measurements/record_stream.h"
+#include "main_window/service_dialog_links.h"
 #include "ui/dialog.h"
 
 namespace ombrel {
 
 class CHID_OmbrelDlg;
 
-class CHID_PatDlg : public ui::Dialog {
+class CHID_PatDlg : public PatientDialogLink {
  public:
   explicit CHID_PatDlg(ui::WindowSystem& windows);
 
@@ -87,7 +88,8 @@ class CHID_PatDlg : public ui::Dialog {
 
   // Keeps one record that arrived in an interrupt report, in the list its
   // report ID names; other IDs are ignored. Returns whether it was kept.
-  bool TakeMeasurementRecord(std::uint8_t reportId, const device::MeasurementRecord& record);
+  bool TakeMeasurementRecord(std::uint8_t reportId,
+                             const device::MeasurementRecord& record) override;
 
   CHID_OmbrelDlg* mainDialog = nullptr;
 

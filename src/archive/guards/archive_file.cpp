@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "archive/archive_texts.h"
+#include "archive/texts/archive_texts.h"
 
 #if defined(__unix__)
 #include <fcntl.h>

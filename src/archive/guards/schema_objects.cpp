@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/guards/schema_objects.h"
 
-#include "archive/archive_texts.h"
+#include "archive/texts/archive_texts.h"
 
 namespace ombrel::archive {
 namespace {

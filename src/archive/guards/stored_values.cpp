@@ -2,7 +2,7 @@
 #include "archive/guards/stored_values.h"
 
 #include <cmath>
-#include "archive/archive_texts.h"
+#include "archive/texts/archive_texts.h"
 
 namespace ombrel::archive {
 namespace {

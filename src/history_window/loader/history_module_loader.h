@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "history_window/history_module.h"
+#include "history_window/interface/history_module.h"
 
 namespace ombrel::history_window {
 

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 #include "history_window/history_export_file.h"
-#include "history_window/history_module.h"
+#include "history_window/interface/history_module.h"
 #include "history_window/history_window.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "archive/archive_texts.h"
+#include "archive/texts/archive_texts.h"
 
 #include <QCoreApplication>
 
