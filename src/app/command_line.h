@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/core/launch_options.h"
+#include "app/exit_codes.h"
 
 namespace ombrel::app {
 
@@ -30,6 +31,6 @@ bool AsksForHistoryExport(const QStringList& arguments);
 inline constexpr char kToolVersion[] = OMBREL_VERSION;
 
 // The exit code of a command line the tool cannot take.
-inline constexpr int kUsageExitCode = 2;
+inline constexpr int kUsageExitCode = kExitUsage;
 
 }  // namespace ombrel::app

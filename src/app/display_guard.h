@@ -4,10 +4,12 @@
 // guard turns that into one line that says what is missing, and exit code 1.
 #pragma once
 
+#include "app/exit_codes.h"
+
 namespace ombrel::app {
 
 // The exit code of a run that could not reach a display.
-inline constexpr int kNoDisplayExitCode = 1;
+inline constexpr int kNoDisplayExitCode = kExitStartFailure;
 
 // The line printed instead of Qt's advice.
 inline constexpr char kNoDisplayMessage[] =

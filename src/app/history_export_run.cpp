@@ -30,7 +30,7 @@ int WritePdfReport(const std::string& archivePath, const HistoryExportRequest& r
                                    error)) {
     return Fail(error.toStdString());
   }
-  return 0;
+  return kExitSuccess;
 }
 
 }  // namespace

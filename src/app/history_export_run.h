@@ -4,12 +4,13 @@
 #pragma once
 
 #include "app/core/launch_options.h"
+#include "app/exit_codes.h"
 
 namespace ombrel::app {
 
-// Exit codes of an export: 0 written, 1 the archive or the file failed
-// (the reason on stderr).
-inline constexpr int kExportFailedExitCode = 1;
+// The exit code of an export the archive or the file failed (the reason on
+// stderr); kExitSuccess once written.
+inline constexpr int kExportFailedExitCode = kExitStartFailure;
 
 int RunHistoryExport(const std::optional<std::string>& archivePath,
                      const HistoryExportRequest& request);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdio>
 
+#include "app/exit_codes.h"
 #include "archive/archive_location.h"
 #include "history_window/loader/history_module_loader.h"
 
@@ -15,7 +16,7 @@ int RunHistoryWindow(const std::optional<std::string>& archivePath,
   const auto& loaded = history_window::LoadHistoryModule();
   if (loaded.module == nullptr) {
     std::fprintf(stderr, "ombrel: --history: %s\n", loaded.error.toLocal8Bit().constData());
-    return 1;
+    return kExitStartFailure;
   }
   const std::string path = archive::ChooseArchive(archivePath).location;
   if (path.empty()) {
@@ -28,7 +29,7 @@ int RunHistoryWindow(const std::optional<std::string>& archivePath,
         "or HOME\n",
         stderr);
 #endif
-    return 1;
+    return kExitStartFailure;
   }
   // The window reports an archive it cannot read itself, and deletes itself on close.
   loaded.module->openWindowAt(QString::fromStdString(path), where.deviceIdentity, where.range,

@@ -34,7 +34,7 @@ int PrintUdevRule() {
       ombrel::app::UdevRuleText(ombrel::device::kOmbrelVendorId, ombrel::device::kOmbrelProductId)
           .c_str(),
       stdout);
-  return 0;
+  return ombrel::app::kExitSuccess;
 }
 #endif
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/control_server.h"
+#include "app/exit_codes.h"
 #include "app/history_hook.h"
 #include "archive/archive_location.h"
 #include "archive/archive_writer.h"
@@ -21,7 +22,7 @@
 namespace ombrel::app {
 namespace {
 
-constexpr int kStartFailureExitCode = 1;
+constexpr int kStartFailureExitCode = kExitStartFailure;
 
 // The installed tool's data directory, found from the executable's own
 // place (<prefix>/bin/../share/ombrel), so a start from any folder finds it.
@@ -79,7 +80,7 @@ int RunTool(const LaunchOptions& options, const QString& applicationName) {
   StartupWatch startup(options, app, host);
   // Returns once the main dialog has ended.
   app.InitInstance({windows, devices->library(), devices->deviceEvents()});
-  return 0;
+  return kExitSuccess;
 }
 
 }  // namespace ombrel::app

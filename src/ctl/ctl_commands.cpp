@@ -8,6 +8,7 @@
 
 #include "ctl/attached_ombrels.h"
 #include "ctl/command_plan.h"
+#include "ctl/ctl_history_command.h"
 #include "ctl/device_plans.h"
 #include "ctl/device_workers.h"
 #include "ctl/exit_codes.h"
@@ -192,10 +193,17 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
     return ListCommand(arguments, environment, library, out, err);
   }
   if (!arguments.words.empty() && arguments.words[0] == "history") {
-    if (environment.history) return environment.history(arguments, out, err);
-    return runError(kErrorArchive,
-                    "history is not available yet: the archive it reads is not part of this build",
-                    kExitDeviceError);
+    if (environment.historyArchive == nullptr) {
+      return runError(kErrorArchive, "history: this run has no archive", kExitDeviceError);
+    }
+    const archive::AttachedSerial attachedSerial =
+        [&library](const std::string& device) -> std::optional<std::string> {
+      const auto named = AttachedByEntryOrPath(ListAttachedOmbrels(library), device);
+      if (!named) return std::nullopt;
+      return named->serial;
+    };
+    return archive::RunCtlHistory(arguments, *environment.historyArchive, environment.toolPath,
+                                  attachedSerial, environment.version, out, err);
   }
   const Plan plan = MakePlan(arguments, environment, err);
   if (!plan.error.empty()) return runError(kErrorUsage, plan.error, kExitUsageError);

@@ -3,12 +3,11 @@
 // any device is touched, then run on each chosen Ombrel.
 #pragma once
 
-#include <functional>
-
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
+#include "archive/archive_location.h"
 #include "ctl/attached_ombrels.h"
 #include "ctl/ctl_arguments.h"
 #include "ctl/measurement_archive_sink.h"
@@ -22,8 +21,10 @@ struct CtlEnvironment {
   bool stderrIsTerminal = false;  // progress lines only then
   std::string version;  // the tool's, for the JSON documents
   MeasurementArchiveSink* archive = nullptr;  // none: lists are not archived
-  // Runs `history ...` on the archive; none: the archive is not in this build.
-  std::function<int(const CtlArguments&, std::ostream& out, std::ostream& err)> history;
+  // The archive `history ...` reads and writes; none: the run has no archive
+  // (the command says so).
+  const archive::ArchiveChoice* historyArchive = nullptr;
+  std::string toolPath;  // how ombrelctl was started: the report's ombrel is beside it
 };
 
 // Checks the command's words and options without touching a device; an

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ombrelctl: the Ombrel from the command line, for technicians, scripts and
-// a shelf of devices. No display and no toolkit: the device layer, the
-// report operations and the codecs of the Configurator's dialogs.
+// a shelf of devices. No display and no widgets: the device core shared with
+// the Configurator's dialogs, and the archive on Qt Core and Sql.
 #include <unistd.h>
 #ifdef _WIN32
 #include <fcntl.h>
@@ -106,20 +106,9 @@ int Run(int argc, char** argv, std::ostream& out) {
                                                : std::nullopt);
   archive::CtlArchiveSink archive(archiveChoice, std::cerr);
   environment.archive = &archive;
-  const std::string toolPath = argc > 0 ? argv[0] : "";
-  device::HidLibrary& library = backend->library();
-  const archive::AttachedSerial attachedSerial =
-      [&library](const std::string& device) -> std::optional<std::string> {
-    const auto named = ctl::AttachedByEntryOrPath(ctl::ListAttachedOmbrels(library), device);
-    if (!named) return std::nullopt;
-    return named->serial;
-  };
-  environment.history = [&archiveChoice, &toolPath, &attachedSerial](
-                            const ctl::CtlArguments& given, std::ostream& output, std::ostream& err) {
-    return archive::RunCtlHistory(given, archiveChoice, toolPath, attachedSerial, OMBREL_VERSION,
-                                  output, err);
-  };
-  return ctl::RunCommand(arguments, library, out, std::cerr, environment);
+  environment.historyArchive = &archiveChoice;
+  environment.toolPath = argc > 0 ? argv[0] : "";
+  return ctl::RunCommand(arguments, backend->library(), out, std::cerr, environment);
 }
 
 }  // namespace
