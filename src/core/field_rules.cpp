@@ -64,7 +64,7 @@ std::string TwoDigits(int value) {
 }
 
 int FullYear(std::uint8_t century, std::uint8_t yearInCentury) {
-  return (century + 20) * 100 + yearInCentury;
+  return static_cast<int>(WideFullYear(century, yearInCentury));
 }
 
 YearBytes SplitYear(int fullYear) {

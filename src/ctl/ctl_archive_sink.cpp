@@ -12,33 +12,29 @@ history::Programme ProgrammeOf(ctl::MeasurementList list) {
                                                       : history::Programme::LightTherapy;
 }
 
-ArchiveResult RunOpened(MeasurementArchive& archive, const std::string& location,
-                        const std::function<ArchiveResult(MeasurementArchive&)>& work) {
-  const bool wasOpen = archive.isOpen();
-  if (!wasOpen) {
-    const ArchiveResult opened = archive.Open(location, OpenMode::ReadWrite);
-    if (!opened.ok()) return opened;
-  }
-  ArchiveResult done = work(archive);
-  if (done.problem != ArchiveProblem::Unreachable) return done;
-  // A connection lost mid-way is opened anew once, then next time.
-  archive.Close();
-  if (!wasOpen || !archive.Open(location, OpenMode::ReadWrite).ok()) return done;
-  done = work(archive);
-  if (done.problem == ArchiveProblem::Unreachable) archive.Close();
-  return done;
-}
-
 }  // namespace
 
-ArchiveResult CtlArchiveSink::OnAnArchive(
-    const std::function<ArchiveResult(MeasurementArchive&)>& work) {
-  const ArchiveResult done = RunOpened(archive_, choice_.location, work);
-  if (done.problem != ArchiveProblem::Unreachable || choice_.fallbackPath.empty()) return done;
-  const ArchiveResult kept = RunOpened(local_, choice_.fallbackPath, work);
-  if (!kept.ok()) return done;  // the server's reason is the one that matters
-  TellKeptLocally();
-  return kept;
+ArchiveWriter& CtlArchiveSink::Writer() {
+  if (!writer_) {
+    ArchiveOptions options;
+    options.fallbackPath = choice_.fallbackPath;
+    writer_ = std::make_unique<ArchiveWriter>(choice_.location, options);
+  }
+  return *writer_;
+}
+
+std::optional<WriteOutcome> CtlArchiveSink::Await(std::uint64_t ticket, std::string* error) {
+  if (!Writer().WaitUntilIdle(kJobLimit)) {
+    *error = "the archive did not answer";
+    return std::nullopt;
+  }
+  for (WriteOutcome& outcome : Writer().TakeOutcomes()) {
+    if (outcome.ticket != ticket) continue;
+    if (outcome.keptLocally) TellKeptLocally();
+    return std::move(outcome);
+  }
+  *error = "the archive gave no outcome";
+  return std::nullopt;
 }
 
 void CtlArchiveSink::TellKeptLocally() {
@@ -57,16 +53,13 @@ bool CtlArchiveSink::StoreList(const ctl::CompleteList& list, std::string* error
   downloaded.programme = ProgrammeOf(list.list);
   downloaded.clockCentury = list.clockCentury;
   downloaded.records = list.records;
-  StoreOutcome outcome;
-  const ArchiveResult stored = OnAnArchive([&](MeasurementArchive& archive) {
-    outcome = archive.Store(downloaded);
-    return outcome.result;
-  });
-  if (!stored.ok()) {
-    *error = stored.reason;
+  const auto outcome = Await(Writer().Submit(std::move(downloaded)), error);
+  if (!outcome) return false;
+  if (!outcome->store.result.ok()) {
+    *error = outcome->store.result.reason;
     return false;
   }
-  if (!outcome.AllKept(list.records.size())) {
+  if (!outcome->store.AllKept(list.records.size())) {
     *error = "not every record was stored";
     return false;
   }
@@ -75,11 +68,10 @@ bool CtlArchiveSink::StoreList(const ctl::CompleteList& list, std::string* error
 
 bool CtlArchiveSink::NoteErased(const std::string& deviceIdentity, ctl::MeasurementList list,
                                 std::string* error) {
-  const ArchiveResult noted = OnAnArchive([&](MeasurementArchive& archive) {
-    return archive.NoteListErased(deviceIdentity, ProgrammeOf(list));
-  });
-  if (!noted.ok()) *error = noted.reason;
-  return noted.ok();
+  const auto outcome = Await(Writer().SubmitErase(deviceIdentity, ProgrammeOf(list)), error);
+  if (!outcome) return false;
+  if (!outcome->store.result.ok()) *error = outcome->store.result.reason;
+  return outcome->store.result.ok();
 }
 
 }  // namespace ombrel::archive

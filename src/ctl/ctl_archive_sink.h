@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ombrelctl's archive: the measurement archive itself, opened for writing at
-// the first list and used synchronously (a command line has no UI thread).
-// With a server that cannot be reached, the lists go to the local fallback
-// file instead, said once on stderr, for `history sync` to push later.
+// ombrelctl's archive: the tool's archive writer, opened at the first list
+// and waited on for each (a command line has nothing else to do meanwhile).
+// With a server that cannot be reached, the writer keeps the lists in the
+// local fallback file, said once on stderr, and pushes them at its next
+// connection, as the window tool's writer does: one fallback path for both.
 #pragma once
 
-#include <functional>
+#include <chrono>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "archive/archive_location.h"
-#include "archive/measurement_archive.h"
+#include "archive/archive_writer.h"
 #include "ctl/measurement_archive_sink.h"
 
 namespace ombrel::archive {
@@ -24,15 +27,21 @@ class CtlArchiveSink final : public ctl::MeasurementArchiveSink {
   bool NoteErased(const std::string& deviceIdentity, ctl::MeasurementList list,
                   std::string* error) override;
 
+  // Far beyond the writer's own bounds (statement deadlines, lock waits):
+  // only a writer that stopped answering reaches it.
+  static constexpr std::chrono::minutes kJobLimit{10};
+
  private:
-  // Runs `work` on the archive, or on the fallback file when the server is away.
-  ArchiveResult OnAnArchive(const std::function<ArchiveResult(MeasurementArchive&)>& work);
+  ArchiveWriter& Writer();
+  // The outcome of the job with `ticket`, once the writer has done it; none
+  // (with the reason in `error`) when it did not end in time.
+  std::optional<WriteOutcome> Await(std::uint64_t ticket, std::string* error);
   void TellKeptLocally();
 
   ArchiveChoice choice_;
   std::ostream& notices_;
-  MeasurementArchive archive_;
-  MeasurementArchive local_;
+  // Made at the first list: a command that stores nothing never connects.
+  std::unique_ptr<ArchiveWriter> writer_;
   bool toldKeptLocally_ = false;
 };
 

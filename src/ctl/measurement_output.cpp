@@ -51,25 +51,10 @@ std::vector<MeasurementRow> MeasurementRows(const std::string& device, int clock
   return rows;
 }
 
-std::string CsvField(std::string_view text) {
-  std::string field(text);
-  if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos) {
-    // A character, not "'": GCC 12 at -O3 sees that copy as overlapping (false -Wrestrict).
-    field.insert(field.begin(), '\'');
-  }
-  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-  std::string quoted = "\"";
-  for (char c : field) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 std::string MeasurementCsvRows(const std::vector<MeasurementRow>& rows) {
   std::string csv;
   for (const MeasurementRow& row : rows) {
-    csv += CsvField(row.device) + ",," + row.programme + "," + row.date + "," + row.time + "," +
+    csv += history::CsvField(row.device) + ",," + row.programme + "," + row.date + "," + row.time + "," +
            std::to_string(row.durationSeconds) + "," + (row.valid ? "true" : "false") + "\r\n";
   }
   return csv;

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "ctl/measurement_download.h"
+#include "history/history_export.h"
 
 namespace ombrel::ctl {
 
-inline constexpr std::string_view kMeasurementCsvHeader =
-    "device,patient,programme,date,time,duration_seconds,valid";
+// The history export's header: downloaded rows read as exported ones.
+inline constexpr std::string_view kMeasurementCsvHeader = history::kCsvHeader;
 
 // One use with its date and time of day in ISO 8601 form. The numbers are
 // written as they came, so an invalid record keeps them ("2017-13-05") with
@@ -32,9 +33,6 @@ struct MeasurementRow {
 std::vector<MeasurementRow> MeasurementRows(const std::string& device, int clockCentury,
                                             const std::vector<ListDownload>& lists);
 
-// One CSV field: quoted when it holds a comma, a quote, CR or LF; text a
-// spreadsheet would run as a formula gets a leading apostrophe.
-std::string CsvField(std::string_view text);
 // Rows without the header; CRLF line ends, as the history export.
 std::string MeasurementCsvRows(const std::vector<MeasurementRow>& rows);
 nlohmann::json MeasurementJson(const std::vector<MeasurementRow>& rows);

@@ -3,21 +3,21 @@
 
 #include <cstdio>
 
+#include "core/field_rules.h"
+
 namespace ombrel::history {
 namespace {
 
 constexpr int kFieldBase = 100;  // hour * 100 + minute, month * 100 + year
-constexpr int kFirstCentury = 20;
 constexpr int kHoursInDay = 24;
 constexpr int kMinutesInHour = 60;
 
 int HighPart(int packed) { return packed / kFieldBase; }
 int LowPart(int packed) { return packed % kFieldBase; }
 
-// An archive written elsewhere may hold any century: the year is worked out
-// wide, so no value overflows.
+// An archive written elsewhere may hold any century.
 long long WideYear(int clockCentury, int yearInCentury) {
-  return (static_cast<long long>(clockCentury) + kFirstCentury) * kFieldBase + yearInCentury;
+  return fields::WideFullYear(clockCentury, yearInCentury);
 }
 
 // The years a date is written in, four digits (what the exports and the
@@ -25,10 +25,6 @@ long long WideYear(int clockCentury, int yearInCentury) {
 constexpr long long kLastYear = 9999;
 
 }  // namespace
-
-int FullYear(int clockCentury, int yearInCentury) {
-  return static_cast<int>(WideYear(clockCentury, yearInCentury));
-}
 
 std::optional<UseStart> DecodeUseStart(const device::MeasurementRecord& record, int clockCentury) {
   const int month = HighPart(record.monthYear);

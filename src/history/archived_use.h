@@ -35,10 +35,6 @@ struct ArchivedUse {
   bool valid() const { return Start().has_value(); }
 };
 
-// (clockCentury + 20) * 100 + year within the century, as the device counts.
-// Only for centuries a device can hold (0..255): others do not fit an int.
-int FullYear(int clockCentury, int yearInCentury);
-
 // The start of a use: none when the month, day, hour or minute is out of range
 // (month 0 or 13, day 31 of April, minute 75...) or the year is not one of
 // 0000-9999 (a century no device sends).
