@@ -15,7 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Fuzzing time shared out by default: with 24 targets each gets the
+# Fuzzing time shared out by default: with 26 targets each gets the
 # shortest run; docs/testing.md gives the whole run's time on 2 cores.
 readonly default_budget_seconds=140
 readonly shortest_run_seconds=5
