@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 
+#include "core/setting_table.h"
 #include "ctl/device_words.h"
 
 namespace ombrel::ctl {
@@ -43,7 +44,7 @@ json ProfileOf(const device::DeviceRecord& r) {
   return {{"alarm", {{"time", time}, {"on", (r.alarmFlags & device::kAlarmOnBit) != 0},
                      {"dawn", r.dawnEnabled != 0}}},
           {"melody", r.melodyIndex},
-          {"language", std::string(LanguageCode(r.languageIndex))},
+          {"language", std::string(core::LanguageCode(r.languageIndex))},
           {"sleep-induction", r.sleepInductionMinutes},
           {"light-therapy", r.lightTherapyOn != 0},
           {"led", {{"mode", led}, {"red", r.ledRed}, {"green", r.ledGreen}, {"blue", r.ledBlue}}},

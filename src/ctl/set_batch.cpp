@@ -10,11 +10,13 @@ namespace {
 
 using Options = std::map<std::string, std::string>;
 
-// Which item each item option belongs to.
+// The item an option belongs to, by the setting table's options.
 std::string OwnerOf(const std::string& option) {
-  if (option == "on" || option == "off" || option == "dawn") return "alarm";
-  if (option == "red" || option == "green" || option == "blue") return "led";
-  if (option == "min" || option == "max") return "intensity";
+  for (const core::Setting& setting : core::Settings()) {
+    if (std::find(setting.options.begin(), setting.options.end(), option) != setting.options.end()) {
+      return std::string(setting.name);
+    }
+  }
   return "";
 }
 
@@ -23,7 +25,8 @@ bool IsItem(const std::string& word) {
   return std::find(names.begin(), names.end(), word) != names.end();
 }
 
-std::size_t DialogOrder(const std::string& item) {
+// The setting table's order, which is the order the dialogs send their reports in.
+std::size_t ReportOrder(const std::string& item) {
   const auto& names = SetItemNames();
   return static_cast<std::size_t>(std::find(names.begin(), names.end(), item) - names.begin());
 }
@@ -86,7 +89,7 @@ SetBatchParse ParseSetBatch(const std::vector<std::string>& words, const Options
   }
   std::stable_sort(batch.changes.begin(), batch.changes.end(),
                    [](const SetChange& a, const SetChange& b) {
-                     return DialogOrder(a.item) < DialogOrder(b.item);
+                     return ReportOrder(a.item) < ReportOrder(b.item);
                    });
   return {batch, ""};
 }
