@@ -105,6 +105,21 @@ const Setting* FindSetting(std::string_view name) {
   return nullptr;
 }
 
+const std::vector<SettingReport>& ReportOrder() {
+  static const std::vector<SettingReport> order = [] {
+    std::vector<SettingReport> reports;
+    for (const Setting& setting : Settings()) {
+      for (SettingReport report : setting.reports) {
+        if (std::find(reports.begin(), reports.end(), report) == reports.end()) {
+          reports.push_back(report);
+        }
+      }
+    }
+    return reports;
+  }();
+  return order;
+}
+
 std::optional<int> ParseWhole(std::string_view text, ValueRange range) {
   if (text.empty() || text.size() > kLongestNumber) return std::nullopt;
   for (char c : text) {

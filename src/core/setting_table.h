@@ -39,6 +39,9 @@ struct Setting {
 // Every setting once, in the dialogs' order of reports.
 const std::vector<Setting>& Settings();
 const Setting* FindSetting(std::string_view name);
+// Every report of the table once, in the order the rows first send it: the
+// order a batch of settings goes out in.
+const std::vector<SettingReport>& ReportOrder();
 
 // --- Reading values ----------------------------------------------------------
 

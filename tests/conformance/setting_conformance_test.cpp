@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,6 +69,11 @@ struct ParityCase {
   // The device's state before, when not the starting one.
   std::function<void(device::DeviceRecord&)> before = [](device::DeviceRecord&) {};
 };
+
+// Named in failures by its row and case.
+void PrintTo(const ParityCase& parity, std::ostream* out) {
+  *out << parity.setting << " " << parity.name;
+}
 
 std::uint8_t OutputId(core::SettingReport report) {
   return core::ReportLayout(report).outputId;
@@ -139,12 +145,14 @@ TEST_P(SettingParity, TheDialogAndOmbrelctlPutTheSameReportsOnTheWire) {
   const std::vector<Exchange> fromCtl = RunCtl(config, parity.command);
   // ombrelctl sends each report once, the ones of the row, in the row's order.
   const std::vector<std::uint8_t> ctlIds = FirstSent(fromCtl);
+  ASSERT_FALSE(ctlIds.empty()) << "ombrelctl sent nothing";
   EXPECT_EQ(ctlIds.size(), fromCtl.size());
-  for (std::uint8_t id : ctlIds) {
-    EXPECT_TRUE(std::any_of(setting->reports.begin(), setting->reports.end(),
-                            [id](core::SettingReport report) { return OutputId(report) == id; }))
-        << "report " << int{id} << " is not the setting's";
+  std::vector<std::uint8_t> rowIds;
+  for (core::SettingReport report : setting->reports) {
+    const std::uint8_t id = OutputId(report);
+    if (std::find(ctlIds.begin(), ctlIds.end(), id) != ctlIds.end()) rowIds.push_back(id);
   }
+  EXPECT_EQ(ctlIds, rowIds) << "ombrelctl sends other reports than the row's, or in another order";
   // The dialog may send a report more than once on its way; it sends the
   // same reports, first in the same order, and leaves the same bytes.
   EXPECT_EQ(FirstSent(fromDialog), ctlIds);

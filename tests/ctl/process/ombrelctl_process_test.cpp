@@ -397,14 +397,7 @@ TEST_F(OmbrelctlProcessTest, SetTakesSeveralItemsAndSendsEachReportOnce) {
   expected.ledRed = 5;
   expected.intensityMaxPercent = 90;
   std::vector<Bytes> wanted;
-  // Every report of the table once, in the table's order.
-  std::vector<core::SettingReport> reports;
-  for (const core::Setting& setting : core::Settings()) {
-    for (core::SettingReport report : setting.reports) {
-      if (std::find(reports.begin(), reports.end(), report) == reports.end()) reports.push_back(report);
-    }
-  }
-  for (core::SettingReport report : reports) {
+  for (core::SettingReport report : core::ReportOrder()) {
     wanted.push_back(Encoded(core::ReportLayout(report), expected));
   }
   EXPECT_EQ(Sent(), wanted);
