@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 
 namespace ombrel::core {
 

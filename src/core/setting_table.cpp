@@ -6,8 +6,8 @@
 #include <cctype>
 #include <chrono>
 
-#include "localisation/language_tables.h"
-#include "main_window/field_rules.h"
+#include "core/language_texts.h"
+#include "core/field_rules.h"
 
 namespace ombrel::core {
 namespace {

@@ -14,7 +14,7 @@
 #include "device/device_record.h"
 #include "device/device_record_fields.h"
 #include "device/settings_reports.h"
-#include "main_window/local_time.h"
+#include "core/local_time.h"
 
 namespace ombrel::core {
 

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
+#include "core/field_rules.h"
 #include "core/setting_table.h"
-#include "main_window/field_rules.h"
 
 namespace ombrel::ctl {
 

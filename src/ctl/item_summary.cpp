@@ -6,7 +6,7 @@
 #include "ctl/device_state.h"
 #include "core/setting_table.h"
 #include "ctl/device_words.h"
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 
 namespace ombrel::ctl {
 namespace {

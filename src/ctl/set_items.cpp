@@ -3,7 +3,7 @@
 
 #include "ctl/clock_range.h"
 #include "ctl/device_words.h"
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 
 namespace ombrel::ctl {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parameters/level_fields.h"
 
+#include "core/field_rules.h"
 #include "core/setting_ranges.h"
-#include "main_window/field_rules.h"
 #include "ui/resource_ids.h"
 
 namespace ombrel::parameters {
