@@ -22,6 +22,8 @@ constexpr std::size_t kLongestNumber = 9;
 
 constexpr std::array<std::string_view, localisation::kLanguageCount> kLanguageCodes{
     "fr", "de", "en", "it", "sr", "hu"};
+constexpr std::array<std::string_view, localisation::kLanguageCount> kLanguageNames{
+    "Français", "Deutsch", "English", "Italiano", "Srpski", "Magyar"};
 
 const std::vector<RecordField> kClockFields{
     RecordField::clockYear,   RecordField::clockMonth,  RecordField::clockDay,
@@ -174,6 +176,11 @@ std::optional<int> ParseSleepInduction(std::string_view text) {
 std::string_view LanguageCode(int language) {
   if (language < 0 || language >= localisation::kLanguageCount) return "";
   return kLanguageCodes[static_cast<std::size_t>(language)];
+}
+
+std::string_view LanguageName(int language) {
+  if (language < 0 || language >= localisation::kLanguageCount) return "";
+  return kLanguageNames[static_cast<std::size_t>(language)];
 }
 
 std::optional<int> LanguageForCode(std::string_view code) {

@@ -62,9 +62,13 @@ std::optional<main_window::LocalTime> ParseClockText(std::string_view text);
 // One of the durations of SleepInductionMinutes().
 std::optional<int> ParseSleepInduction(std::string_view text);
 
-// "fr", "de", "en", "it", "sr", "hu" by languageIndex, letter case ignored.
+// "fr", "de", "en", "it", "sr", "hu" by languageIndex, letter case ignored;
+// empty outside 0..5.
 std::string_view LanguageCode(int language);
 std::optional<int> LanguageForCode(std::string_view code);
+// The language's name in itself, as its menu item shows it ("Français");
+// empty outside 0..5.
+std::string_view LanguageName(int language);
 // A melody by the index the device stores or by its name in any of the six
 // languages, letter case ignored.
 std::optional<int> MelodyFor(std::string_view text);

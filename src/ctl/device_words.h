@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The words printed beside the device's numbers, taken from the tool's own
-// tables and resources: the language menu, the melody and weekday lists.
+// The words printed beside the device's numbers, taken from the core's
+// tables: the languages' names, the melody and weekday lists.
 // The names the command line accepts are the setting table's
 // (core/setting_table.h).
 #pragma once
