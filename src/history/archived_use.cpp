@@ -26,6 +26,10 @@ constexpr long long kLastYear = 9999;
 
 }  // namespace
 
+long long ListedPosition(int positionFromZero) {
+  return static_cast<long long>(positionFromZero) + 1;
+}
+
 int FullYear(int clockCentury, int yearInCentury) {
   return static_cast<int>(WideYear(clockCentury, yearInCentury));
 }

@@ -35,6 +35,11 @@ struct ArchivedUse {
   bool valid() const { return Start().has_value(); }
 };
 
+// A use's place in its list as every output numbers it (the exports'
+// "position", ombrelctl's download): from 1, as the patient dialog numbers
+// its lines. The archive keeps `position` from 0; any int fits.
+long long ListedPosition(int positionFromZero);
+
 // (clockCentury + 20) * 100 + year within the century, as the device counts.
 // Only for centuries a device can hold (0..255): others do not fit an int.
 int FullYear(int clockCentury, int yearInCentury);
