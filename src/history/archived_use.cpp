@@ -3,11 +3,12 @@
 
 #include <cstdio>
 
+#include "core/field_rules.h"
+
 namespace ombrel::history {
 namespace {
 
 constexpr int kFieldBase = 100;  // hour * 100 + minute, month * 100 + year
-constexpr int kFirstCentury = 20;
 constexpr int kHoursInDay = 24;
 constexpr int kMinutesInHour = 60;
 
@@ -17,7 +18,7 @@ int LowPart(int packed) { return packed % kFieldBase; }
 // An archive written elsewhere may hold any century: the year is worked out
 // wide, so no value overflows.
 long long WideYear(int clockCentury, int yearInCentury) {
-  return (static_cast<long long>(clockCentury) + kFirstCentury) * kFieldBase + yearInCentury;
+  return fields::WideFullYear(clockCentury, yearInCentury);
 }
 
 // The years a date is written in, four digits (what the exports and the
