@@ -107,7 +107,7 @@ ProfileSet ProfileToSet(const json& profile) {
       return refuse("item " + item + " is none of set's items");
     }
   }
-  // The dawn option waits for an alarm that is on, as the dialog's check box does.
+  // Dawn needs the alarm on (core::ApplyAlarm): a profile switching it off leaves dawn as it is.
   if (set.options.contains("off")) set.options.erase("dawn");
   if (set.words.empty()) return refuse("object names no item");
   return set;

@@ -17,7 +17,6 @@
 #include "core/setting_table.h"
 #include "ctl/ctl_arguments.h"
 #include "ctl/ctl_commands.h"
-#include "device/virtual/virtual_ombrel_state.h"
 #include "parameters/parameters_dialog.h"
 #include "support/app_fixture.h"
 
@@ -50,12 +49,6 @@ device::DeviceRecord StartingRecord() {
   record.ledGreen = 3;
   record.ledBlue = 4;
   return record;
-}
-
-device::VirtualDeviceConfig StartingOmbrel(const device::DeviceRecord& record) {
-  device::VirtualDeviceConfig config = SaneOmbrel();
-  config.state = device::HeldStateFor(record);
-  return config;
 }
 
 class SettingParity;
@@ -135,7 +128,7 @@ TEST_P(SettingParity, TheDialogAndOmbrelctlPutTheSameReportsOnTheWire) {
   ASSERT_NE(setting, nullptr) << parity.setting << " is no row of the setting table";
   device::DeviceRecord record = StartingRecord();
   parity.before(record);
-  const device::VirtualDeviceConfig config = StartingOmbrel(record);
+  const device::VirtualDeviceConfig config = OmbrelShowing(record);
 
   StartConnected(config);
   parity.dialog(*this);
