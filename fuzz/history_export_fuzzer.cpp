@@ -171,7 +171,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ValidUtf8(uses[i].firstDownloadedAt)) {
       FUZZ_CHECK(entry.at("first_downloaded") == uses[i].firstDownloadedAt);
     }
-    FUZZ_CHECK(entry.at("position") == uses[i].position);
+    // Listed from 1; the archive keeps the place from 0.
+    FUZZ_CHECK(entry.at("position") == static_cast<long long>(uses[i].position) + 1);
     FUZZ_CHECK(entry.at("list_generation") == uses[i].listGeneration);
     FUZZ_CHECK(entry.at("raw").at("monthYear") == uses[i].record.monthYear);
     FUZZ_CHECK(entry.at("valid") == Valid(uses[i]));

@@ -14,7 +14,7 @@ namespace ombrel::ctl {
 // time came from ("the computer's clock").
 std::string ClockProblem(const main_window::LocalTime& time, const std::string& source);
 
-// `time` as the device can take it: a leap second is held at :59.
+// `time` as the device can take it (core::ClockForDevice).
 main_window::LocalTime ClockForDevice(main_window::LocalTime time);
 
 }  // namespace ombrel::ctl

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 
+#include "core/setting_table.h"
 #include "ctl/device_words.h"
 
 namespace ombrel::ctl {
@@ -43,7 +44,7 @@ json ProfileOf(const device::DeviceRecord& r) {
   return {{"alarm", {{"time", time}, {"on", (r.alarmFlags & device::kAlarmOnBit) != 0},
                      {"dawn", r.dawnEnabled != 0}}},
           {"melody", r.melodyIndex},
-          {"language", std::string(LanguageCode(r.languageIndex))},
+          {"language", std::string(core::LanguageCode(r.languageIndex))},
           {"sleep-induction", r.sleepInductionMinutes},
           {"light-therapy", r.lightTherapyOn != 0},
           {"led", {{"mode", led}, {"red", r.ledRed}, {"green", r.ledGreen}, {"blue", r.ledBlue}}},
@@ -106,7 +107,7 @@ ProfileSet ProfileToSet(const json& profile) {
       return refuse("item " + item + " is none of set's items");
     }
   }
-  // The dawn option waits for an alarm that is on, as the dialog's check box does.
+  // Dawn needs the alarm on (core::ApplyAlarm): a profile switching it off leaves dawn as it is.
   if (set.options.contains("off")) set.options.erase("dawn");
   if (set.words.empty()) return refuse("object names no item");
   return set;

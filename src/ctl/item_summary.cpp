@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ctl/device_state.h"
+#include "core/setting_table.h"
 #include "ctl/device_words.h"
 #include "core/field_rules.h"
 
@@ -48,7 +49,7 @@ std::string AlarmValue(const DeviceRecord& record) {
 }
 
 std::string LanguageValue(const DeviceRecord& record) {
-  const std::string_view code = LanguageCode(record.languageIndex);
+  const std::string_view code = core::LanguageCode(record.languageIndex);
   if (code.empty()) return "unknown (" + std::to_string(record.languageIndex) + ")";
   return std::string(code) + " (" + LanguageName(record.languageIndex) + ")";
 }
@@ -67,22 +68,15 @@ std::string Duration(int days, int hours, int minutes) {
 }  // namespace
 
 const std::vector<SummaryItem>& SummaryItems() {
-  static const std::vector<SummaryItem> items{
-      {"clock", "clock",
-       {RecordField::clockYear, RecordField::clockMonth, RecordField::clockDay,
-        RecordField::clockHour, RecordField::clockMinute, RecordField::clockSecond,
-        RecordField::clockWeekday, RecordField::clockCentury}},
-      {"alarm", "alarm",
-       {RecordField::alarmHour, RecordField::alarmMinute, RecordField::alarmFlags,
-        RecordField::dawnEnabled}},
-      {"melody", "settings", {RecordField::melodyIndex}},
-      {"language", "settings", {RecordField::languageIndex}},
-      {"sleep-induction", "settings", {RecordField::sleepInductionMinutes}},
-      {"light-therapy", "settings", {RecordField::lightTherapyOn}},
-      {"led", "led_test",
-       {RecordField::ledDawnMode, RecordField::ledRgbMode, RecordField::ledRed,
-        RecordField::ledGreen, RecordField::ledBlue}},
-      {"intensity", "settings", {RecordField::intensityMinPercent, RecordField::intensityMaxPercent}},
+  // The settings as the setting table has them, then the read-only counters.
+  static const std::vector<SummaryItem> items = [] {
+    std::vector<SummaryItem> all;
+    for (std::string_view name : {"clock", "alarm", "melody", "language", "sleep-induction",
+                                  "light-therapy", "led", "intensity"}) {
+      const core::Setting& setting = *core::FindSetting(name);
+      all.push_back({std::string(name), std::string(setting.stateGroup), setting.fields});
+    }
+    for (SummaryItem& counter : std::vector<SummaryItem>{
       {"usage", "usage",
        {RecordField::sleepInductionUsageDays, RecordField::sleepInductionUsageHours,
         RecordField::sleepInductionUsageMinutes, RecordField::lightTherapyUsageDays,
@@ -92,7 +86,11 @@ const std::vector<SummaryItem>& SummaryItems() {
        {RecordField::batteryConnectionCount, RecordField::batteryFullChargeCount}, false},
       {"records", "settings",
        {RecordField::sleepInductionRecordCount, RecordField::lightTherapyRecordCount}, false},
-  };
+         }) {
+      all.push_back(std::move(counter));
+    }
+    return all;
+  }();
   return items;
 }
 

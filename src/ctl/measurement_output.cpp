@@ -1,49 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ctl/measurement_output.h"
 
-#include <chrono>
-#include <cstdio>
-
-#include "core/field_rules.h"
 #include "core/measurement_line.h"
+#include "history/archived_use.h"
 
 namespace ombrel::ctl {
-namespace {
-
-constexpr int kHundred = 100;
-
-bool ValidUse(int year, int month, int day, int hour, int minute) {
-  const std::chrono::year_month_day date{std::chrono::year{year},
-                                         std::chrono::month{static_cast<unsigned>(month)},
-                                         std::chrono::day{static_cast<unsigned>(day)}};
-  return month >= 1 && month <= 12 && day >= 1 && date.ok() && hour < 24 && minute < 60;
-}
-
-}  // namespace
 
 std::vector<MeasurementRow> MeasurementRows(const std::string& device, int clockCentury,
                                             const std::vector<ListDownload>& lists) {
   std::vector<MeasurementRow> rows;
   for (const ListDownload& list : lists) {
-    int position = 0;
+    int place = 0;
     for (const device::MeasurementRecord& record : list.records) {
       MeasurementRow row;
       row.device = device;
       row.programme = std::string(MeasurementListName(list.list));
-      const int month = record.monthYear / kHundred;
-      const int year = fields::FullYear(static_cast<std::uint8_t>(clockCentury),
-                                        static_cast<std::uint8_t>(record.monthYear % kHundred));
-      const int hour = record.hourMinute / kHundred;
-      const int minute = record.hourMinute % kHundred;
-      char date[32];
-      std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, record.day);
-      char time[16];
-      std::snprintf(time, sizeof time, "%02d:%02d", hour, minute);
-      row.date = date;
-      row.time = time;
+      // The export's texts and validity, so a use reads the same in both.
+      row.date = history::RawDateText(record, clockCentury);
+      row.time = history::RawTimeText(record);
       row.durationSeconds = record.durationSeconds;
-      row.valid = ValidUse(year, month, record.day, hour, minute);
-      row.position = ++position;
+      row.valid = history::DecodeUseStart(record, clockCentury).has_value();
+      row.position = history::ListedPosition(place++);
       row.raw = record;
       rows.push_back(std::move(row));
     }

@@ -26,7 +26,7 @@ struct MeasurementRow {
   std::string time;  // HH:MM
   int durationSeconds = 0;
   bool valid = false;
-  int position = 0;  // 1-based, as the dialog numbers its lines
+  long long position = 0;  // history::ListedPosition: from 1, as the exports number them
   device::MeasurementRecord raw;
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/open_sequence.h"
 #include "device/device_strings.h"
 #include "device/hid_constants.h"
 #include "core/device_access_fix.h"
@@ -19,9 +20,7 @@ std::unique_ptr<OpenOmbrel> OpenOmbrel::Open(device::HidLibrary& library,
                                              const AttachedOmbrel& ombrel, std::string* error,
                                              bool* denied) {
   device::HidDevice handle = nullptr;
-  const device::HidStatus status =
-      library.Open(&handle, ombrel.index, device::kOmbrelVendorId, device::kOmbrelProductId,
-                   device::kInputBufferCount);
+  const device::HidStatus status = core::OpenOmbrelDevice(library, ombrel.index, &handle);
   if (status != device::kHidSuccess || handle == nullptr) {
     const std::string where = "cannot open " + device::DisplayText(ombrel.path);
     if (denied != nullptr) *denied = status == device::kHidAccessDenied;
@@ -34,7 +33,6 @@ std::unique_ptr<OpenOmbrel> OpenOmbrel::Open(device::HidLibrary& library,
     }
     return nullptr;
   }
-  library.SetTimeouts(handle, device::kReadTimeoutMs, device::kWriteTimeoutMs);
   return std::unique_ptr<OpenOmbrel>(new OpenOmbrel(library, handle, ombrel));
 }
 

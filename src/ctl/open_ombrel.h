@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One Ombrel opened as the window tool's connection opens it (512 input
-// buffers, the same time-outs), with its record and report operations;
+// One Ombrel opened by the open sequence the window tool's connection uses
+// too (core/open_sequence.h), with its record and report operations;
 // closed when the object goes.
 #pragma once
 

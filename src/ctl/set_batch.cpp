@@ -2,7 +2,6 @@
 #include "ctl/set_batch.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
 
 namespace ombrel::ctl {
@@ -10,11 +9,13 @@ namespace {
 
 using Options = std::map<std::string, std::string>;
 
-// Which item each item option belongs to.
+// The item an option belongs to, by the setting table's options.
 std::string OwnerOf(const std::string& option) {
-  if (option == "on" || option == "off" || option == "dawn") return "alarm";
-  if (option == "red" || option == "green" || option == "blue") return "led";
-  if (option == "min" || option == "max") return "intensity";
+  for (const core::Setting& setting : core::Settings()) {
+    if (std::find(setting.options.begin(), setting.options.end(), option) != setting.options.end()) {
+      return std::string(setting.name);
+    }
+  }
   return "";
 }
 
@@ -23,30 +24,30 @@ bool IsItem(const std::string& word) {
   return std::find(names.begin(), names.end(), word) != names.end();
 }
 
-std::size_t DialogOrder(const std::string& item) {
+// The setting table's order, which is the order the dialogs send their reports in.
+std::size_t ReportOrder(const std::string& item) {
   const auto& names = SetItemNames();
   return static_cast<std::size_t>(std::find(names.begin(), names.end(), item) - names.begin());
 }
 
 struct ReportStep {
-  SetReport report;
   const char* name;
   bool (device::ReportOperations::*write)();
   bool (device::ReportOperations::*read)();
 };
 
-constexpr std::array<ReportStep, 5> kReportSteps{{
-    {SetReport::clock, "clock", &device::ReportOperations::WriteClock,
-     &device::ReportOperations::ReadClock},
-    {SetReport::century, "century", &device::ReportOperations::WriteCentury,
-     &device::ReportOperations::ReadCentury},
-    {SetReport::alarm, "alarm", &device::ReportOperations::WriteAlarm,
-     &device::ReportOperations::ReadAlarm},
-    {SetReport::settings, "settings", &device::ReportOperations::WriteSettings,
-     &device::ReportOperations::ReadSettings},
-    {SetReport::ledTest, "LED test", &device::ReportOperations::WriteLedTest,
-     &device::ReportOperations::ReadLedTest},
-}};
+ReportStep StepOf(SetReport report) {
+  using Operations = device::ReportOperations;
+  switch (report) {
+    case SetReport::clock: return {"clock", &Operations::WriteClock, &Operations::ReadClock};
+    case SetReport::century: return {"century", &Operations::WriteCentury, &Operations::ReadCentury};
+    case SetReport::alarm: return {"alarm", &Operations::WriteAlarm, &Operations::ReadAlarm};
+    case SetReport::settings:
+      return {"settings", &Operations::WriteSettings, &Operations::ReadSettings};
+    case SetReport::ledTest: break;
+  }
+  return {"LED test", &Operations::WriteLedTest, &Operations::ReadLedTest};
+}
 
 }  // namespace
 
@@ -86,7 +87,7 @@ SetBatchParse ParseSetBatch(const std::vector<std::string>& words, const Options
   }
   std::stable_sort(batch.changes.begin(), batch.changes.end(),
                    [](const SetChange& a, const SetChange& b) {
-                     return DialogOrder(a.item) < DialogOrder(b.item);
+                     return ReportOrder(a.item) < ReportOrder(b.item);
                    });
   return {batch, ""};
 }
@@ -101,13 +102,15 @@ std::string ApplyBatch(const SetBatch& batch, device::DeviceRecord& record) {
 std::string ExchangeBatch(const SetBatch& batch, device::ReportOperations& reports) {
   std::set<SetReport> needed;
   for (const SetChange& change : batch.changes) needed.insert(change.writes.begin(), change.writes.end());
-  for (const ReportStep& step : kReportSteps) {
-    if (needed.contains(step.report) && !(reports.*step.write)()) {
+  for (SetReport report : core::ReportOrder()) {
+    const ReportStep step = StepOf(report);
+    if (needed.contains(report) && !(reports.*step.write)()) {
       return std::string("the device did not take the ") + step.name + " report";
     }
   }
-  for (const ReportStep& step : kReportSteps) {
-    if (needed.contains(step.report) && !(reports.*step.read)()) {
+  for (SetReport report : core::ReportOrder()) {
+    const ReportStep step = StepOf(report);
+    if (needed.contains(report) && !(reports.*step.read)()) {
       return std::string("the device did not give back the ") + step.name + " report";
     }
   }

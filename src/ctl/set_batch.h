@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Several `set` items in one run ("set alarm 07:30 --on language fr clock
 // now"): every item is checked, then applied to the record, before anything
-// is sent; their reports then go out once each in the dialogs' order and
-// are read back once.
+// is sent; their reports then go out once each in the setting table's
+// order and are read back once.
 #pragma once
 
 #include <map>
@@ -16,7 +16,7 @@
 namespace ombrel::ctl {
 
 struct SetBatch {
-  std::vector<SetChange> changes;  // in the dialogs' order
+  std::vector<SetChange> changes;  // in the setting table's order
 };
 
 struct SetBatchParse {

@@ -1,47 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ctl/set_items.h"
 
-#include <chrono>
-#include <cstdlib>
-
 #include "ctl/clock_range.h"
 #include "ctl/device_words.h"
 #include "core/field_rules.h"
-#include "parameters/level_fields.h"
 
 namespace ombrel::ctl {
 namespace {
 
 using device::DeviceRecord;
-using device::RecordField;
 using Options = std::map<std::string, std::string>;
 
-// The intensity spins' interlocked ranges: the minimum from 1 to the
-// maximum, the maximum from the minimum to 100.
-constexpr int kLowestMinimumPercent = 1;
-constexpr int kHighestPercent = 100;
 constexpr const char* kComputerClock = "the computer's clock";
-// The device clock goes on between the write and its read-back.
-constexpr int kClockToleranceSeconds = 5;
 
 constexpr std::size_t kRed = 0, kGreen = 1, kBlue = 2;
-
-// A whole decimal number within [lower, upper]; nothing else.
-std::optional<int> Whole(std::string_view text, int lower, int upper) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-  }
-  const int value = static_cast<int>(fields::ParseUnsignedDecimal(text));
-  if (value < lower || value > upper) return std::nullopt;
-  return value;
-}
-
-std::optional<bool> OnOff(std::string_view text) {
-  if (text == "on") return true;
-  if (text == "off") return false;
-  return std::nullopt;
-}
 
 std::string Unexpected(const std::string& item, const Options& options,
                        std::initializer_list<std::string_view> allowed) {
@@ -53,41 +25,15 @@ std::string Unexpected(const std::string& item, const Options& options,
   return "";
 }
 
-// Weekday from Sunday of a valid date; none for a date the calendar lacks.
-std::optional<int> WeekdayOf(int year, int month, int day) {
-  using namespace std::chrono;
-  const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                            std::chrono::day{static_cast<unsigned>(day)}};
-  if (!date.ok()) return std::nullopt;
-  return static_cast<int>(weekday{sys_days{date}}.c_encoding());
-}
-
-std::optional<main_window::LocalTime> ParseClock(std::string_view text) {
-  // YYYY-MM-DDTHH:MM:SS, every field in its place.
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-      text[13] != ':' || text[16] != ':') {
-    return std::nullopt;
-  }
-  const auto year = Whole(text.substr(0, 4), fields::kFirstYear, fields::kLastYear);
-  const auto month = Whole(text.substr(5, 2), 1, 12);
-  const auto day = Whole(text.substr(8, 2), 1, 31);
-  const auto hour = Whole(text.substr(11, 2), 0, 23);
-  const auto minute = Whole(text.substr(14, 2), 0, 59);
-  const auto second = Whole(text.substr(17, 2), 0, 59);
-  if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
-  const auto weekday = WeekdayOf(*year, *month, *day);
-  if (!weekday) return std::nullopt;
-  return main_window::LocalTime{*year, *month, *day, *hour, *minute, *second, *weekday};
-}
-
-long long ClockSeconds(const DeviceRecord& record) {
-  using namespace std::chrono;
-  const year_month_day date{
-      std::chrono::year{fields::FullYear(record.clockCentury, record.clockYear)},
-      std::chrono::month{record.clockMonth}, std::chrono::day{record.clockDay}};
-  const long long days = date.ok() ? sys_days{date}.time_since_epoch().count() : 0;
-  return days * 86400LL + record.clockHour * 3600LL + record.clockMinute * 60LL +
-         record.clockSecond;
+// The change's reports and read-back as its setting gives them.
+SetChange ChangeOf(std::string_view name) {
+  const core::Setting& setting = *core::FindSetting(name);
+  SetChange change;
+  change.item = std::string(setting.name);
+  change.writes = setting.reports;
+  change.verified = setting.exactReadBack;
+  change.clockToleranceSeconds = setting.clockToleranceSeconds;
+  return change;
 }
 
 SetItemParse RefuseItem(std::string error) { return {std::nullopt, std::move(error)}; }
@@ -105,116 +51,75 @@ SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window:
     }
     when = std::move(clock);
   } else {
-    const auto given = ParseClock(values[0]);
+    const auto given = core::ParseClockText(values[0]);
     if (!given) return RefuseItem(accepted);
     when = [time = *given] { return time; };
   }
-  SetChange change;
-  change.item = "clock";
+  SetChange change = ChangeOf("clock");
   change.apply = [when](DeviceRecord& record) {
     const main_window::LocalTime time = when();
-    if (std::string problem = ClockProblem(time, kComputerClock); !problem.empty()) return problem;
-    main_window::CopyToClock(ClockForDevice(time), record);
+    if (core::ApplyClock(time, record) != core::Refusal::none) return ClockProblem(time, kComputerClock);
     return std::string();
   };
-  // As the system-time command: both reports go out, then both are read back.
-  change.writes = {SetReport::clock, SetReport::century};
-  change.verified = {RecordField::clockWeekday};
-  change.clockToleranceSeconds = kClockToleranceSeconds;
   return {change, ""};
 }
 
 SetItemParse ParseAlarmItem(const std::vector<std::string>& values, const Options& options) {
   const std::string accepted =
       "set alarm takes HH:MM (hour 00..23, minute 00..59) [--on|--off] [--dawn=on|off]";
-  if (values.size() != 1 || values[0].size() != 5 || values[0][2] != ':') return RefuseItem(accepted);
-  const auto hour = Whole(std::string_view(values[0]).substr(0, 2), 0, 23);
-  const auto minute = Whole(std::string_view(values[0]).substr(3, 2), 0, 59);
-  if (!hour || !minute) return RefuseItem(accepted);
+  const std::optional<core::HourMinute> time =
+      values.size() == 1 ? core::ParseHourMinute(values[0]) : std::nullopt;
+  if (!time) return RefuseItem(accepted);
   if (std::string unexpected = Unexpected("alarm", options, {"on", "off", "dawn"});
       !unexpected.empty()) {
     return RefuseItem(unexpected);
   }
   if (options.contains("on") && options.contains("off")) return RefuseItem("--on and --off exclude each other");
-  std::optional<bool> on;
-  if (options.contains("on")) on = true;
-  if (options.contains("off")) on = false;
-  std::optional<bool> dawn;
+  core::AlarmChange alarm{*time, std::nullopt, std::nullopt};
+  if (options.contains("on")) alarm.on = true;
+  if (options.contains("off")) alarm.on = false;
   if (const auto found = options.find("dawn"); found != options.end()) {
-    dawn = OnOff(found->second);
-    if (!dawn) return RefuseItem("--dawn takes on or off");
+    alarm.dawn = core::ParseOnOff(found->second);
+    if (!alarm.dawn) return RefuseItem("--dawn takes on or off");
   }
-  SetChange change;
-  change.item = "alarm";
-  change.apply = [hour = *hour, minute = *minute, on, dawn](DeviceRecord& record) {
-    record.alarmHour = static_cast<std::uint8_t>(hour);
-    record.alarmMinute = static_cast<std::uint8_t>(minute);
-    if (on) {
-      record.alarmFlags = static_cast<std::uint8_t>(*on ? record.alarmFlags | device::kAlarmOnBit
-                                                        : record.alarmFlags & ~device::kAlarmOnBit);
-    }
-    if (dawn) {
-      // The dialog offers the dawn check box only while the alarm is on.
-      if ((record.alarmFlags & device::kAlarmOnBit) == 0) {
-        return std::string("--dawn needs the alarm on: add --on");
-      }
-      record.dawnEnabled = *dawn ? 1 : 0;
+  SetChange change = ChangeOf("alarm");
+  change.apply = [alarm](DeviceRecord& record) {
+    if (core::ApplyAlarm(alarm, record) == core::Refusal::dawnNeedsAlarmOn) {
+      return std::string("--dawn needs the alarm on: add --on");
     }
     return std::string();
   };
-  change.writes = {SetReport::alarm};
-  change.verified = {RecordField::alarmHour, RecordField::alarmMinute, RecordField::alarmFlags,
-                     RecordField::dawnEnabled};
   return {change, ""};
 }
 
 SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::string>& values) {
-  SetChange change;
-  change.item = item;
-  change.writes = {SetReport::settings};
+  std::optional<int> value;
+  // Anything but one value is refused as no value is.
+  const std::string_view given = values.size() == 1 ? std::string_view(values[0]) : std::string_view();
   if (item == "language") {
-    const std::optional<int> language = values.size() == 1 ? LanguageForCode(values[0]) : std::nullopt;
-    if (!language) return RefuseItem("set language takes fr, de, en, it, sr or hu");
-    change.apply = [language = *language](DeviceRecord& record) {
-      record.languageIndex = static_cast<std::uint8_t>(language);
-      return std::string();
-    };
-    change.verified = {RecordField::languageIndex};
+    value = core::LanguageForCode(given);
+    if (!value) return RefuseItem("set language takes fr, de, en, it, sr or hu");
   } else if (item == "sleep-induction") {
-    const std::vector<int> durations = SleepInductionDurations();
     std::string list;
-    for (int minutes : durations) list += (list.empty() ? "" : ", ") + std::to_string(minutes);
-    std::optional<int> minutes = values.size() == 1 ? Whole(values[0], 0, 255) : std::nullopt;
-    if (minutes && std::find(durations.begin(), durations.end(), *minutes) == durations.end()) {
-      minutes.reset();
-    }
-    if (!minutes) return RefuseItem("set sleep-induction takes one of " + list + " (minutes)");
-    change.apply = [minutes = *minutes](DeviceRecord& record) {
-      record.sleepInductionMinutes = static_cast<std::uint8_t>(minutes);
-      return std::string();
-    };
-    change.verified = {RecordField::sleepInductionMinutes};
+    for (int minutes : core::SleepInductionMinutes()) list += (list.empty() ? "" : ", ") + std::to_string(minutes);
+    value = core::ParseSleepInduction(given);
+    if (!value) return RefuseItem("set sleep-induction takes one of " + list + " (minutes)");
   } else if (item == "melody") {
-    const std::optional<int> melody = values.size() == 1 ? MelodyFor(values[0]) : std::nullopt;
-    if (!melody) {
+    value = core::MelodyFor(given);
+    if (!value) {
       std::string names;
       for (int i = 0; !MelodyName(i).empty(); ++i) names += ", " + MelodyName(i);
       return RefuseItem("set melody takes 0..6 or a name:" + names.substr(1));
     }
-    change.apply = [melody = *melody](DeviceRecord& record) {
-      record.melodyIndex = static_cast<std::uint8_t>(melody);
-      return std::string();
-    };
-    change.verified = {RecordField::melodyIndex};
   } else {  // light-therapy
-    const std::optional<bool> on = values.size() == 1 ? OnOff(values[0]) : std::nullopt;
-    if (!on) return RefuseItem("set light-therapy takes on or off");
-    change.apply = [on = *on](DeviceRecord& record) {
-      record.lightTherapyOn = on ? 1 : 0;
-      return std::string();
-    };
-    change.verified = {RecordField::lightTherapyOn};
+    if (const std::optional<bool> on = core::ParseOnOff(given)) value = *on ? 1 : 0;
+    if (!value) return RefuseItem("set light-therapy takes on or off");
   }
+  SetChange change = ChangeOf(item);
+  change.apply = [setting = core::FindSetting(item), value = *value](DeviceRecord& record) {
+    core::ApplyByteSetting(*setting, value, record);
+    return std::string();
+  };
   return {change, ""};
 }
 
@@ -232,35 +137,27 @@ SetItemParse ParseLedItem(const std::vector<std::string>& values, const Options&
              !unexpected.empty()) {
     return RefuseItem(unexpected);
   }
-  // The ranges of the dialog's colour spins.
-  std::optional<int> levels[3];
+  core::LedChange led{mode == "off" ? core::LedMode::off
+                                    : (mode == "dawn" ? core::LedMode::dawn : core::LedMode::rgb),
+                      std::nullopt, std::nullopt, std::nullopt};
+  std::optional<int>* levels[3] = {&led.red, &led.green, &led.blue};
   constexpr const char* kNames[3] = {"red", "green", "blue"};
   for (std::size_t colour : {kRed, kGreen, kBlue}) {
     const auto found = options.find(kNames[colour]);
     if (found == options.end()) continue;
-    const ui::Range range = parameters::kLevelFields[colour].openingRange;
-    levels[colour] = Whole(found->second, range.lower, range.upper);
-    if (!levels[colour]) {
+    const core::ValueRange range = colour == kRed ? core::kRedLevelRange : core::kColourLevelRange;
+    *levels[colour] = core::ParseWhole(found->second, range);
+    if (!*levels[colour]) {
       return RefuseItem(std::string("--") + kNames[colour] + " takes " + std::to_string(range.lower) +
                     ".." + std::to_string(range.upper));
     }
   }
-  SetChange change;
-  change.item = "led";
-  change.apply = [mode, red = levels[kRed], green = levels[kGreen],
-                  blue = levels[kBlue]](DeviceRecord& record) {
-    record.ledDawnMode = mode == "dawn" ? 1 : 0;
-    record.ledRgbMode = mode == "rgb" ? 1 : 0;
-    if (red) record.ledRed = static_cast<std::uint16_t>(*red);
-    if (green) record.ledGreen = static_cast<std::uint8_t>(*green);
-    if (blue) record.ledBlue = static_cast<std::uint8_t>(*blue);
+  SetChange change = ChangeOf("led");
+  change.apply = [led](DeviceRecord& record) {
+    core::ApplyLed(led, record);
     return std::string();
   };
-  // Switching off sends report 0x06 alone; a mode sends 0x04, then 0x06 if that went.
-  change.writes = mode == "off" ? std::vector{SetReport::ledTest}
-                                : std::vector{SetReport::settings, SetReport::ledTest};
-  change.verified = {RecordField::ledDawnMode, RecordField::ledRgbMode, RecordField::ledRed,
-                     RecordField::ledGreen, RecordField::ledBlue};
+  change.writes = core::LedReports(led.mode);
   return {change, ""};
 }
 
@@ -271,40 +168,38 @@ SetItemParse ParseIntensityItem(const std::vector<std::string>& values, const Op
   if (std::string unexpected = Unexpected("intensity", options, {"min", "max"}); !unexpected.empty()) {
     return RefuseItem(unexpected);
   }
-  std::optional<int> minimum, maximum;
+  core::IntensityChange intensity;
   if (const auto found = options.find("min"); found != options.end()) {
-    minimum = Whole(found->second, kLowestMinimumPercent, kHighestPercent);
-    if (!minimum) return RefuseItem(accepted);
+    intensity.minimum = core::ParseWhole(found->second, core::kIntensityRange);
+    if (!intensity.minimum) return RefuseItem(accepted);
   }
   if (const auto found = options.find("max"); found != options.end()) {
-    maximum = Whole(found->second, kLowestMinimumPercent, kHighestPercent);
-    if (!maximum) return RefuseItem(accepted);
+    intensity.maximum = core::ParseWhole(found->second, core::kIntensityRange);
+    if (!intensity.maximum) return RefuseItem(accepted);
   }
-  if (minimum && maximum && *minimum > *maximum) return RefuseItem(accepted);
-  SetChange change;
-  change.item = "intensity";
-  change.apply = [minimum, maximum](DeviceRecord& record) {
-    const int newMinimum = minimum.value_or(record.intensityMinPercent);
-    const int newMaximum = maximum.value_or(record.intensityMaxPercent);
-    // Each spin stops at the other's value, so a lone value obeys the device's other one.
-    if (newMinimum > newMaximum) {
-      return "the minimum " + std::to_string(newMinimum) + " would exceed the maximum " +
-             std::to_string(newMaximum) + "; give both --min and --max";
+  if (intensity.minimum && intensity.maximum && *intensity.minimum > *intensity.maximum) {
+    return RefuseItem(accepted);
+  }
+  SetChange change = ChangeOf("intensity");
+  change.apply = [intensity](DeviceRecord& record) {
+    const core::IntensityResult result = core::ApplyIntensity(intensity, record);
+    if (result.refusal == core::Refusal::minimumAboveMaximum) {
+      return "the minimum " + std::to_string(result.minimum) + " would exceed the maximum " +
+             std::to_string(result.maximum) + "; give both --min and --max";
     }
-    record.intensityMinPercent = static_cast<std::uint8_t>(newMinimum);
-    record.intensityMaxPercent = static_cast<std::uint8_t>(newMaximum);
     return std::string();
   };
-  change.writes = {SetReport::settings};
-  change.verified = {RecordField::intensityMinPercent, RecordField::intensityMaxPercent};
   return {change, ""};
 }
 
 }  // namespace
 
 const std::vector<std::string>& SetItemNames() {
-  static const std::vector<std::string> names{"clock",  "alarm",         "language", "sleep-induction",
-                                              "melody", "light-therapy", "led",      "intensity"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const core::Setting& setting : core::Settings()) all.emplace_back(setting.name);
+    return all;
+  }();
   return names;
 }
 
@@ -330,21 +225,16 @@ SetItemParse ParseSetItem(const std::vector<std::string>& words, const Options& 
 
 std::vector<std::string> SetMismatches(const SetChange& change, const DeviceRecord& written,
                                        const DeviceRecord& readBack) {
+  const core::ReadBack check = core::CheckReadBack(change.verified, change.clockToleranceSeconds,
+                                                   written, readBack);
   std::vector<std::string> mismatches;
-  for (RecordField field : change.verified) {
-    const unsigned wrote = device::FieldValue(written, field);
-    const unsigned read = device::FieldValue(readBack, field);
-    if (wrote != read) {
-      mismatches.push_back(std::string(device::FieldInfo(field).key) + ": wrote " +
-                           std::to_string(wrote) + ", read " + std::to_string(read));
-    }
+  for (const core::ReadBackDifference& difference : check.differences) {
+    mismatches.push_back(std::string(device::FieldInfo(difference.field).key) + ": wrote " +
+                         std::to_string(difference.wrote) + ", read " + std::to_string(difference.read));
   }
-  if (change.clockToleranceSeconds >= 0) {
-    const long long drift = ClockSeconds(readBack) - ClockSeconds(written);
-    if (drift < 0 || drift > change.clockToleranceSeconds) {
-      mismatches.push_back("clock: read back " + std::to_string(drift) +
-                           " s from the time written");
-    }
+  if (check.clockDrift) {
+    mismatches.push_back("clock: read back " + std::to_string(*check.clockDrift) +
+                         " s from the time written");
   }
   return mismatches;
 }

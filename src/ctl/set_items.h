@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The items of `ombrelctl set`: each checks its values against what the
-// dialogs accept, changes the record as the dialog's control does, and
-// sends the same reports, then reads them back.
+// The items of `ombrelctl set`: each a setting of the core's setting table
+// (core/setting_table.h), which gives its values, the record fields it
+// changes, its reports and its read-back check; here are the command line's
+// words for them.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/setting_table.h"
 #include "device/device_record.h"
 #include "device/device_record_fields.h"
 #include "device/report_operations.h"
@@ -17,15 +19,14 @@
 
 namespace ombrel::ctl {
 
-// The reports an item sends, named in the order they go out.
-enum class SetReport { clock, century, alarm, settings, ledTest };
+using SetReport = core::SettingReport;
 
 struct SetChange {
   std::string item;
   // Changes the record, which holds the device's state as just read; an
   // error text when the value does not fit that state (nothing is sent then).
   std::function<std::string(device::DeviceRecord&)> apply;
-  // The reports the dialog's control sends; each is read back after them.
+  // The setting's reports; each is read back after them.
   std::vector<SetReport> writes;
   // The fields the read-back must give back as written.
   std::vector<device::RecordField> verified;

@@ -41,7 +41,9 @@ void WriteHistoryCsv(std::ostream& out, std::span<const ArchivedUse> uses,
 // {"uses": [{"device", "patient", "programme", "date", "time",
 //  "duration_seconds", "valid", "list_generation", "position",
 //  "first_downloaded", "raw": {"hourMinute", "monthYear", "day",
-//  "durationSeconds"}}, ...]}. Bytes that are not UTF-8 become U+FFFD.
+//  "durationSeconds"}}, ...]}; "position" counts from 1 in its list
+// (ListedPosition), as ombrelctl's download does. Bytes that are not UTF-8
+// become U+FFFD.
 void WriteHistoryJson(std::ostream& out, std::span<const ArchivedUse> uses,
                       const PatientLabels& labels);
 

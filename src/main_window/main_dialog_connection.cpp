@@ -4,6 +4,7 @@
 #include "device/device_strings.h"
 #include "device/hid_constants.h"
 #include "core/device_access_fix.h"
+#include "core/open_sequence.h"
 #include "localisation/language_tables.h"
 #include "main_window/main_dialog.h"
 #include "main_window/service_dialog_links.h"
@@ -102,8 +103,8 @@ int CHID_OmbrelDlg::Connect() {
     // An empty list would otherwise leave the button doing nothing visible.
     ShowMessage(link::NoDeviceAttachedMessage(deviceRecord.languageIndex));
   } else if (GetSelectedDevicePath(&path) && FindDeviceIndex(path, &index)) {
-    const auto status = library.Open(&deviceHandle, index, kOmbrelVendorId, kOmbrelProductId,
-                                     device::kInputBufferCount);
+    // Opened with its time-outs set, as ombrelctl opens it.
+    const auto status = core::OpenOmbrelDevice(library, index, &deviceHandle);
     if (status == device::kHidSuccess) {
       connected = 1;
     } else {
@@ -116,7 +117,6 @@ int CHID_OmbrelDlg::Connect() {
     }
   }
   if (connected) {
-    library.SetTimeouts(deviceHandle, device::kReadTimeoutMs, device::kWriteTimeoutMs);
     window().SetCheck(ids::kConnectButton, 1);
     window().SetText(ids::kConnectButton,
                      std::string(localisation::DisconnectWord(deviceRecord.languageIndex)));

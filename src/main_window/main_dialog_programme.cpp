@@ -2,6 +2,7 @@
 // The programme controls: each writes its report at once and, most of them,
 // reads it back.
 #include "core/field_rules.h"
+#include "core/setting_table.h"
 #include "main_window/main_dialog.h"
 #include "ui/dialog_template.h"
 #include "ui/resource_ids.h"
@@ -70,13 +71,11 @@ void CHID_OmbrelDlg::OnAlarmOnClicked() {
 }
 
 bool CHID_OmbrelDlg::SetAlarmOn(bool on) {
+  core::SetAlarmOn(deviceRecord, on);
   if (on) {
-    deviceRecord.alarmFlags = static_cast<std::uint8_t>(deviceRecord.alarmFlags | device::kAlarmOnBit);
     window().Enable(ids::kDawnCheck, true);
     window().SetCheck(ids::kDawnCheck, deviceRecord.dawnEnabled != 0 ? 1 : 0);
   } else {
-    deviceRecord.alarmFlags =
-        static_cast<std::uint8_t>(deviceRecord.alarmFlags & ~device::kAlarmOnBit);
     // Dawn only makes sense with the alarm on; its mark stays for later.
     window().Enable(ids::kDawnCheck, false);
   }

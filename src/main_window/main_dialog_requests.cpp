@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The requests the service dialogs make of the main dialog: each sets the
 // record's fields its request carries, then sends the report that carries them.
+#include "core/setting_table.h"
 #include "main_window/main_dialog.h"
 
 namespace ombrel {
@@ -11,17 +12,12 @@ bool CHID_OmbrelDlg::SendTestState(std::uint8_t state) {
 }
 
 bool CHID_OmbrelDlg::SendRgbLedTest(std::uint16_t red, std::uint8_t green, std::uint8_t blue) {
-  deviceRecord.ledRgbMode = 1;
-  deviceRecord.ledDawnMode = 0;
-  deviceRecord.ledRed = red;
-  deviceRecord.ledGreen = green;
-  deviceRecord.ledBlue = blue;
+  core::ApplyLed({core::LedMode::rgb, red, green, blue}, deviceRecord);
   return ResendLedTestMode();
 }
 
 bool CHID_OmbrelDlg::SendDawnLedTest() {
-  deviceRecord.ledRgbMode = 0;
-  deviceRecord.ledDawnMode = 1;
+  core::ApplyLed({core::LedMode::dawn, std::nullopt, std::nullopt, std::nullopt}, deviceRecord);
   return ResendLedTestMode();
 }
 
@@ -32,8 +28,7 @@ bool CHID_OmbrelDlg::ResendLedTestMode() {
 
 bool CHID_OmbrelDlg::SendLedTestOff() {
   // The levels stay, so the next switch-on shows the same colour.
-  deviceRecord.ledDawnMode = 0;
-  deviceRecord.ledRgbMode = 0;
+  core::ApplyLed({core::LedMode::off, std::nullopt, std::nullopt, std::nullopt}, deviceRecord);
   return WriteLedTest();
 }
 

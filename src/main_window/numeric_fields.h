@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/setting_ranges.h"
 #include "device/device_record.h"
 #include "ui/resource_ids.h"
 
@@ -16,7 +17,7 @@ enum class FieldGroup { Alarm, Clock, Year };
 struct NumericField {
   int edit;
   int spin;
-  int lower;
+  int lower;  // the setting's range (core/setting_ranges.h)
   int upper;
   FieldGroup group;
   // The record byte; null for the year, which spans two bytes.
@@ -24,19 +25,22 @@ struct NumericField {
 };
 
 inline constexpr std::array<NumericField, 8> kNumericFields{{
-    {ids::kAlarmHourEdit, ids::kAlarmHourSpin, 0, 23, FieldGroup::Alarm,
-     &device::DeviceRecord::alarmHour},
-    {ids::kAlarmMinuteEdit, ids::kAlarmMinuteSpin, 0, 59, FieldGroup::Alarm,
-     &device::DeviceRecord::alarmMinute},
-    {ids::kHourEdit, ids::kHourSpin, 0, 23, FieldGroup::Clock, &device::DeviceRecord::clockHour},
-    {ids::kMinuteEdit, ids::kMinuteSpin, 0, 59, FieldGroup::Clock,
-     &device::DeviceRecord::clockMinute},
-    {ids::kSecondEdit, ids::kSecondSpin, 0, 59, FieldGroup::Clock,
-     &device::DeviceRecord::clockSecond},
-    {ids::kDayEdit, ids::kDaySpin, 1, 31, FieldGroup::Clock, &device::DeviceRecord::clockDay},
-    {ids::kMonthEdit, ids::kMonthSpin, 1, 12, FieldGroup::Clock,
-     &device::DeviceRecord::clockMonth},
-    {ids::kYearEdit, ids::kYearSpin, 2000, 2399, FieldGroup::Year, nullptr},
+    {ids::kAlarmHourEdit, ids::kAlarmHourSpin, core::kHourRange.lower, core::kHourRange.upper,
+     FieldGroup::Alarm, &device::DeviceRecord::alarmHour},
+    {ids::kAlarmMinuteEdit, ids::kAlarmMinuteSpin, core::kMinuteRange.lower,
+     core::kMinuteRange.upper, FieldGroup::Alarm, &device::DeviceRecord::alarmMinute},
+    {ids::kHourEdit, ids::kHourSpin, core::kHourRange.lower, core::kHourRange.upper,
+     FieldGroup::Clock, &device::DeviceRecord::clockHour},
+    {ids::kMinuteEdit, ids::kMinuteSpin, core::kMinuteRange.lower, core::kMinuteRange.upper,
+     FieldGroup::Clock, &device::DeviceRecord::clockMinute},
+    {ids::kSecondEdit, ids::kSecondSpin, core::kSecondRange.lower, core::kSecondRange.upper,
+     FieldGroup::Clock, &device::DeviceRecord::clockSecond},
+    {ids::kDayEdit, ids::kDaySpin, core::kDayRange.lower, core::kDayRange.upper,
+     FieldGroup::Clock, &device::DeviceRecord::clockDay},
+    {ids::kMonthEdit, ids::kMonthSpin, core::kMonthRange.lower, core::kMonthRange.upper,
+     FieldGroup::Clock, &device::DeviceRecord::clockMonth},
+    {ids::kYearEdit, ids::kYearSpin, core::kYearRange.lower, core::kYearRange.upper,
+     FieldGroup::Year, nullptr},
 }};
 
 inline const NumericField* FindFieldByEdit(int edit) {

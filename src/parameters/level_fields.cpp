@@ -2,6 +2,7 @@
 #include "parameters/level_fields.h"
 
 #include "core/field_rules.h"
+#include "core/setting_ranges.h"
 #include "ui/resource_ids.h"
 
 namespace ombrel::parameters {
@@ -9,9 +10,10 @@ namespace {
 
 using device::DeviceRecord;
 
-constexpr ui::Range kRedRange{0, 0xFFFF};
-constexpr ui::Range kColourRange{0, 0xFF};
-constexpr ui::Range kPercentRange{0, 100};
+constexpr ui::Range kRedRange{core::kRedLevelRange.lower, core::kRedLevelRange.upper};
+constexpr ui::Range kColourRange{core::kColourLevelRange.lower, core::kColourLevelRange.upper};
+// Opened from 0; the opening narrows the intensities at once to their interlocked ranges.
+constexpr ui::Range kPercentRange{0, core::kIntensityRange.upper};
 // The red spin speeds up after a second: its range is 256 times longer.
 constexpr ui::SpinAccel kRedAcceleration{1, 100};
 constexpr ui::SpinAccel kSteadyAcceleration{10, 1};

@@ -3,6 +3,7 @@
 // and their resets.
 #include <string>
 
+#include "core/setting_ranges.h"
 #include "main_window/main_dialog.h"
 #include "core/counter_resets.h"
 #include "parameters/parameters_dialog.h"
@@ -10,12 +11,6 @@
 #include "ui/resource_ids.h"
 
 namespace ombrel {
-namespace {
-
-constexpr int kHighestPercent = 100;
-constexpr int kLowestMinimumPercent = 1;
-
-}  // namespace
 
 void CHID_SetDlg::RefreshUsageTimes() {
   const device::DeviceRecord& record = mainDialog->deviceRecord;
@@ -36,8 +31,8 @@ void CHID_SetDlg::RefreshBatteryAndIntensity() {
   window().SetText(ids::kConnectionCountText, std::to_string(record.batteryConnectionCount));
   window().SetText(ids::kFullChargeCountText, std::to_string(record.batteryFullChargeCount));
   // The minimum never exceeds the maximum: each spin stops at the other's value.
-  window().SetRange(ids::kIntensityMinSpin, kLowestMinimumPercent, record.intensityMaxPercent);
-  window().SetRange(ids::kIntensityMaxSpin, record.intensityMinPercent, kHighestPercent);
+  window().SetRange(ids::kIntensityMinSpin, core::kIntensityRange.lower, record.intensityMaxPercent);
+  window().SetRange(ids::kIntensityMaxSpin, record.intensityMinPercent, core::kIntensityRange.upper);
 }
 
 void CHID_SetDlg::OnUsageResetClicked() {

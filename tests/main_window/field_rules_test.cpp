@@ -135,5 +135,21 @@ TEST(FieldRules, TwoDigitFormAndYearSplit) {
   EXPECT_EQ(year.yearInCentury, 0);
 }
 
+// The one year rule: the record's bytes, a century read from an archive
+// (wide, any int) and the split back all agree.
+TEST(FieldRules, TheFullYearRuleHoldsForEveryCenturyByte) {
+  for (int century = 0; century <= 255; ++century) {
+    for (int year : {0, 17, 99}) {
+      const int full = FullYear(static_cast<std::uint8_t>(century), static_cast<std::uint8_t>(year));
+      EXPECT_EQ(WideFullYear(century, year), full);
+      const auto split = SplitYear(full);
+      EXPECT_EQ(split.century, century);
+      EXPECT_EQ(split.yearInCentury, year);
+    }
+  }
+  EXPECT_EQ(WideFullYear(2147483647LL, 99), 214748366799LL);
+  EXPECT_EQ(WideFullYear(-20, 5), 5);
+}
+
 }  // namespace
 }  // namespace ombrel::fields

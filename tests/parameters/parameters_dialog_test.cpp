@@ -28,13 +28,6 @@ constexpr std::array<int, 9> kColourControls{ids::kRedLabel, ids::kGreenLabel, i
                                              ids::kRedEdit,  ids::kGreenEdit,  ids::kBlueEdit,
                                              ids::kRedSpin,  ids::kGreenSpin,  ids::kBlueSpin};
 
-// What an Ombrel reports, given as the tool shows it once read.
-device::VirtualDeviceConfig OmbrelShowing(const device::DeviceRecord& shown) {
-  device::VirtualDeviceConfig config = SaneOmbrel();
-  config.state = device::HeldStateFor(shown);
-  return config;
-}
-
 device::DeviceRecord LitRecord() {
   device::DeviceRecord shown;
   shown.ledRed = 0x1234;

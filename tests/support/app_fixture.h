@@ -15,6 +15,7 @@
 #include "device/hid_constants.h"
 #include "device/virtual/monotonic_clock.h"
 #include "device/virtual/virtual_hid_library.h"
+#include "device/virtual/virtual_ombrel_state.h"
 #include "application/application.h"
 #include "core/local_time.h"
 #include "support/exchange_recorder.h"
@@ -32,6 +33,13 @@ inline constexpr int kTickMs = ids::kTimerPeriodMs;
 inline device::VirtualDeviceConfig SaneOmbrel(std::string path = kBenchDevicePath) {
   device::VirtualDeviceConfig config;
   config.descriptor.path = std::move(path);
+  return config;
+}
+
+// An Ombrel that reports `shown`, as the tool shows it once read.
+inline device::VirtualDeviceConfig OmbrelShowing(const device::DeviceRecord& shown) {
+  device::VirtualDeviceConfig config = SaneOmbrel();
+  config.state = device::HeldStateFor(shown);
   return config;
 }
 

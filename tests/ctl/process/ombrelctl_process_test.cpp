@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "app/process/ombrel_process.h"
 #include "ctl/process/ctl_run.h"
 #include "archive/measurement_archive.h"
+#include "core/setting_table.h"
 #include "device/device_record.h"
 #include "device/device_record_fields.h"
 #include "device/hid_constants.h"
@@ -252,29 +254,31 @@ TEST_F(OmbrelctlProcessTest, DeviceIsChosenBySerial) {
   EXPECT_NE(wrong.err.find("no attached Ombrel is virt-0004"), std::string::npos) << wrong.err;
 }
 
-// Each item sends what the dialog's control sends for the same change.
+// Each item sends its setting's reports (the setting table's, which the
+// conformance test holds to the dialogs'), encoded from the changed record.
 TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
   struct Case {
     std::vector<std::string> command;
     void (*change)(DeviceRecord&);
-    std::vector<const device::SettingsReport*> reports;
+    // The LED test's mode chooses among the row's reports.
+    std::optional<core::LedMode> led;
     std::string printed;
   };
   const std::vector<Case> cases{
       {{"set", "language", "en"}, [](DeviceRecord& r) { r.languageIndex = 2; },
-       {&device::kSettingsReport}, "language: en (English)"},
+       std::nullopt, "language: en (English)"},
       {{"set", "sleep-induction", "50"}, [](DeviceRecord& r) { r.sleepInductionMinutes = 50; },
-       {&device::kSettingsReport}, "sleep-induction: 50 min"},
+       std::nullopt, "sleep-induction: 50 min"},
       {{"set", "melody", "Hymne CH"}, [](DeviceRecord& r) { r.melodyIndex = 3; },
-       {&device::kSettingsReport}, "melody: 3 (Swiss anthem)"},
+       std::nullopt, "melody: 3 (Swiss anthem)"},
       {{"set", "light-therapy", "on"}, [](DeviceRecord& r) { r.lightTherapyOn = 1; },
-       {&device::kSettingsReport}, "light-therapy: on"},
+       std::nullopt, "light-therapy: on"},
       {{"set", "intensity", "--min=10", "--max=90"},
        [](DeviceRecord& r) {
          r.intensityMinPercent = 10;
          r.intensityMaxPercent = 90;
        },
-       {&device::kSettingsReport}, "intensity: 10 % to 90 %"},
+       std::nullopt, "intensity: 10 % to 90 %"},
       // Dawn on: the wire carries the time ten minutes early, across midnight.
       {{"set", "alarm", "00:05", "--on", "--dawn=on"},
        [](DeviceRecord& r) {
@@ -282,14 +286,14 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
          r.alarmMinute = 5;
          r.dawnEnabled = 1;
        },
-       {&device::kAlarmReport}, "alarm: 00:05, on, dawn on (held at 23:55)"},
+       std::nullopt, "alarm: 00:05, on, dawn on (held at 23:55)"},
       {{"set", "alarm", "06:45", "--off"},
        [](DeviceRecord& r) {
          r.alarmHour = 6;
          r.alarmMinute = 45;
          r.alarmFlags = 3;
        },
-       {&device::kAlarmReport}, "alarm: 06:45, off, dawn off"},
+       std::nullopt, "alarm: 06:45, off, dawn off"},
       {{"set", "clock", "2031-07-14T08:09:10"},
        [](DeviceRecord& r) {
          r.clockYear = 31;
@@ -300,8 +304,8 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
          r.clockSecond = 10;
          r.clockWeekday = 1;
        },
-       {&device::kClockReport, &device::kCenturyReport}, "clock: Monday 2031-07-14 08:09:10"},
-      // A mode goes out as the dialog's mode switch: settings, then the LED test.
+       std::nullopt, "clock: Monday 2031-07-14 08:09:10"},
+      // A mode goes out in the settings, then the LED test; off in the LED test alone.
       {{"set", "led", "rgb", "--red=513", "--green=6", "--blue=7"},
        [](DeviceRecord& r) {
          r.ledRgbMode = 1;
@@ -309,15 +313,15 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
          r.ledGreen = 6;
          r.ledBlue = 7;
        },
-       {&device::kSettingsReport, &device::kLedTestReport}, "led: rgb, red 513, green 6, blue 7"},
-      {{"set", "led", "off"}, [](DeviceRecord&) {}, {&device::kLedTestReport},
+       core::LedMode::rgb, "led: rgb, red 513, green 6, blue 7"},
+      {{"set", "led", "off"}, [](DeviceRecord&) {}, core::LedMode::off,
        "led: off, red 4660, green 3, blue 4"},
       {{"battery", "reset", "--yes"},
        [](DeviceRecord& r) {
          r.batteryConnectionCount = 0;
          r.batteryFullChargeCount = 0;
        },
-       {&device::kStatusReport}, "battery: 0 connections, 0 full charges"},
+       std::nullopt, "battery: 0 connections, 0 full charges"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.command[1] + " " + each.command.back());
@@ -328,7 +332,15 @@ TEST_F(OmbrelctlProcessTest, SetSendsTheDialogsBytesAndReadsThemBack) {
     DeviceRecord expected = FirstRecord();
     each.change(expected);
     std::vector<Bytes> wanted;
-    for (const auto* layout : each.reports) wanted.push_back(Encoded(*layout, expected));
+    std::vector<const device::SettingsReport*> layouts;
+    if (const core::Setting* setting = core::FindSetting(each.command[1])) {
+      for (core::SettingReport report : each.led ? core::LedReports(*each.led) : setting->reports) {
+        layouts.push_back(&core::ReportLayout(report));
+      }
+    } else {
+      layouts.push_back(&device::kStatusReport);  // the battery reset is no setting
+    }
+    for (const auto* layout : layouts) wanted.push_back(Encoded(*layout, expected));
     EXPECT_EQ(Sent(), wanted);
   }
 }
@@ -385,9 +397,8 @@ TEST_F(OmbrelctlProcessTest, SetTakesSeveralItemsAndSendsEachReportOnce) {
   expected.ledRed = 5;
   expected.intensityMaxPercent = 90;
   std::vector<Bytes> wanted;
-  for (const auto* layout : {&device::kClockReport, &device::kCenturyReport, &device::kAlarmReport,
-                             &device::kSettingsReport, &device::kLedTestReport}) {
-    wanted.push_back(Encoded(*layout, expected));
+  for (core::SettingReport report : core::ReportOrder()) {
+    wanted.push_back(Encoded(core::ReportLayout(report), expected));
   }
   EXPECT_EQ(Sent(), wanted);
 
