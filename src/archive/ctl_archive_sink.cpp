@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/ctl_archive_sink.h"
 
+#include <QCoreApplication>
+
 #include "archive/archive_target.h"
-#include "archive/archive_texts.h"
 
 namespace ombrel::archive {
 namespace {
@@ -67,7 +68,8 @@ bool CtlArchiveSink::StoreList(const ctl::CompleteList& list, std::string* error
     return false;
   }
   if (!outcome.AllKept(list.records.size())) {
-    *error = "not every record was stored";
+    *error =
+        QCoreApplication::translate("ombrel::archive", "not every record was stored").toStdString();
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ctl/clock_range.h"
+#include "ctl/ctl_texts.h"
 #include "ctl/device_words.h"
 #include "main_window/field_rules.h"
 #include "parameters/level_fields.h"
@@ -20,7 +21,6 @@ using Options = std::map<std::string, std::string>;
 // maximum, the maximum from the minimum to 100.
 constexpr int kLowestMinimumPercent = 1;
 constexpr int kHighestPercent = 100;
-constexpr const char* kComputerClock = "the computer's clock";
 // The device clock goes on between the write and its read-back.
 constexpr int kClockToleranceSeconds = 5;
 
@@ -48,7 +48,7 @@ std::string Unexpected(const std::string& item, const Options& options,
   for (const auto& [name, value] : options) {
     bool known = false;
     for (std::string_view each : allowed) known = known || each == name;
-    if (!known) return "set " + item + " takes no --" + name;
+    if (!known) return Fill(translate("ombrel::ctl", "%1 takes no --%2"), {"set " + item, name});
   }
   return "";
 }
@@ -56,7 +56,8 @@ std::string Unexpected(const std::string& item, const Options& options,
 // Weekday from Sunday of a valid date; none for a date the calendar lacks.
 std::optional<int> WeekdayOf(int year, int month, int day) {
   using namespace std::chrono;
-  const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+  const year_month_day date{std::chrono::year{year},
+                            std::chrono::month{static_cast<unsigned>(month)},
                             std::chrono::day{static_cast<unsigned>(day)}};
   if (!date.ok()) return std::nullopt;
   return static_cast<int>(weekday{sys_days{date}}.c_encoding());
@@ -64,8 +65,8 @@ std::optional<int> WeekdayOf(int year, int month, int day) {
 
 std::optional<main_window::LocalTime> ParseClock(std::string_view text) {
   // YYYY-MM-DDTHH:MM:SS, every field in its place.
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-      text[13] != ':' || text[16] != ':') {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':') {
     return std::nullopt;
   }
   const auto year = Whole(text.substr(0, 4), fields::kFirstYear, fields::kLastYear);
@@ -93,14 +94,17 @@ long long ClockSeconds(const DeviceRecord& record) {
 SetItemParse RefuseItem(std::string error) { return {std::nullopt, std::move(error)}; }
 
 SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window::LocalClock clock) {
-  const std::string accepted =
-      "set clock takes now or YYYY-MM-DDTHH:MM:SS, a date of the calendar from " +
-      std::to_string(fields::kFirstYear) + " to " + std::to_string(fields::kLastYear);
+  const std::string accepted = Fill(
+      translate("ombrel::ctl",
+                "set clock takes now or YYYY-MM-DDTHH:MM:SS, a date of the calendar from %1 to %2"),
+      {std::to_string(fields::kFirstYear), std::to_string(fields::kLastYear)});
   if (values.size() != 1) return RefuseItem(accepted);
   std::function<main_window::LocalTime()> when;
   if (values[0] == "now") {
     // Refused before any device is opened; checked again when it is taken.
-    if (std::string problem = ClockProblem(clock(), kComputerClock); !problem.empty()) {
+    if (std::string problem =
+            ClockProblem(clock(), translate("ombrel::ctl", "the computer's clock"));
+        !problem.empty()) {
       return RefuseItem(problem);
     }
     when = std::move(clock);
@@ -113,7 +117,9 @@ SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window:
   change.item = "clock";
   change.apply = [when](DeviceRecord& record) {
     const main_window::LocalTime time = when();
-    if (std::string problem = ClockProblem(time, kComputerClock); !problem.empty()) return problem;
+    if (std::string problem = ClockProblem(time, translate("ombrel::ctl", "the computer's clock"));
+        !problem.empty())
+      return problem;
     main_window::CopyToClock(ClockForDevice(time), record);
     return std::string();
   };
@@ -126,8 +132,10 @@ SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window:
 
 SetItemParse ParseAlarmItem(const std::vector<std::string>& values, const Options& options) {
   const std::string accepted =
-      "set alarm takes HH:MM (hour 00..23, minute 00..59) [--on|--off] [--dawn=on|off]";
-  if (values.size() != 1 || values[0].size() != 5 || values[0][2] != ':') return RefuseItem(accepted);
+      translate("ombrel::ctl",
+                "set alarm takes HH:MM (hour 00..23, minute 00..59) [--on|--off] [--dawn=on|off]");
+  if (values.size() != 1 || values[0].size() != 5 || values[0][2] != ':')
+    return RefuseItem(accepted);
   const auto hour = Whole(std::string_view(values[0]).substr(0, 2), 0, 23);
   const auto minute = Whole(std::string_view(values[0]).substr(3, 2), 0, 59);
   if (!hour || !minute) return RefuseItem(accepted);
@@ -135,14 +143,15 @@ SetItemParse ParseAlarmItem(const std::vector<std::string>& values, const Option
       !unexpected.empty()) {
     return RefuseItem(unexpected);
   }
-  if (options.contains("on") && options.contains("off")) return RefuseItem("--on and --off exclude each other");
+  if (options.contains("on") && options.contains("off"))
+    return RefuseItem(translate("ombrel::ctl", "--on and --off exclude each other"));
   std::optional<bool> on;
   if (options.contains("on")) on = true;
   if (options.contains("off")) on = false;
   std::optional<bool> dawn;
   if (const auto found = options.find("dawn"); found != options.end()) {
     dawn = OnOff(found->second);
-    if (!dawn) return RefuseItem("--dawn takes on or off");
+    if (!dawn) return RefuseItem(translate("ombrel::ctl", "--dawn takes on or off"));
   }
   SetChange change;
   change.item = "alarm";
@@ -156,7 +165,7 @@ SetItemParse ParseAlarmItem(const std::vector<std::string>& values, const Option
     if (dawn) {
       // The dialog offers the dawn check box only while the alarm is on.
       if ((record.alarmFlags & device::kAlarmOnBit) == 0) {
-        return std::string("--dawn needs the alarm on: add --on");
+        return translate("ombrel::ctl", "--dawn needs the alarm on: add --on");
       }
       record.dawnEnabled = *dawn ? 1 : 0;
     }
@@ -173,8 +182,10 @@ SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::s
   change.item = item;
   change.writes = {SetReport::settings};
   if (item == "language") {
-    const std::optional<int> language = values.size() == 1 ? LanguageForCode(values[0]) : std::nullopt;
-    if (!language) return RefuseItem("set language takes fr, de, en, it, sr or hu");
+    const std::optional<int> language =
+        values.size() == 1 ? LanguageForCode(values[0]) : std::nullopt;
+    if (!language)
+      return RefuseItem(translate("ombrel::ctl", "set language takes fr, de, en, it, sr or hu"));
     change.apply = [language = *language](DeviceRecord& record) {
       record.languageIndex = static_cast<std::uint8_t>(language);
       return std::string();
@@ -188,7 +199,9 @@ SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::s
     if (minutes && std::find(durations.begin(), durations.end(), *minutes) == durations.end()) {
       minutes.reset();
     }
-    if (!minutes) return RefuseItem("set sleep-induction takes one of " + list + " (minutes)");
+    if (!minutes)
+      return RefuseItem(
+          Fill(translate("ombrel::ctl", "set sleep-induction takes one of %1 (minutes)"), {list}));
     change.apply = [minutes = *minutes](DeviceRecord& record) {
       record.sleepInductionMinutes = static_cast<std::uint8_t>(minutes);
       return std::string();
@@ -199,7 +212,8 @@ SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::s
     if (!melody) {
       std::string names;
       for (int i = 0; !MelodyName(i).empty(); ++i) names += ", " + MelodyName(i);
-      return RefuseItem("set melody takes 0..6 or a name:" + names.substr(1));
+      return RefuseItem(translate("ombrel::ctl", "set melody takes 0..6 or a name:") +
+                        names.substr(1));
     }
     change.apply = [melody = *melody](DeviceRecord& record) {
       record.melodyIndex = static_cast<std::uint8_t>(melody);
@@ -208,7 +222,7 @@ SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::s
     change.verified = {RecordField::melodyIndex};
   } else {  // light-therapy
     const std::optional<bool> on = values.size() == 1 ? OnOff(values[0]) : std::nullopt;
-    if (!on) return RefuseItem("set light-therapy takes on or off");
+    if (!on) return RefuseItem(translate("ombrel::ctl", "set light-therapy takes on or off"));
     change.apply = [on = *on](DeviceRecord& record) {
       record.lightTherapyOn = on ? 1 : 0;
       return std::string();
@@ -219,7 +233,9 @@ SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::s
 }
 
 SetItemParse ParseLedItem(const std::vector<std::string>& values, const Options& options) {
-  const std::string accepted = "set led takes off, dawn or rgb [--red=0..65535 --green=0..255 --blue=0..255]";
+  const std::string accepted =
+      translate("ombrel::ctl",
+                "set led takes off, dawn or rgb [--red=0..65535 --green=0..255 --blue=0..255]");
   if (values.size() != 1 || (values[0] != "off" && values[0] != "dawn" && values[0] != "rgb")) {
     return RefuseItem(accepted);
   }
@@ -241,8 +257,9 @@ SetItemParse ParseLedItem(const std::vector<std::string>& values, const Options&
     const ui::Range range = parameters::kLevelFields[colour].openingRange;
     levels[colour] = Whole(found->second, range.lower, range.upper);
     if (!levels[colour]) {
-      return RefuseItem(std::string("--") + kNames[colour] + " takes " + std::to_string(range.lower) +
-                    ".." + std::to_string(range.upper));
+      return RefuseItem(
+          Fill(translate("ombrel::ctl", "--%1 takes %2..%3"),
+               {kNames[colour], std::to_string(range.lower), std::to_string(range.upper)}));
     }
   }
   SetChange change;
@@ -265,10 +282,13 @@ SetItemParse ParseLedItem(const std::vector<std::string>& values, const Options&
 }
 
 SetItemParse ParseIntensityItem(const std::vector<std::string>& values, const Options& options) {
-  const std::string accepted = "set intensity takes --min=1..100 and/or --max=1..100, the minimum "
-                               "not above the maximum";
+  const std::string accepted =
+      translate("ombrel::ctl",
+                "set intensity takes --min=1..100 and/or --max=1..100, the "
+                "minimum not above the maximum");
   if (!values.empty() || options.empty()) return RefuseItem(accepted);
-  if (std::string unexpected = Unexpected("intensity", options, {"min", "max"}); !unexpected.empty()) {
+  if (std::string unexpected = Unexpected("intensity", options, {"min", "max"});
+      !unexpected.empty()) {
     return RefuseItem(unexpected);
   }
   std::optional<int> minimum, maximum;
@@ -288,8 +308,10 @@ SetItemParse ParseIntensityItem(const std::vector<std::string>& values, const Op
     const int newMaximum = maximum.value_or(record.intensityMaxPercent);
     // Each spin stops at the other's value, so a lone value obeys the device's other one.
     if (newMinimum > newMaximum) {
-      return "the minimum " + std::to_string(newMinimum) + " would exceed the maximum " +
-             std::to_string(newMaximum) + "; give both --min and --max";
+      return Fill(
+          translate("ombrel::ctl",
+                    "the minimum %1 would exceed the maximum %2; give both --min and --max"),
+          {std::to_string(newMinimum), std::to_string(newMaximum)});
     }
     record.intensityMinPercent = static_cast<std::uint8_t>(newMinimum);
     record.intensityMaxPercent = static_cast<std::uint8_t>(newMaximum);
@@ -303,15 +325,18 @@ SetItemParse ParseIntensityItem(const std::vector<std::string>& values, const Op
 }  // namespace
 
 const std::vector<std::string>& SetItemNames() {
-  static const std::vector<std::string> names{"clock",  "alarm",         "language", "sleep-induction",
-                                              "melody", "light-therapy", "led",      "intensity"};
+  static const std::vector<std::string> names{
+      "clock",  "alarm",         "language", "sleep-induction",
+      "melody", "light-therapy", "led",      "intensity"};
   return names;
 }
 
 SetItemParse ParseSetItem(const std::vector<std::string>& words, const Options& options,
                           main_window::LocalClock clock) {
-  if (words.empty()) return RefuseItem("set needs an item: clock, alarm, language, sleep-induction, "
-                                   "melody, light-therapy, led or intensity");
+  if (words.empty())
+    return RefuseItem(translate("ombrel::ctl",
+                                "set needs an item: clock, alarm, language, sleep-induction, "
+                                "melody, light-therapy, led or intensity"));
   const std::string& item = words[0];
   const std::vector<std::string> values(words.begin() + 1, words.end());
   if (item == "alarm") return ParseAlarmItem(values, options);
@@ -325,7 +350,8 @@ SetItemParse ParseSetItem(const std::vector<std::string>& words, const Options& 
       item == "light-therapy") {
     return ParseSettingsItem(item, values);
   }
-  return RefuseItem("unknown item " + item + " of set; see ombrelctl set --help");
+  return RefuseItem(
+      Fill(translate("ombrel::ctl", "unknown item %1 of set; see ombrelctl set --help"), {item}));
 }
 
 std::vector<std::string> SetMismatches(const SetChange& change, const DeviceRecord& written,
@@ -335,15 +361,17 @@ std::vector<std::string> SetMismatches(const SetChange& change, const DeviceReco
     const unsigned wrote = device::FieldValue(written, field);
     const unsigned read = device::FieldValue(readBack, field);
     if (wrote != read) {
-      mismatches.push_back(std::string(device::FieldInfo(field).key) + ": wrote " +
-                           std::to_string(wrote) + ", read " + std::to_string(read));
+      mismatches.push_back(
+          Fill(translate("ombrel::ctl", "%1: wrote %2, read %3"),
+               {device::FieldInfo(field).key, std::to_string(wrote), std::to_string(read)}));
     }
   }
   if (change.clockToleranceSeconds >= 0) {
     const long long drift = ClockSeconds(readBack) - ClockSeconds(written);
     if (drift < 0 || drift > change.clockToleranceSeconds) {
-      mismatches.push_back("clock: read back " + std::to_string(drift) +
-                           " s from the time written");
+      mismatches.push_back(
+          Fill(translate("ombrel::ctl", "clock: read back %1 s from the time written"),
+               {std::to_string(drift)}));
     }
   }
   return mismatches;
