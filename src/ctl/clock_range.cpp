@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "core/field_rules.h"
 #include "ctl/ctl_texts.h"
-#include "main_window/field_rules.h"
 
 namespace ombrel::ctl {
 

@@ -5,7 +5,7 @@
 
 #include "ctl/ctl_texts.h"
 #include "device/hid_constants.h"
-#include "hardware_test/test_steps.h"
+#include "core/test_steps.h"
 
 namespace ombrel::ctl {
 namespace {

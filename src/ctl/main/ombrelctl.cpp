@@ -15,10 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "archive/archive_location.h"
-#include "archive/archive_target.h"
-#include "archive/ctl_archive_sink.h"
-#include "archive/ctl_history_command.h"
 #include "ctl/attached_ombrels.h"
 #include "ctl/checked_output.h"
 #include "ctl/ctl_arguments.h"
@@ -27,6 +23,10 @@
 #include "ctl/ctl_texts.h"
 #include "ctl/exit_codes.h"
 #include "ctl/json_envelope.h"
+#include "archive/archive_location.h"
+#include "archive/archive_target.h"
+#include "ctl/ctl_archive_sink.h"
+#include "ctl/ctl_history_command.h"
 #include "device/stack/device_backend.h"
 #include "platform/mingw_thread_exit.h"
 #include "translations/tool_translations.h"

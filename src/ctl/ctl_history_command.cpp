@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "archive/ctl_history_command.h"
+#include "ctl/ctl_history_command.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ctl/ctl_history_report.h"
 #include "archive/archive_sync.h"
 #include "archive/archive_target.h"
 #include "archive/archive_texts.h"
-#include "archive/ctl_history_report.h"
 #include "archive/history_export_file.h"
 #include "archive/measurement_archive.h"
 #include "ctl/exit_codes.h"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "archive/ctl_archive_sink.h"
+#include "ctl/ctl_archive_sink.h"
 
 #include <QCoreApplication>
 
 #include "archive/archive_target.h"
+#include "archive/archive_texts.h"
 
 namespace ombrel::archive {
 namespace {
