@@ -315,7 +315,6 @@ void HistoryWindow::BuildControls() {
   sessions_->horizontalHeader()->setStretchLastSection(false);
   sessions_->setSelectionBehavior(QAbstractItemView::SelectRows);
   statistics_->setMinimumHeight(kChartMinimum.height());
-  tables->setStretchFactor(1, 2);  // the session list has five columns, the statistics two
   layout->addWidget(tables, 2);
   outer->addWidget(BuildButtonRow());
 }
