@@ -17,12 +17,20 @@ ls docs/screenshots
 cmake --build --preset release --target ombrel ombrelctl ombrel-history-screenshot
 archive_dir=$(mktemp -d)
 trap 'rm -rf "$archive_dir"' EXIT
-for device in 1 2; do
-  build/release/ombrelctl --simulate --device=$device --archive="$archive_dir/archive.sqlite" \
-    measurements download >/dev/null
+build/release/ombrelctl --simulate --archive="$archive_dir/archive.sqlite" \
+  measurements download >/dev/null
+# English as history_window.png and history_report.png, then each language
+# the window speaks under its locale as history_window_<code>.png and
+# history_report_<code>.png.
+for locale in C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8 it_IT.UTF-8 sr_RS.UTF-8@latin hu_HU.UTF-8; do
+  case "$locale" in
+    C.UTF-8) suffix="" ;;
+    *) suffix="_${locale%%_*}" ;;
+  esac
+  LC_ALL="$locale" QT_QPA_PLATFORM=offscreen build/release/src/ombrel-history-screenshot \
+    "$archive_dir/archive.sqlite" "docs/screenshots/history_window$suffix.png"
+  LC_ALL="$locale" build/release/ombrel --archive="$archive_dir/archive.sqlite" \
+    --export-history="$archive_dir/report.pdf" --device=serial:VIRT-0001
+  pdftoppm -png -r 70 -f 1 -l 1 -singlefile "$archive_dir/report.pdf" \
+    "docs/screenshots/history_report$suffix"
 done
-QT_QPA_PLATFORM=offscreen build/release/src/ombrel-history-screenshot \
-  "$archive_dir/archive.sqlite" docs/screenshots/history_window.png
-build/release/ombrel --archive="$archive_dir/archive.sqlite" \
-  --export-history="$archive_dir/report.pdf" --device=serial:VIRT-0001
-pdftoppm -png -r 70 -f 1 -l 1 -singlefile "$archive_dir/report.pdf" docs/screenshots/history_report

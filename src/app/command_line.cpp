@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,78 +31,127 @@ const QStringList kTextOnlyArguments{QStringLiteral("-h"),
                                      QStringLiteral("--version"),
                                      QStringLiteral("--print-udev-rule")};
 
+// The help's texts are read when the parser is made, after the
+// translators are installed: none is kept from before.
 #ifdef _WIN32
-const QString kControlHelp = QStringLiteral(
-    "Serve the control channel on the named pipe <path> (\\\\.\\pipe\\NAME, this user only).");
-const QString kArchiveHelp = QStringLiteral(
-    "The measurement archive to use instead of %APPDATA%\\Ombrel\\archive.sqlite: a file, or a "
-    "postgresql:// URL. Give the server's password in %APPDATA%\\postgresql\\pgpass.conf or "
-    "PGPASSWORD, not in the URL.");
+QString ControlHelp() {
+  return QCoreApplication::translate(
+      "ombrel::app",
+      "Serve the control channel on the named pipe <path> (\\\\.\\pipe\\NAME, this user only).");
+}
+QString ArchiveHelp() {
+  return QCoreApplication::translate(
+      "ombrel::app",
+      "The measurement archive to use instead of %APPDATA%\\Ombrel\\archive.sqlite: a file, or a "
+      "postgresql:// URL. Give the server's password in %APPDATA%\\postgresql\\pgpass.conf or "
+      "PGPASSWORD, not in the URL.");
+}
 #else
-const QString kControlHelp =
-    QStringLiteral("Serve the control channel on the UNIX socket <path> (this user only).");
-const QString kArchiveHelp = QStringLiteral(
-    "The measurement archive to use instead of $XDG_DATA_HOME/ombrel/archive.sqlite: a file, or a "
-    "postgresql:// URL. Give the server's password in ~/.pgpass or PGPASSWORD, not in the URL.");
+QString ControlHelp() {
+  return QCoreApplication::translate(
+      "ombrel::app", "Serve the control channel on the UNIX socket <path> (this user only).");
+}
+QString ArchiveHelp() {
+  return QCoreApplication::translate(
+      "ombrel::app",
+      "The measurement archive to use instead of $XDG_DATA_HOME/ombrel/archive.sqlite: a file, or "
+      "a postgresql:// URL. Give the server's password in ~/.pgpass or PGPASSWORD, not in the "
+      "URL.");
+}
 #endif
 
 void AddOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral(
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "ombrel::app",
       "Configures an Ombrel (USB HID 10c4:aa02): its clock, alarm, programme and language.\n"
       "Options with an optional value take it after '=' only: --simulate=FILE, --connect=N."));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.addOption({QString::fromUtf8(kSimulateOption.data(), kSimulateOption.size()),
-                    QStringLiteral("--simulate[=FILE]: run on virtual Ombrels instead of USB "
+  // Qt's own help and version options, with texts of the tool's: Qt's
+  // translation files lack these for French, Italian and Hungarian.
+  QStringList helpNames{QStringLiteral("h"), QStringLiteral("help")};
+#ifdef _WIN32
+  helpNames.prepend(QStringLiteral("?"));
+#endif
+  parser.addOption({helpNames, QCoreApplication::translate(
+                                   "ombrel::app", "Displays help on commandline options.")});
+  parser.addOption(
+      {QStringLiteral("help-all"),
+       QCoreApplication::translate("ombrel::app", "Displays help including Qt specific options.")});
+  parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                    QCoreApplication::translate("ombrel::app", "Displays version information.")});
+  parser.addOption(
+      {QString::fromUtf8(kSimulateOption.data(), kSimulateOption.size()),
+       QCoreApplication::translate("ombrel::app",
+                                   "--simulate[=FILE]: run on virtual Ombrels instead of USB "
                                    "devices; FILE is a JSON scenario, without it the built-in "
                                    "one (two devices).")});
   parser.addOption(
       {kHidTraceOption,
-       QStringLiteral("Write every device library call to <file>, one JSON line each."),
+       QCoreApplication::translate(
+           "ombrel::app", "Write every device library call to <file>, one JSON line each."),
        QStringLiteral("file")});
-  parser.addOption({kControlOption, kControlHelp, QStringLiteral("path")});
-  parser.addOption({kOpenOption,
-                    QStringLiteral("Once the main dialog shows, open <dialogs>: test, parameters "
+  parser.addOption({kControlOption, ControlHelp(), QStringLiteral("path")});
+  parser.addOption(
+      {kOpenOption,
+       QCoreApplication::translate("ombrel::app",
+                                   "Once the main dialog shows, open <dialogs>: test, parameters "
                                    "or patient; repeat the option or separate with commas."),
-                    QStringLiteral("dialogs")});
-  parser.addOption({QString::fromUtf8(kConnectOption.data(), kConnectOption.size()),
-                    QStringLiteral("--connect[=N]: once the main dialog shows, choose entry N "
+       QStringLiteral("dialogs")});
+  parser.addOption(
+      {QString::fromUtf8(kConnectOption.data(), kConnectOption.size()),
+       QCoreApplication::translate("ombrel::app",
+                                   "--connect[=N]: once the main dialog shows, choose entry N "
                                    "(default 1) of the device list and connect.")});
-  parser.addOption({kExitWhenReadyOption,
-                    QStringLiteral("Print \"ready\" and quit once the main dialog shows with its "
+  parser.addOption(
+      {kExitWhenReadyOption,
+       QCoreApplication::translate("ombrel::app",
+                                   "Print \"ready\" and quit once the main dialog shows with its "
                                    "device list filled (after --connect and --open).")});
   QCommandLineOption printUdevRule(
-      kPrintUdevRuleOption, QStringLiteral("Print the udev rule that gives the logged-in user "
-                                           "access to the device, and exit."));
+      kPrintUdevRuleOption,
+      QCoreApplication::translate("ombrel::app",
+                                  "Print the udev rule that gives the logged-in user "
+                                  "access to the device, and exit."));
 #ifdef _WIN32
   // Known, so that main says why there is none, but not offered.
   printUdevRule.setFlags(QCommandLineOption::HiddenFromHelp);
 #endif
   parser.addOption(printUdevRule);
-  parser.addOption({kHistoryOption,
-                    QStringLiteral("Open the history window on the measurement archive: on the "
+  parser.addOption(
+      {kHistoryOption,
+       QCoreApplication::translate("ombrel::app",
+                                   "Open the history window on the measurement archive: on the "
                                    "device and range --device, --from and --to give, else on the "
                                    "most recent download.")});
-  parser.addOption({kArchiveOption, kArchiveHelp, QStringLiteral("file")});
+  parser.addOption({kArchiveOption, ArchiveHelp(), QStringLiteral("file")});
   parser.addOption({kExportHistoryOption,
-                    QStringLiteral("Write the archived measurements to <file> (.csv, .json or .pdf) "
-                                   "and exit, without a window or a display."),
+                    QCoreApplication::translate(
+                        "ombrel::app",
+                        "Write the archived measurements to <file> (.csv, .json or .pdf) "
+                        "and exit, without a window or a display."),
                     QStringLiteral("file")});
-  parser.addOption({kDeviceOption,
-                    QStringLiteral("With --export-history: only the device <id>. With --history: "
+  parser.addOption(
+      {kDeviceOption,
+       QCoreApplication::translate("ombrel::app",
+                                   "With --export-history: only the device <id>. With --history: "
                                    "open on it."),
-                    QStringLiteral("id")});
-  parser.addOption({kFromOption,
-                    QStringLiteral("With --export-history or --history: only uses from <date> "
+       QStringLiteral("id")});
+  parser.addOption(
+      {kFromOption,
+       QCoreApplication::translate("ombrel::app",
+                                   "With --export-history or --history: only uses from <date> "
                                    "(YYYY-MM-DD)."),
-                    QStringLiteral("date")});
-  parser.addOption({kToOption,
-                    QStringLiteral("With --export-history or --history: only uses up to <date> "
+       QStringLiteral("date")});
+  parser.addOption(
+      {kToOption,
+       QCoreApplication::translate("ombrel::app",
+                                   "With --export-history or --history: only uses up to <date> "
                                    "(YYYY-MM-DD)."),
-                    QStringLiteral("date")});
+       QStringLiteral("date")});
   parser.addOption({kDaySplitOption,
-                    QStringLiteral("With --export-history: days of the report run from <time> "
-                                   "(HH:MM, default 12:00) to the next day's, so a night is one day."),
+                    QCoreApplication::translate(
+                        "ombrel::app",
+                        "With --export-history: days of the report run from <time> "
+                        "(HH:MM, default 12:00) to the next day's, so a night is one day."),
                     QStringLiteral("time")});
 }
 
@@ -143,10 +193,11 @@ RawLaunchArguments ReadRaw(const QCommandLineParser& parser) {
 // values written apart from their option ("--archive --help" names an
 // archive called "--help").
 QStringList OptionArguments(const QStringList& arguments) {
-  const QStringList valueOptions{kHidTraceOption, kControlOption, kOpenOption,  kArchiveOption,
-                                 kExportHistoryOption, kDeviceOption, kFromOption, kToOption};
+  const QStringList valueOptions{kHidTraceOption,      kControlOption, kOpenOption, kArchiveOption,
+                                 kExportHistoryOption, kDeviceOption,  kFromOption, kToOption};
   const QStringList parsed = ToQStrings(
-      ExtractOptionalValueOptions(ToStrings(arguments), {kSimulateOption, kConnectOption}).remaining);
+      ExtractOptionalValueOptions(ToStrings(arguments), {kSimulateOption, kConnectOption})
+          .remaining);
   QStringList options;
   for (qsizetype i = 1; i < parsed.size(); ++i) {
     const QString& argument = parsed[i];
@@ -158,7 +209,8 @@ QStringList OptionArguments(const QStringList& arguments) {
 }
 
 CommandLineOutcome Refuse(const std::string& error) {
-  std::fprintf(stderr, "ombrel: %s\nTry --help.\n", error.c_str());
+  std::fprintf(stderr, "ombrel: %s\n%s\n", error.c_str(),
+               qPrintable(QCoreApplication::translate("ombrel::app", "Try --help.")));
   return {std::nullopt, kUsageExitCode};
 }
 

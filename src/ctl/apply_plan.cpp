@@ -3,6 +3,7 @@
 // the device holds, then read back; --dry-run says what would change.
 #include <algorithm>
 
+#include "ctl/ctl_texts.h"
 #include "ctl/device_plans.h"
 #include "ctl/device_profile.h"
 #include "ctl/item_summary.h"
@@ -17,9 +18,10 @@ bool Differs(const SetChange& change, const device::DeviceRecord& before,
              const device::DeviceRecord& after) {
   // The clock runs on: a clock in the profile is always set.
   if (change.clockToleranceSeconds >= 0) return true;
-  return std::any_of(change.verified.begin(), change.verified.end(), [&](device::RecordField field) {
-    return device::FieldValue(before, field) != device::FieldValue(after, field);
-  });
+  return std::any_of(change.verified.begin(), change.verified.end(),
+                     [&](device::RecordField field) {
+                       return device::FieldValue(before, field) != device::FieldValue(after, field);
+                     });
 }
 
 std::string ValueOf(const std::string& item, const device::DeviceRecord& record) {
@@ -30,15 +32,19 @@ std::string ValueOf(const std::string& item, const device::DeviceRecord& record)
 }  // namespace
 
 Plan ApplyPlan(const CtlArguments& arguments, const CtlEnvironment& environment) {
-  if (auto error = OnlyOptions(arguments, "apply", {"dry-run"}); !error.empty()) return Refuse(error);
-  if (arguments.words.size() != 2) return Refuse("apply takes one profile file: apply FILE");
+  if (auto error = OnlyOptions(arguments, "apply", {"dry-run"}); !error.empty())
+    return Refuse(error);
+  if (arguments.words.size() != 2)
+    return Refuse(translate("ombrel::ctl", "apply takes one profile file: apply FILE"));
   std::string error;
   const std::optional<json> profile = LoadProfile(arguments.words[1], &error);
   if (!profile) return Refuse(error);
   const ProfileSet set = ProfileToSet(*profile);
   if (!set.error.empty()) return Refuse(set.error);
   SetBatchParse parsed = ParseSetBatch(set.words, set.options, environment.clock);
-  if (!parsed.batch) return Refuse("the profile " + arguments.words[1] + ": " + parsed.error);
+  if (!parsed.batch)
+    return Refuse(
+        Fill(translate("ombrel::ctl", "the profile %1: %2"), {arguments.words[1], parsed.error}));
   Plan plan;
   plan.run = [batch = *parsed.batch, dryRun = arguments.options.contains("dry-run")](
                  OpenOmbrel& ombrel, std::ostream&) {
@@ -54,19 +60,21 @@ Plan ApplyPlan(const CtlArguments& arguments, const CtlEnvironment& environment)
     for (const SetChange& change : batch.changes) {
       device::DeviceRecord trial = after;
       if (std::string refused = change.apply(trial); !refused.empty()) {
-        return Failed(kExitUsageError, change.item + ": " + refused + "; nothing was written");
+        return Failed(kExitUsageError, Fill(translate("ombrel::ctl", "%1: %2; nothing was written"),
+                                            {change.item, refused}));
       }
       if (!Differs(change, after, trial)) continue;
       differing.changes.push_back(change);
-      changes.push_back(
-          {{"item", change.item}, {"from", ValueOf(change.item, after)}, {"to", ValueOf(change.item, trial)}});
+      changes.push_back({{"item", change.item},
+                         {"from", ValueOf(change.item, after)},
+                         {"to", ValueOf(change.item, trial)}});
       outcome.text += change.item + ": " + ValueOf(change.item, after) + " -> " +
                       ValueOf(change.item, trial) + "\n";
       after = trial;
     }
     outcome.document = {{"changes", changes}, {"written", false}};
     if (differing.changes.empty()) {
-      outcome.text = "already as the profile\n";
+      outcome.text = translate("ombrel::ctl", "already as the profile") + "\n";
       outcome.document["verified"] = true;
       return outcome;
     }

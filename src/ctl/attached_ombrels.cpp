@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "ctl/ctl_texts.h"
 #include "ctl/exit_codes.h"
 #include "device/device_strings.h"
 #include "device/hid_constants.h"
@@ -11,9 +12,6 @@
 
 namespace ombrel::ctl {
 namespace {
-
-// The English entry of the message the window tool shows in the device's language.
-constexpr int kMessageLanguage = 2;
 
 std::string LibraryString(device::HidLibrary& library, std::uint32_t index, std::uint8_t type,
                           std::size_t size) {
@@ -76,16 +74,19 @@ std::vector<AttachedOmbrel> ListAttachedOmbrels(device::HidLibrary& library) {
 OmbrelChoice ChooseOmbrels(const std::vector<AttachedOmbrel>& attached,
                            const std::optional<std::string>& device, bool all) {
   if (attached.empty()) {
-    return {{}, link::NoDeviceAttachedMessage(kMessageLanguage), kExitDeviceError};
+    return {{}, link::NoDeviceAttachedMessage(MessageLanguage()), kExitDeviceError};
   }
   if (all) return {attached, "", kExitSuccess};
   if (!device) {
     if (attached.size() == 1) return {attached, "", kExitSuccess};
-    return {{},
-            "several Ombrels are attached; choose one with --device=N|PATH|SERIAL or take every one "
-            "with --all:" +
-                ListOf(attached),
-            kExitUsageError};
+    return {
+        {},
+        translate(
+            "ombrel::ctl",
+            "several Ombrels are attached; choose one with --device=N|PATH|SERIAL or take every "
+            "one with --all:") +
+            ListOf(attached),
+        kExitUsageError};
   }
   // A number names an entry first; a serial that reads like one comes second.
   if (const std::optional<int> entry = EntryNumber(*device)) {
@@ -101,13 +102,20 @@ OmbrelChoice ChooseOmbrels(const std::vector<AttachedOmbrel>& attached,
   }
   if (matches.size() == 1) return {matches, "", kExitSuccess};
   if (matches.size() > 1) {
-    return {{},
-            "--device=" + device::DisplayText(*device) +
-                " names several Ombrels, which report one serial; choose one by its entry or "
-                "path:" + ListOf(matches),
-            kExitUsageError};
+    return {
+        {},
+        Fill(translate(
+                 "ombrel::ctl",
+                 "--device=%1 names several Ombrels, which report one serial; choose one by its "
+                 "entry or path:"),
+             {device::DisplayText(*device)}) +
+            ListOf(matches),
+        kExitUsageError};
   }
-  return {{}, "no attached Ombrel is " + device::DisplayText(*device) + "; attached:" + ListOf(attached),
+  return {{},
+          Fill(translate("ombrel::ctl", "no attached Ombrel is %1; attached:"),
+               {device::DisplayText(*device)}) +
+              ListOf(attached),
           kExitDeviceError};
 }
 
@@ -135,18 +143,20 @@ std::string SharedSerialWarning(const std::vector<AttachedOmbrel>& attached) {
       sharing.push_back(attached[j]);
     }
     if (seenBefore || sharing.size() < 2) continue;
-    warning += (warning.empty() ? "" : "\n") + std::string("warning: ") +
-               std::to_string(sharing.size()) + " attached Ombrels report the serial " +
-               device::DisplayText(attached[i].serial) +
-               "; --device cannot tell them apart by it, give their entry or path:" +
-               ListOf(sharing);
+    warning +=
+        (warning.empty() ? "" : "\n") +
+        Fill(translate("ombrel::ctl",
+                       "warning: %1 attached Ombrels report the serial %2; --device cannot tell "
+                       "them apart by it, give their entry or path:"),
+             {std::to_string(sharing.size()), device::DisplayText(attached[i].serial)}) +
+        ListOf(sharing);
   }
   return warning;
 }
 
 std::string DeviceLine(const AttachedOmbrel& ombrel) {
-  std::string line =
-      std::to_string(ombrel.entry) + "  " + device::DisplayText(ombrel.path) + "  " + ombrel.product;
+  std::string line = std::to_string(ombrel.entry) + "  " + device::DisplayText(ombrel.path) + "  " +
+                     ombrel.product;
   if (!ombrel.serial.empty()) line += "  " + device::DisplayText(ombrel.serial);
   return line;
 }

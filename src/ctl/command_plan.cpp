@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ctl/ctl_texts.h"
 #include "ctl/device_state.h"
 #include "ctl/json_envelope.h"
 
@@ -20,7 +21,7 @@ std::string OnlyOptions(const CtlArguments& arguments, std::string_view command,
                         std::initializer_list<std::string_view> allowed) {
   for (const auto& [name, value] : arguments.options) {
     if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
-      return std::string(command) + " takes no --" + name;
+      return Fill(translate("ombrel::ctl", "%1 takes no --%2"), {command, name});
     }
   }
   return "";
@@ -29,7 +30,8 @@ std::string OnlyOptions(const CtlArguments& arguments, std::string_view command,
 std::string ExtraWords(const CtlArguments& arguments, std::size_t expected,
                        std::string_view command) {
   if (arguments.words.size() <= expected) return "";
-  return std::string(command) + " does not take \"" + arguments.words[expected] + "\"";
+  return Fill(translate("ombrel::ctl", "%1 does not take \"%2\""),
+              {command, arguments.words[expected]});
 }
 
 DeviceOutcome Failed(int exitCode, std::string error, std::string_view errorCode) {
@@ -57,12 +59,13 @@ json FieldsDocument(const device::DeviceRecord& record,
     chosen[key] = whole[key];
   }
   for (const char* word : {"language_name", "melody_name", "weekday_name"}) {
-    const bool wanted =
-        (std::string_view(word) == "language_name" &&
-         std::find(fields.begin(), fields.end(), device::RecordField::languageIndex) != fields.end()) ||
-        (std::string_view(word) == "melody_name" &&
-         std::find(fields.begin(), fields.end(), device::RecordField::melodyIndex) != fields.end()) ||
-        (std::string_view(word) == "weekday_name" && withClock);
+    const bool wanted = (std::string_view(word) == "language_name" &&
+                         std::find(fields.begin(), fields.end(),
+                                   device::RecordField::languageIndex) != fields.end()) ||
+                        (std::string_view(word) == "melody_name" &&
+                         std::find(fields.begin(), fields.end(),
+                                   device::RecordField::melodyIndex) != fields.end()) ||
+                        (std::string_view(word) == "weekday_name" && withClock);
     if (wanted) chosen[word] = whole[word];
   }
   if (withClock) chosen["clock"] = whole["clock"];
@@ -76,7 +79,8 @@ std::string ReadStateFirst(OpenOmbrel& ombrel) {
   if (unread.empty()) return "";
   std::string groups;
   for (const std::string& group : unread) groups += (groups.empty() ? "" : ", ") + group;
-  return "cannot read the device's state (" + groups + "); nothing was written";
+  return Fill(translate("ombrel::ctl", "cannot read the device's state (%1); nothing was written"),
+              {groups});
 }
 
 }  // namespace ombrel::ctl

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ctl/ctl_archive_sink.h"
 
+#include <QCoreApplication>
+
 #include "archive/archive_target.h"
 #include "archive/texts/archive_texts.h"
 
@@ -60,7 +62,8 @@ bool CtlArchiveSink::StoreList(const ctl::CompleteList& list, std::string* error
     return false;
   }
   if (!outcome->store.AllKept(list.records.size())) {
-    *error = "not every record was stored";
+    *error =
+        QCoreApplication::translate("ombrel::archive", "not every record was stored").toStdString();
     return false;
   }
   return true;

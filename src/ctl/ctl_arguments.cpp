@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ctl/ctl_arguments.h"
 
+#include "ctl/ctl_texts.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -11,7 +13,7 @@ namespace {
 constexpr std::array<std::string_view, 11> kValueOptions{
     "dawn", "red",    "green",        "blue",    "min", "max",
     "list", "format", "step-timeout", "archive", "from"};
-constexpr std::array<std::string_view, 7> kSwitches{"on",  "off",   "no-archive", "yes",
+constexpr std::array<std::string_view, 7> kSwitches{"on",    "off", "no-archive", "yes",
                                                     "force", "raw", "dry-run"};
 
 struct Option {
@@ -29,11 +31,11 @@ Option SplitOption(const std::string& argument) {
 // The common options; false when `option` is none of them.
 bool TakeCommonOption(const Option& option, CtlArguments& parsed, std::string& error) {
   auto once = [&](bool seen) {
-    if (seen) error = "--" + option.name + " is given twice";
+    if (seen) error = Fill(translate("ombrel::ctl", "--%1 is given twice"), {option.name});
     return !seen;
   };
   auto noValue = [&] {
-    if (option.value) error = "--" + option.name + " takes no value";
+    if (option.value) error = Fill(translate("ombrel::ctl", "--%1 takes no value"), {option.name});
     return !option.value;
   };
   if (option.name == "device" || option.name == "hid-trace") {
@@ -41,8 +43,8 @@ bool TakeCommonOption(const Option& option, CtlArguments& parsed, std::string& e
         option.name == "device" ? parsed.device : parsed.hidTracePath;
     if (!once(target.has_value())) return true;
     if (!option.value || option.value->empty()) {
-      error = "--" + option.name + " needs a value: --" + option.name + "=" +
-              (option.name == "device" ? "N|PATH" : "FILE");
+      error = Fill(translate("ombrel::ctl", "--%1 needs a value: --%1=%2"),
+                   {option.name, option.name == "device" ? "N|PATH" : "FILE"});
       return true;
     }
     target = option.value;
@@ -51,7 +53,7 @@ bool TakeCommonOption(const Option& option, CtlArguments& parsed, std::string& e
   if (option.name == "simulate") {
     if (!once(parsed.simulate)) return true;
     if (option.value && option.value->empty()) {
-      error = "--simulate=FILE needs a file name";
+      error = translate("ombrel::ctl", "--simulate=FILE needs a file name");
       return true;
     }
     parsed.simulate = true;
@@ -62,8 +64,10 @@ bool TakeCommonOption(const Option& option, CtlArguments& parsed, std::string& e
     std::string_view name;
     bool CtlArguments::*member;
   };
-  constexpr Flag kFlags[] = {{"all", &CtlArguments::all},         {"json", &CtlArguments::json},
-                             {"quiet", &CtlArguments::quiet},     {"version", &CtlArguments::version},
+  constexpr Flag kFlags[] = {{"all", &CtlArguments::all},
+                             {"json", &CtlArguments::json},
+                             {"quiet", &CtlArguments::quiet},
+                             {"version", &CtlArguments::version},
                              {"help", &CtlArguments::help}};
   for (const Flag& flag : kFlags) {
     if (option.name != flag.name) continue;
@@ -74,8 +78,9 @@ bool TakeCommonOption(const Option& option, CtlArguments& parsed, std::string& e
 }
 
 std::string MissingValue(const std::string& name) {
-  if (name == "archive") return "--archive needs a file name or a postgresql:// URL";
-  return "--" + name + " needs a value";
+  if (name == "archive")
+    return translate("ombrel::ctl", "--archive needs a file name or a postgresql:// URL");
+  return Fill(translate("ombrel::ctl", "--%1 needs a value"), {name});
 }
 
 }  // namespace
@@ -107,20 +112,22 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
       continue;
     }
     if (argument == "-V") {
-      if (parsed.version) error = "--version is given twice";
+      if (parsed.version)
+        error = Fill(translate("ombrel::ctl", "--%1 is given twice"), {"version"});
       parsed.version = true;
       continue;
     }
     if (!argument.starts_with("--")) {
-      error = "unknown option " + argument;
+      error = Fill(translate("ombrel::ctl", "unknown option %1"), {argument});
       break;
     }
     Option option = SplitOption(argument);
     if (TakeCommonOption(option, parsed, error)) continue;
     if (parsed.options.contains(option.name)) {
-      error = "--" + option.name + " is given twice";
+      error = Fill(translate("ombrel::ctl", "--%1 is given twice"), {option.name});
     } else if (IsSwitch(option.name)) {
-      if (option.value) error = "--" + option.name + " takes no value";
+      if (option.value)
+        error = Fill(translate("ombrel::ctl", "--%1 takes no value"), {option.name});
       parsed.options[option.name] = "";
     } else if (TakesValue(option.name)) {
       if (!option.value) {
@@ -137,7 +144,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
       }
       parsed.options[option.name] = *option.value;
     } else {
-      error = "unknown option --" + option.name;
+      error = Fill(translate("ombrel::ctl", "unknown option %1"), {"--" + option.name});
     }
   }
   if (!error.empty()) return {std::nullopt, error};

@@ -9,6 +9,7 @@
 #include "ctl/attached_ombrels.h"
 #include "ctl/command_plan.h"
 #include "ctl/ctl_history_command.h"
+#include "ctl/ctl_texts.h"
 #include "ctl/device_plans.h"
 #include "ctl/device_workers.h"
 #include "ctl/exit_codes.h"
@@ -24,7 +25,8 @@ namespace {
 using nlohmann::json;
 
 Plan MakePlan(const CtlArguments& arguments, const CtlEnvironment& environment, std::ostream& err) {
-  if (arguments.words.empty()) return Refuse("no command given; see ombrelctl --help");
+  if (arguments.words.empty())
+    return Refuse(translate("ombrel::ctl", "no command given; see ombrelctl --help"));
   const std::string& command = arguments.words[0];
   if (command == "show") return ShowPlan(arguments);
   if (command == "set") return SetPlan(arguments, environment);
@@ -34,11 +36,12 @@ Plan MakePlan(const CtlArguments& arguments, const CtlEnvironment& environment, 
     const std::string action = arguments.words.size() > 1 ? arguments.words[1] : "";
     if (action == "download") return DownloadPlan(arguments, environment, err);
     if (action == "erase") return ErasePlan(arguments, environment, err);
-    return Refuse("measurements takes download or erase");
+    return Refuse(translate("ombrel::ctl", "measurements takes download or erase"));
   }
   if (command == "usage" || command == "battery") return ResetPlan(arguments);
   if (command == "selftest") return SelfTestPlan(arguments, environment);
-  return Refuse("unknown command " + command + "; see ombrelctl --help");
+  return Refuse(
+      Fill(translate("ombrel::ctl", "unknown command %1; see ombrelctl --help"), {command}));
 }
 
 // Why no device was chosen, as its JSON error code.
@@ -125,7 +128,9 @@ void RunInParallel(const CtlArguments& arguments, const CtlEnvironment& environm
   std::vector<std::string> failed;
   workers.Run(
       chosen.size(),
-      [&](std::size_t i) { slots[i].outcome = RunOnDevice(slots[i].plan, serialised, chosen[i], slots[i].live); },
+      [&](std::size_t i) {
+        slots[i].outcome = RunOnDevice(slots[i].plan, serialised, chosen[i], slots[i].live);
+      },
       [&](std::size_t i) {
         std::istringstream notes(slots[i].err.str());
         for (std::string line; std::getline(notes, line);) {
@@ -138,12 +143,17 @@ void RunInParallel(const CtlArguments& arguments, const CtlEnvironment& environm
         const bool ok = slots[i].outcome.exitCode == kExitSuccess;
         if (!ok) failed.push_back(DeviceLine(chosen[i]));
         if (!arguments.quiet) {
-          err << kToolName << ": [" << ended << "/" << chosen.size() << "] " << DeviceLine(chosen[i])
-              << ": " << (ok ? "ok" : "failed") << "\n";
+          err << kToolName << ": "
+              << Fill(ok ? translate("ombrel::ctl", "[%1/%2] %3: ok")
+                         : translate("ombrel::ctl", "[%1/%2] %3: failed"),
+                      {std::to_string(ended), std::to_string(chosen.size()), DeviceLine(chosen[i])})
+              << "\n";
         }
       });
   if (arguments.quiet) return;
-  err << kToolName << ": " << chosen.size() - failed.size() << " ok, " << failed.size() << " failed";
+  err << kToolName << ": "
+      << Fill(translate("ombrel::ctl", "%1 ok, %2 failed"),
+              {std::to_string(chosen.size() - failed.size()), std::to_string(failed.size())});
   for (std::size_t i = 0; i < failed.size(); ++i) err << (i == 0 ? ": " : "; ") << failed[i];
   err << "\n";
 }
@@ -155,7 +165,8 @@ std::string JsonText(const json& document) {
 }
 
 std::string CheckCommand(const CtlArguments& arguments) {
-  if (!arguments.words.empty() && (arguments.words[0] == "list" || arguments.words[0] == "history")) {
+  if (!arguments.words.empty() &&
+      (arguments.words[0] == "list" || arguments.words[0] == "history")) {
     return "";
   }
   std::ostream discard(nullptr);
@@ -183,8 +194,8 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
   const auto runError = [&](std::string_view code, const std::string& message, int exitCode) {
     PrintError(err, message);
     if (arguments.json) {
-      out << JsonText(Envelope(environment.version, json::array(), nullptr,
-                               ErrorObject(code, message)))
+      out << JsonText(
+                 Envelope(environment.version, json::array(), nullptr, ErrorObject(code, message)))
           << "\n";
     }
     return exitCode;
@@ -194,7 +205,8 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
   }
   if (!arguments.words.empty() && arguments.words[0] == "history") {
     if (environment.historyArchive == nullptr) {
-      return runError(kErrorArchive, "history: this run has no archive", kExitDeviceError);
+      return runError(kErrorArchive, translate("ombrel::ctl", "history: this run has no archive"),
+                      kExitDeviceError);
     }
     const archive::AttachedSerial attachedSerial =
         [&library](const std::string& device) -> std::optional<std::string> {
@@ -210,7 +222,8 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
   const std::vector<AttachedOmbrel> everyOmbrel = ListAttachedOmbrels(library);
   WarnOfSharedSerials(everyOmbrel, err);
   const OmbrelChoice choice = ChooseOmbrels(everyOmbrel, arguments.device, arguments.all);
-  if (choice.chosen.empty()) return runError(ChoiceErrorCode(choice), choice.error, choice.exitCode);
+  if (choice.chosen.empty())
+    return runError(ChoiceErrorCode(choice), choice.error, choice.exitCode);
   const bool text = !arguments.json && !arguments.quiet;
   const bool labelled = text && arguments.all && plan.labelled;
   if (text) out << plan.preamble;
@@ -221,7 +234,8 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
     const AttachedOmbrel& attached = choice.chosen[index];
     if (text) out << outcome.text << std::flush;
     if (!outcome.error.empty()) {
-      PrintError(err, (arguments.all ? DeviceLine(attached) + ": " : std::string()) + outcome.error);
+      PrintError(err,
+                 (arguments.all ? DeviceLine(attached) + ": " : std::string()) + outcome.error);
     }
     // The highest code wins: a failed check outweighs a device error, which outweighs success.
     exitCode = std::max(exitCode, outcome.exitCode);
@@ -229,11 +243,11 @@ int RunCommand(const CtlArguments& given, device::HidLibrary& library, std::ostr
     // A device that failed before it answered has no result to give.
     json result = outcome.document;
     if (failed && result.empty()) result = nullptr;
-    results[index] = {{"device", DeviceDocument(attached)},
-                      {"result", result},
-                      {"error", failed ? ErrorObject(ErrorCodeOf(outcome), outcome.error)
-                                       : json(nullptr)},
-                      {"exit_code", outcome.exitCode}};
+    results[index] = {
+        {"device", DeviceDocument(attached)},
+        {"result", result},
+        {"error", failed ? ErrorObject(ErrorCodeOf(outcome), outcome.error) : json(nullptr)},
+        {"exit_code", outcome.exitCode}};
   };
   if (arguments.all && choice.chosen.size() > 1) {
     RunInParallel(arguments, environment, library, choice.chosen, labelled, out, err, finish);

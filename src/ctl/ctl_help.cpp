@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ctl/ctl_help.h"
 
+#include <QtGlobal>
 #include <array>
 #include <utility>
+
+#include "ctl/ctl_texts.h"
 
 namespace ombrel::ctl {
 namespace {
 
-constexpr std::string_view kCommonOptions = R"(Common options:
+constexpr const char* kCommonOptions = QT_TRANSLATE_NOOP("ombrel::ctl", R"(Common options:
   --device=N|PATH|SERIAL
                      the Ombrel at entry N of `ombrelctl list`, at PATH, or
                      with that serial number (also as serial:SERIAL); a
@@ -33,9 +36,10 @@ Exit codes:
   2  usage error: a command line or a value the dialogs do not accept;
      nothing is written
   3  verification failed: the value read back differs from the value written
-)";
+)");
 
-constexpr std::string_view kSummary = R"(Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+constexpr const char* kSummary =
+    QT_TRANSLATE_NOOP("ombrel::ctl", R"(Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
 
 The Ombrel from the command line, through the same device layer, report
 operations and codecs as the Ombrel Configurator's dialogs.
@@ -56,15 +60,17 @@ Commands:
   history list|export|report the archive
   history sync               push the records kept locally into the server
 
-)";
+)");
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kCommands{{
-    {"list", R"(Usage: ombrelctl list [--json]
+constexpr std::array<std::pair<std::string_view, const char*>, 11> kCommands{{
+    {"list", QT_TRANSLATE_NOOP("ombrel::ctl", R"(Usage: ombrelctl list [--json]
 
 One line per attached Ombrel: its entry (what --device=N takes), its path
 and its product string.
-)"},
-    {"show", R"(Usage: ombrelctl show [--raw] [--device=N|PATH|SERIAL | --all] [--json]
+)")},
+    {"show",
+     QT_TRANSLATE_NOOP("ombrel::ctl",
+                       R"(Usage: ombrelctl show [--raw] [--device=N|PATH|SERIAL | --all] [--json]
 
 Reads the device's whole state as the Configurator does at connection and
 prints one line per item: the clock with its weekday, the alarm (07:30,
@@ -74,8 +80,8 @@ counters and the records in each list. --raw prints the settings codec's
 fields instead (clock_hour, alarm_minute, language_index ...), with the
 language, melody and weekday names beside them. The JSON result holds
 the fields and, under "summary", each item's line.
-)"},
-    {"apply", R"(Usage: ombrelctl apply FILE [--dry-run]
+)")},
+    {"apply", QT_TRANSLATE_NOOP("ombrel::ctl", R"(Usage: ombrelctl apply FILE [--dry-run]
 
 Writes the profile FILE, a JSON object of set's items and values, to the
 device where it differs from what the device holds, then reads it back:
@@ -87,15 +93,16 @@ Every item is optional. The whole profile is checked against the device's
 state before anything is written. `ombrelctl show --json` of one device
 is a profile (without the clock). --dry-run prints what would change.
 `ombrelctl --all apply clinic.json` prepares a shelf.
-)"},
-    {"get", R"(Usage: ombrelctl get ITEM [--raw]
+)")},
+    {"get", QT_TRANSLATE_NOOP("ombrel::ctl", R"(Usage: ombrelctl get ITEM [--raw]
 
 Reads one item, by the names `set` takes (clock, alarm, melody, language,
 sleep-induction, light-therapy, led, intensity) or one of the counters
 (usage, battery, records), and prints it as `show` does; --raw prints its
 codec fields. Nothing is written.
-)"},
-    {"set", R"(Usage: ombrelctl set ITEM VALUE [OPTIONS] [ITEM VALUE [OPTIONS]]...
+)")},
+    {"set", QT_TRANSLATE_NOOP("ombrel::ctl",
+                              R"(Usage: ombrelctl set ITEM VALUE [OPTIONS] [ITEM VALUE [OPTIONS]]...
 
 Each item sends the reports the dialog's control sends for the same change,
 then reads them back and prints what the device now holds, as `show`
@@ -120,8 +127,10 @@ report then goes out once, in the dialogs' order (clock, alarm, settings,
 LED test), and is read back once. An option goes to the item it belongs to.
 
 Exit code 3 when the value read back differs from the value written.
-)"},
-    {"measurements", R"(Usage: ombrelctl measurements download [--list=sleep|light|both]
+)")},
+    {"measurements",
+     QT_TRANSLATE_NOOP("ombrel::ctl",
+                       R"(Usage: ombrelctl measurements download [--list=sleep|light|both]
                                       [--format=table|csv|json] [--no-archive]
                                       [--archive=FILE|URL]
        ombrelctl measurements erase sleep|light --yes [--force] [--archive=FILE|URL]
@@ -139,28 +148,30 @@ a list downloaded again adds nothing. --no-archive skips the archive.
 With a server (postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...],
 the password best in PGPASSWORD or ~/.pgpass) that cannot be reached, the
 lists are kept in the default file, said once on stderr, until `history sync`.
-)"},
-    {"usage", R"(Usage: ombrelctl usage reset --yes
+)")},
+    {"usage", QT_TRANSLATE_NOOP("ombrel::ctl", R"(Usage: ombrelctl usage reset --yes
 
 Clears the device's usage times as the parameters dialog's Reset does
 (report 0x07, then the usage read back). Exit code 3 when the device still
 reports a usage time afterwards.
-)"},
-    {"battery", R"(Usage: ombrelctl battery reset --yes
+)")},
+    {"battery", QT_TRANSLATE_NOOP("ombrel::ctl", R"(Usage: ombrelctl battery reset --yes
 
 Clears the battery counters as the parameters dialog's Reset does (report
 0x05 with both counters 0, then the status read back). Exit code 3 when the
 device still reports a count afterwards.
-)"},
-    {"selftest", R"(Usage: ombrelctl selftest [--step-timeout=SECONDS]
+)")},
+    {"selftest",
+     QT_TRANSLATE_NOOP("ombrel::ctl", R"(Usage: ombrelctl selftest [--step-timeout=SECONDS]
 
 Runs the hardware test's four steps (red, green and blue light, loudspeaker)
 as the test dialog does, after setting the device clock from the computer's,
 and prints each step as the device acknowledges it. A step not acknowledged
 within --step-timeout (default 10 seconds) aborts the test with 0xEF, as
 closing the dialog does. Exit code 0 when every step was acknowledged.
-)"},
-    {"history", R"(Usage: ombrelctl history list [--json] [--archive=FILE|URL]
+)")},
+    {"history",
+     QT_TRANSLATE_NOOP("ombrel::ctl", R"(Usage: ombrelctl history list [--json] [--archive=FILE|URL]
        ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
        ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
        ombrelctl history sync [--from=FILE] [--json] --archive=URL
@@ -181,18 +192,22 @@ URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
 may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
 keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
 PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
-)"},
-    {"help", R"(Usage: ombrelctl help [COMMAND]
-)"},
+)")},
+    {"help", QT_TRANSLATE_NOOP("ombrel::ctl", R"(Usage: ombrelctl help [COMMAND]
+)")},
 }};
 
 }  // namespace
 
-std::string ToolHelp() { return std::string(kSummary) + std::string(kCommonOptions); }
+std::string ToolHelp() {
+  return translate("ombrel::ctl", kSummary) + translate("ombrel::ctl", kCommonOptions);
+}
 
 std::string CommandHelp(std::string_view command) {
   for (const auto& [name, text] : kCommands) {
-    if (name == command) return std::string(text) + "\n" + std::string(kCommonOptions);
+    if (name == command) {
+      return translate("ombrel::ctl", text) + "\n" + translate("ombrel::ctl", kCommonOptions);
+    }
   }
   return "";
 }

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ctl/ctl_history_command.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string_view>
 #include <vector>
-#include <map>
-#include <sstream>
-#include <nlohmann/json.hpp>
 
 #include "ctl/ctl_history_report.h"
 #include "archive/archive_sync.h"
 #include "archive/archive_target.h"
+#include "archive/texts/archive_texts.h"
 #include "archive/history_export_file.h"
 #include "archive/measurement_archive.h"
 #include "ctl/exit_codes.h"
@@ -63,7 +65,8 @@ Answer List(const std::string& archivePath) {
   if (!devices.result.ok()) {
     return Failed(ctl::kExitDeviceError, ctl::kErrorArchive, devices.result.reason);
   }
-  if (!uses.result.ok()) return Failed(ctl::kExitDeviceError, ctl::kErrorArchive, uses.result.reason);
+  if (!uses.result.ok())
+    return Failed(ctl::kExitDeviceError, ctl::kErrorArchive, uses.result.reason);
   std::map<std::string, int> counts;
   for (const auto& use : uses.uses) ++counts[use.deviceIdentity];
   Answer answer;
@@ -78,49 +81,56 @@ Answer List(const std::string& archivePath) {
          {"result", {{"patient", device.patientLabel}, {"uses", counts[device.identity]}}},
          {"error", nullptr},
          {"exit_code", ctl::kExitSuccess}});
-    answer.text += device::DisplayText(device.identity) + "  " +
-                   std::to_string(counts[device.identity]) + " uses" +
-                   (device.patientLabel.empty() ? "" : "  " + device::DisplayText(device.patientLabel)) +
-                   "\n";
+    const int useCount = counts[device.identity];
+    answer.text +=
+        device::DisplayText(device.identity) + "  " +
+        QCoreApplication::translate("ombrel::archive", "%n uses", nullptr, useCount).toStdString() +
+        (device.patientLabel.empty() ? "" : "  " + device::DisplayText(device.patientLabel)) + "\n";
   }
   return answer;
 }
 
 Answer Export(const ctl::CtlArguments& arguments, const std::string& archivePath) {
-  if (arguments.words.size() != 3) return Usage("history export takes one file: OUT.csv or OUT.json");
+  if (arguments.words.size() != 3)
+    return Usage(Tr("history export takes one file: OUT.csv or OUT.json").toStdString());
   const std::string& outPath = arguments.words[2];
   const auto format = history::ExportFormatOf(outPath);
-  if (!format) return Usage("the export file must end in .csv or .json");
+  if (!format) return Usage(Tr("the export file must end in .csv or .json").toStdString());
   const std::string error =
       WriteHistoryExportFile(archivePath, {*format, outPath, arguments.device, std::nullopt});
   if (!error.empty()) return Failed(ctl::kExitDeviceError, ctl::kErrorArchive, error);
   Answer answer;
-  answer.result = {{"file", outPath}, {"device", arguments.device ? json(*arguments.device) : json()}};
+  answer.result = {{"file", outPath},
+                   {"device", arguments.device ? json(*arguments.device) : json()}};
   return answer;
 }
 
 // Pushes the lists kept locally (or --from=FILE's) into the archive, each
 // use once however often it runs.
 Answer Sync(const ctl::CtlArguments& arguments, const ArchiveChoice& archive) {
-  if (arguments.words.size() != 2) return Usage("history sync takes no file; use --from=FILE");
+  if (arguments.words.size() != 2)
+    return Usage(Tr("history sync takes no file; use --from=FILE").toStdString());
   const auto given = arguments.options.find("from");
   const bool fromGiven = given != arguments.options.end();
   const std::string from = fromGiven ? given->second : archive.fallbackPath;
   if (from.empty()) {
-    return Usage(
-        "history sync needs --archive=postgresql://... (to push what was kept locally) or "
-        "--from=FILE");
+    return Usage(Tr("history sync needs --archive=postgresql://... (to push what was kept locally) "
+                    "or --from=FILE")
+                     .toStdString());
   }
-  if (IsServerUrl(from)) return Usage("--from takes a local archive file");
+  if (IsServerUrl(from)) return Usage(Tr("--from takes a local archive file").toStdString());
   std::error_code ignored;
   if (std::filesystem::equivalent(from, archive.location, ignored)) {
-    return Usage("--from names the archive it would push into");
+    return Usage(Tr("--from names the archive it would push into").toStdString());
   }
   const std::string target = MaskUrlPassword(archive.location);
   Answer answer;
   if (!fromGiven && !std::filesystem::exists(from, ignored)) {
     answer.result = {{"lists", 0}, {"added", 0}, {"already_kept", 0}, {"unplaced", 0}};
-    answer.text = "nothing kept locally to push into " + target + "\n";
+    answer.text = Tr("nothing kept locally to push into %1")
+                      .arg(QString::fromStdString(target))
+                      .toStdString() +
+                  "\n";
     return answer;
   }
   const SyncOutcome outcome = SyncArchive(from, archive.location);
@@ -133,13 +143,19 @@ Answer Sync(const ctl::CtlArguments& arguments, const ArchiveChoice& archive) {
   }
   if (outcome.unplaced > 0) {
     return Failed(ctl::kExitDeviceError, ctl::kErrorArchive,
-                  std::to_string(outcome.unplaced) + " uses of " + from +
-                      " follow a gap in their list and were not pushed",
+                  Tr("%1 uses of %2 follow a gap in their list and were not pushed")
+                      .arg(outcome.unplaced)
+                      .arg(QString::fromStdString(from))
+                      .toStdString(),
                   answer.result);
   }
-  answer.text = std::to_string(outcome.lists) + " lists pushed into " + target + ": " +
-                std::to_string(outcome.added) + " new uses, " + std::to_string(outcome.alreadyKept) +
-                " there already\n";
+  answer.text = Tr("%1 lists pushed into %2: %3 new uses, %4 there already")
+                    .arg(outcome.lists)
+                    .arg(QString::fromStdString(target))
+                    .arg(outcome.added)
+                    .arg(outcome.alreadyKept)
+                    .toStdString() +
+                "\n";
   return answer;
 }
 
@@ -156,10 +172,11 @@ Answer Report(const ctl::CtlArguments& arguments, const std::string& archivePath
     return answer;
   }
   // Said on stderr already: the message is left empty, the text keeps it for JSON.
-  Answer answer = Failed(exitCode,
-                         exitCode == ctl::kExitUsageError ? ctl::kErrorUsage : ctl::kErrorArchive, "");
-  answer.text = said.str().empty() ? "the report was not written; ombrel said why on stderr"
-                                   : said.str();
+  Answer answer = Failed(
+      exitCode, exitCode == ctl::kExitUsageError ? ctl::kErrorUsage : ctl::kErrorArchive, "");
+  answer.text = said.str().empty()
+                    ? Tr("the report was not written; ombrel said why on stderr").toStdString()
+                    : said.str();
   return answer;
 }
 
@@ -185,15 +202,18 @@ DeviceNaming ArchiveIdentityFor(const std::string& device, const std::string& ar
     return std::find(identities.begin(), identities.end(), identity) != identities.end();
   };
   if (archived(device)) return {device, ""};
-  if (const std::optional<std::string> serial = attachedSerial ? attachedSerial(device) : std::nullopt) {
+  if (const std::optional<std::string> serial =
+          attachedSerial ? attachedSerial(device) : std::nullopt) {
     if (serial->empty()) {
-      return {std::nullopt, "the Ombrel " + device::DisplayText(device) +
-                                " has no serial; give its identity as `ombrelctl history list` "
-                                "names it"};
+      return {std::nullopt, Tr("the Ombrel %1 has no serial; give its identity as `ombrelctl "
+                               "history list` names it")
+                                .arg(QString::fromStdString(device::DisplayText(device)))
+                                .toStdString()};
     }
     return {std::string(kSerialIdentityPrefix) + *serial, ""};
   }
-  if (const std::string bySerial = std::string(kSerialIdentityPrefix) + device; archived(bySerial)) {
+  if (const std::string bySerial = std::string(kSerialIdentityPrefix) + device;
+      archived(bySerial)) {
     return {bySerial, ""};
   }
   return {device, ""};
@@ -226,7 +246,7 @@ int RunCtlHistory(const ctl::CtlArguments& given, const ArchiveChoice& archive,
   } else if (action == "report") {
     answer = Report(arguments, archivePath, toolPath, err);
   } else {
-    answer = Usage("history takes list, export, report or sync");
+    answer = Usage(Tr("history takes list, export, report or sync").toStdString());
   }
   const bool reportSaidWhy = action == "report" && answer.message.empty();
   if (answer.exitCode != ctl::kExitSuccess && !reportSaidWhy) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "archive/archive_target.h"
+#include "archive/texts/archive_texts.h"
 #include "ctl/exit_codes.h"
 #include "history/history_export.h"
 
@@ -36,16 +37,18 @@ std::string ReportProgram(const std::string& toolPath) {
 int RunCtlHistoryReport(const ctl::CtlArguments& arguments, const std::string& archivePath,
                         const std::string& toolPath, std::ostream& err) {
   if (arguments.words.size() != 3) {
-    return Failed(err, ctl::kExitUsageError, "history report takes one file: OUT.pdf");
+    return Failed(err, ctl::kExitUsageError,
+                  Tr("history report takes one file: OUT.pdf").toStdString());
   }
   const std::string& outPath = arguments.words[2];
   if (history::ExportFormatOf(outPath) != history::ExportFormat::Pdf) {
-    return Failed(err, ctl::kExitUsageError, "the report file must end in .pdf");
+    return Failed(err, ctl::kExitUsageError, Tr("the report file must end in .pdf").toStdString());
   }
   const std::string program = ReportProgram(toolPath);
   if (program.empty()) {
     return Failed(err, ctl::kExitDeviceError,
-                  "the PDF report is written by ombrel, which is not installed beside ombrelctl");
+                  Tr("the PDF report is written by ombrel, which is not installed beside ombrelctl")
+                      .toStdString());
   }
   // A password on a command line is readable by every user of the machine:
   // ombrel gets the server without it and the password as libpq's variable.
@@ -69,11 +72,16 @@ int RunCtlHistoryReport(const ctl::CtlArguments& arguments, const std::string& a
   ombrel.start(QString::fromStdString(program), options);
   if (!ombrel.waitForStarted()) {
     return Failed(err, ctl::kExitDeviceError,
-                  "cannot start " + program + ": " + ombrel.errorString().toStdString());
+                  Tr("cannot start %1: %2")
+                      .arg(QString::fromStdString(program), ombrel.errorString())
+                      .toStdString());
   }
   ombrel.waitForFinished(-1);
   if (ombrel.exitStatus() != QProcess::NormalExit) {
-    return Failed(err, ctl::kExitDeviceError, program + " stopped before writing the report");
+    return Failed(err, ctl::kExitDeviceError,
+                  Tr("%1 stopped before writing the report")
+                      .arg(QString::fromStdString(program))
+                      .toStdString());
   }
   // ombrel has said why on stderr.
   return ombrel.exitCode() == 0 ? ctl::kExitSuccess : ctl::kExitDeviceError;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ctl/clock_range.h"
+#include "ctl/ctl_texts.h"
 #include "ctl/device_profile.h"
 #include "ctl/device_state.h"
 #include "ctl/item_summary.h"
@@ -63,7 +64,7 @@ Plan ShowPlan(const CtlArguments& arguments) {
       outcome.exitCode = kExitDeviceError;
       std::string groups;
       for (const std::string& group : unread) groups += (groups.empty() ? "" : ", ") + group;
-      outcome.error = "could not read " + groups;
+      outcome.error = Fill(translate("ombrel::ctl", "could not read %1"), {groups});
     }
     return outcome;
   };
@@ -73,23 +74,27 @@ Plan ShowPlan(const CtlArguments& arguments) {
 Plan GetPlan(const CtlArguments& arguments) {
   std::string names;
   for (const SummaryItem& item : SummaryItems()) names += (names.empty() ? "" : ", ") + item.name;
-  if (arguments.words.size() != 2) return Refuse("get takes one item: " + names);
+  if (arguments.words.size() != 2)
+    return Refuse(Fill(translate("ombrel::ctl", "get takes one item: %1"), {names}));
   const SummaryItem* item = FindSummaryItem(arguments.words[1]);
-  if (item == nullptr) return Refuse("unknown item " + arguments.words[1] + " of get; items: " + names);
+  if (item == nullptr)
+    return Refuse(Fill(translate("ombrel::ctl", "unknown item %1 of get; items: %2"),
+                       {arguments.words[1], names}));
   if (auto error = OnlyOptions(arguments, "get", {"raw"}); !error.empty()) return Refuse(error);
   Plan plan;
   plan.run = [item, raw = arguments.options.contains("raw")](OpenOmbrel& ombrel, std::ostream&) {
     const std::vector<std::string> unread = ReadWholeState(ombrel.reports());
     if (std::find(unread.begin(), unread.end(), item->group) != unread.end()) {
-      return Failed(kExitDeviceError, "could not read " + item->group);
+      return Failed(kExitDeviceError,
+                    Fill(translate("ombrel::ctl", "could not read %1"), {item->group}));
     }
     const bool clock = item->name == "clock";
     DeviceOutcome outcome;
     outcome.document = {{"item", item->name},
                         {"value", ItemValueText(*item, ombrel.record())},
                         {"values", FieldsDocument(ombrel.record(), item->fields, clock)}};
-    outcome.text = raw ? FieldLines(ombrel.record(), item->fields, clock)
-                       : ItemLine(*item, ombrel.record());
+    outcome.text =
+        raw ? FieldLines(ombrel.record(), item->fields, clock) : ItemLine(*item, ombrel.record());
     return outcome;
   };
   return plan;
@@ -108,7 +113,8 @@ Plan SetPlan(const CtlArguments& arguments, const CtlEnvironment& environment) {
     }
     // Every item is applied before the first report goes.
     if (std::string refused = ApplyBatch(batch, ombrel.record()); !refused.empty()) {
-      return Failed(kExitUsageError, refused + "; nothing was written");
+      return Failed(kExitUsageError,
+                    Fill(translate("ombrel::ctl", "%1; nothing was written"), {refused}));
     }
     const device::DeviceRecord written = ombrel.record();
     if (std::string failed = ExchangeBatch(batch, ombrel.reports()); !failed.empty()) {
@@ -130,7 +136,8 @@ Plan SetPlan(const CtlArguments& arguments, const CtlEnvironment& environment) {
       outcome.text += raw || item == nullptr ? FieldLines(ombrel.record(), change.verified, clock)
                                              : ItemLine(*item, ombrel.record());
     }
-    outcome.document = {{"items", items}, {"verified", mismatches.empty()}, {"mismatches", mismatches}};
+    outcome.document = {
+        {"items", items}, {"verified", mismatches.empty()}, {"mismatches", mismatches}};
     FailOnMismatches(mismatches, outcome);
     return outcome;
   };
@@ -141,19 +148,23 @@ Plan ResetPlan(const CtlArguments& arguments) {
   const std::string& what = arguments.words[0];
   const std::string command = what + " reset";
   if (arguments.words.size() < 2 || arguments.words[1] != "reset") {
-    return Refuse(what + " takes reset: ombrelctl " + command + " --yes");
+    return Refuse(
+        Fill(translate("ombrel::ctl", "%1 takes reset: ombrelctl %2 --yes"), {what, command}));
   }
   if (auto error = OnlyOptions(arguments, command, {"yes"}); !error.empty()) return Refuse(error);
   if (auto error = ExtraWords(arguments, 2, command); !error.empty()) return Refuse(error);
   if (!arguments.options.contains("yes")) {
-    return Refuse("a reset cannot be undone: add --yes to " + command);
+    return Refuse(
+        Fill(translate("ombrel::ctl", "a reset cannot be undone: add --yes to %1"), {command}));
   }
   using device::RecordField;
   const bool usage = what == "usage";
   const std::vector<RecordField> fields =
-      usage ? std::vector{RecordField::sleepInductionUsageDays, RecordField::sleepInductionUsageHours,
+      usage ? std::vector{RecordField::sleepInductionUsageDays,
+                          RecordField::sleepInductionUsageHours,
                           RecordField::sleepInductionUsageMinutes,
-                          RecordField::lightTherapyUsageDays, RecordField::lightTherapyUsageHours,
+                          RecordField::lightTherapyUsageDays,
+                          RecordField::lightTherapyUsageHours,
                           RecordField::lightTherapyUsageMinutes}
             : std::vector{RecordField::batteryConnectionCount, RecordField::batteryFullChargeCount};
   Plan plan;
@@ -163,16 +174,20 @@ Plan ResetPlan(const CtlArguments& arguments) {
     }
     const bool done = usage ? parameters::ResetUsageCounters(ombrel.reports())
                             : parameters::ResetBatteryCounters(ombrel.record(), ombrel.reports());
-    if (!done) return Failed(kExitDeviceError, "the device did not take the " + command);
+    if (!done)
+      return Failed(kExitDeviceError,
+                    Fill(translate("ombrel::ctl", "the device did not take the %1"), {command}));
     DeviceOutcome outcome;
     const json values = FieldsDocument(ombrel.record(), fields, false);
     bool cleared = true;
-    for (RecordField field : fields) cleared = cleared && device::FieldValue(ombrel.record(), field) == 0;
+    for (RecordField field : fields)
+      cleared = cleared && device::FieldValue(ombrel.record(), field) == 0;
     outcome.document = {{"values", values}, {"verified", cleared}};
     outcome.text = ItemLine(*FindSummaryItem(usage ? "usage" : "battery"), ombrel.record());
     if (!cleared) {
       outcome.exitCode = kExitVerificationFailed;
-      outcome.error = "the device still reports counts after the " + command;
+      outcome.error =
+          Fill(translate("ombrel::ctl", "the device still reports counts after the %1"), {command});
     }
     return outcome;
   };
@@ -188,13 +203,16 @@ Plan SelfTestPlan(const CtlArguments& arguments, const CtlEnvironment& environme
   request.clock = environment.clock;
   if (const auto found = arguments.options.find("step-timeout"); found != arguments.options.end()) {
     const auto timeout = Seconds(found->second);
-    if (!timeout) return Refuse("--step-timeout takes a number of seconds above 0, at most 86400");
+    if (!timeout)
+      return Refuse(translate("ombrel::ctl",
+                              "--step-timeout takes a number of seconds above 0, at most 86400"));
     request.stepTimeout = *timeout;
   }
   const main_window::LocalClock computerClock =
       environment.clock ? environment.clock : main_window::LocalClock(main_window::SystemLocalTime);
   // The test starts by setting the device clock from the computer's.
-  if (std::string problem = ClockProblem(computerClock(), "the computer's clock");
+  if (std::string problem =
+          ClockProblem(computerClock(), translate("ombrel::ctl", "the computer's clock"));
       !problem.empty()) {
     return Refuse(problem);
   }
@@ -202,16 +220,20 @@ Plan SelfTestPlan(const CtlArguments& arguments, const CtlEnvironment& environme
   Plan plan;
   plan.run = [request, printSteps, computerClock](OpenOmbrel& ombrel, std::ostream& live) mutable {
     const main_window::LocalTime now = computerClock();
-    if (std::string problem = ClockProblem(now, "the computer's clock"); !problem.empty()) {
-      return Failed(kExitUsageError, problem + "; nothing was written");
+    if (std::string problem = ClockProblem(now, translate("ombrel::ctl", "the computer's clock"));
+        !problem.empty()) {
+      return Failed(kExitUsageError,
+                    Fill(translate("ombrel::ctl", "%1; nothing was written"), {problem}));
     }
     request.clock = [time = ClockForDevice(now)] { return time; };
     json steps = json::array();
     request.acknowledged = [&](const SelfTestStepReport& step) {
       steps.push_back({{"step", step.number}, {"what", step.what}, {"acknowledged", true}});
       if (printSteps) {
-        live << "step " << step.number << " of " << kSelfTestSteps << " (" << step.what
-             << "): acknowledged" << std::endl;
+        live << Fill(translate("ombrel::ctl", "step %1 of %2 (%3): acknowledged"),
+                     {std::to_string(step.number), std::to_string(kSelfTestSteps),
+                      SelfTestStepName(step.what)})
+             << std::endl;
       }
     };
     const SelfTestResult result = RunSelfTest(ombrel, request);
@@ -222,10 +244,13 @@ Plan SelfTestPlan(const CtlArguments& arguments, const CtlEnvironment& environme
                         {"aborted", result.aborted}};
     if (!result.error.empty()) {
       outcome.exitCode = kExitDeviceError;
-      outcome.error = result.error + (result.aborted ? "; the test was aborted (0xEF)" : "");
+      outcome.error =
+          result.aborted
+              ? Fill(translate("ombrel::ctl", "%1; the test was aborted (0xEF)"), {result.error})
+              : result.error;
       if (result.timedOut) outcome.errorCode = kErrorTimeout;
     } else {
-      outcome.text = "every step was acknowledged\n";
+      outcome.text = translate("ombrel::ctl", "every step was acknowledged") + "\n";
     }
     return outcome;
   };

@@ -14,6 +14,8 @@ enum class MeasurementList { SleepInduction, LightTherapy };
 
 // "sleep_induction" or "light_therapy", as the exports name them.
 std::string_view MeasurementListName(MeasurementList list);
+// The list as messages name it, in the user's language ("sleep induction").
+std::string MeasurementListWords(MeasurementList list);
 
 struct CompleteList {
   std::string deviceIdentity;  // device::IdentifyDevice's key, as the patient dialog keeps it

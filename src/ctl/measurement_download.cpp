@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "ctl/ctl_texts.h"
 #include "device/hid_constants.h"
 #include "device/measurement_exchange.h"
 
@@ -52,6 +53,11 @@ std::string_view MeasurementListName(MeasurementList list) {
   return list == MeasurementList::SleepInduction ? "sleep_induction" : "light_therapy";
 }
 
+std::string MeasurementListWords(MeasurementList list) {
+  return list == MeasurementList::SleepInduction ? translate("ombrel::ctl", "sleep induction")
+                                                 : translate("ombrel::ctl", "light therapy");
+}
+
 DownloadResult DownloadMeasurements(OpenOmbrel& ombrel, const DownloadRequest& request) {
   DownloadResult result;
   // The dialog's poll reads the status again at every tick; a read that
@@ -62,7 +68,7 @@ DownloadResult DownloadMeasurements(OpenOmbrel& ombrel, const DownloadRequest& r
     if (!counted) std::this_thread::sleep_for(kDownloadPollPeriod);
   }
   if (!counted) {
-    result.error = "cannot read the measurement counts (status report)";
+    result.error = translate("ombrel::ctl", "cannot read the measurement counts (status report)");
     return result;
   }
   for (MeasurementList list : request.lists) {
@@ -74,7 +80,8 @@ DownloadResult DownloadMeasurements(OpenOmbrel& ombrel, const DownloadRequest& r
     if (list.announced == 0) continue;
     if (!device::SendMeasurementCommand(ombrel.library(), ombrel.handle(),
                                         SendCommandOf(list.list))) {
-      result.error = "cannot ask for the " + std::string(MeasurementListName(list.list)) + " list";
+      result.error = Fill(translate("ombrel::ctl", "cannot ask for the %1 list"),
+                          {MeasurementListWords(list.list)});
       return result;
     }
   }
@@ -97,8 +104,10 @@ DownloadResult DownloadMeasurements(OpenOmbrel& ombrel, const DownloadRequest& r
       continue;
     }
     if (Clock::now() - lastRecord > request.silenceLimit) {
-      result.error = "the device fell silent before the end of the transfer: " +
-                     Shortfall(result.lists) + " records";
+      result.error =
+          Fill(translate("ombrel::ctl",
+                         "the device fell silent before the end of the transfer: %1 records"),
+               {Shortfall(result.lists)});
       result.timedOut = true;
       return result;
     }
@@ -112,17 +121,18 @@ std::string EraseMeasurements(OpenOmbrel& ombrel, MeasurementList list,
   const std::uint8_t command = list == MeasurementList::SleepInduction
                                    ? device::kEraseSleepInductionRecords
                                    : device::kEraseLightTherapyRecords;
-  const std::string name(MeasurementListName(list));
+  const std::string name = MeasurementListWords(list);
   if (!device::SendMeasurementCommand(ombrel.library(), ombrel.handle(), command)) {
-    return "cannot send the erase command of the " + name + " list";
+    return Fill(translate("ombrel::ctl", "cannot send the erase command of the %1 list"), {name});
   }
   const Clock::time_point deadline = Clock::now() + limit;
   while (Clock::now() < deadline) {
     if (ombrel.reports().ReadStatus() && CountOf(ombrel.record(), list) == 0) return "";
     std::this_thread::sleep_for(kDownloadPollPeriod);
   }
-  return "the device still reports " + std::to_string(CountOf(ombrel.record(), list)) + " " +
-         name + " records after the erase command";
+  return Fill(
+      translate("ombrel::ctl", "the device still reports %1 %2 records after the erase command"),
+      {std::to_string(CountOf(ombrel.record(), list)), name});
 }
 
 }  // namespace ombrel::ctl

@@ -7,8 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "ctl/measurement_download.h"
+#include "ctl/ctl_texts.h"
 #include "ctl/json_envelope.h"
+#include "ctl/measurement_download.h"
 #include "ctl/measurement_output.h"
 #include "device/device_identity.h"
 #include "device/device_strings.h"
@@ -19,8 +20,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view kNotArchivedNote =
-    "the lists were not archived: no archive is available (--no-archive silences this note)";
+std::string NotArchivedNote() {
+  return translate(
+      "ombrel::ctl",
+      "the lists were not archived: no archive is available (--no-archive silences this note)");
+}
 
 constexpr std::uint16_t kOmbrelVendorId = 0x10C4;
 constexpr std::uint16_t kOmbrelProductId = 0xAA02;
@@ -87,8 +91,10 @@ std::function<void(const DownloadProgress&)> ProgressLine(std::ostream& err) {
   return [&err](const DownloadProgress& progress) {
     std::string line = "\r";
     for (const ListDownload& list : progress.lists) {
-      line += std::string(MeasurementListName(list.list)) + " " +
-              std::to_string(list.records.size()) + "/" + std::to_string(list.announced) + "  ";
+      line += Fill(translate("ombrel::ctl", "%1 %2/%3"),
+                   {MeasurementListWords(list.list), std::to_string(list.records.size()),
+                    std::to_string(list.announced)}) +
+              "  ";
     }
     err << line << std::flush;
   };
@@ -133,7 +139,7 @@ DownloadStep DownloadAndArchive(OpenOmbrel& ombrel, std::vector<MeasurementList>
   if (settings.progress) err << "\n";
   if (!settings.archive) return step;
   if (settings.sink == nullptr) {
-    if (!*settings.notedUnarchived) err << kToolName << ": " << kNotArchivedNote << "\n";
+    if (!*settings.notedUnarchived) err << kToolName << ": " << NotArchivedNote() << "\n";
     *settings.notedUnarchived = true;
     return step;
   }
@@ -157,7 +163,8 @@ json ListsDocument(const std::vector<ListDownload>& lists) {
 
 Plan DownloadPlan(const CtlArguments& arguments, const CtlEnvironment& environment,
                   std::ostream& err) {
-  if (auto error = OnlyOptions(arguments, "measurements download", {"list", "format", "no-archive", "archive"});
+  if (auto error = OnlyOptions(arguments, "measurements download",
+                               {"list", "format", "no-archive", "archive"});
       !error.empty()) {
     return Refuse(error);
   }
@@ -166,12 +173,12 @@ Plan DownloadPlan(const CtlArguments& arguments, const CtlEnvironment& environme
   }
   const auto listOption = arguments.options.find("list");
   const auto lists = ListsOf(listOption == arguments.options.end() ? "both" : listOption->second);
-  if (!lists) return Refuse("--list takes sleep, light or both");
+  if (!lists) return Refuse(translate("ombrel::ctl", "--list takes sleep, light or both"));
   const auto formatOption = arguments.options.find("format");
   const std::string format =
       formatOption == arguments.options.end() ? "table" : formatOption->second;
   if (format != "table" && format != "csv" && format != "json") {
-    return Refuse("--format takes table, csv or json");
+    return Refuse(translate("ombrel::ctl", "--format takes table, csv or json"));
   }
   DownloadSettings settings;
   settings.archive = !arguments.options.contains("no-archive");
@@ -187,8 +194,9 @@ Plan DownloadPlan(const CtlArguments& arguments, const CtlEnvironment& environme
     DownloadStep step = DownloadAndArchive(ombrel, lists, settings, err);
     DeviceOutcome outcome;
     // The device column holds what the history export holds: the archive's key.
-    const std::vector<MeasurementRow> rows = MeasurementRows(
-        ArchiveIdentity(ombrel, step.result.lists), ombrel.record().clockCentury, step.result.lists);
+    const std::vector<MeasurementRow> rows =
+        MeasurementRows(ArchiveIdentity(ombrel, step.result.lists), ombrel.record().clockCentury,
+                        step.result.lists);
     outcome.document = {{"lists", ListsDocument(step.result.lists)}, {"archived", step.archived}};
     // Only a JSON run prints the uses as JSON: a shelf's CSV need not build them.
     if (json) outcome.document["uses"] = MeasurementJson(rows);
@@ -203,7 +211,7 @@ Plan DownloadPlan(const CtlArguments& arguments, const CtlEnvironment& environme
       if (step.result.timedOut) outcome.errorCode = kErrorTimeout;
     } else if (!step.archiveError.empty()) {
       outcome.exitCode = kExitDeviceError;
-      outcome.error = "cannot archive: " + step.archiveError;
+      outcome.error = Fill(translate("ombrel::ctl", "cannot archive: %1"), {step.archiveError});
       outcome.errorCode = kErrorArchive;
     }
     return outcome;
@@ -213,16 +221,19 @@ Plan DownloadPlan(const CtlArguments& arguments, const CtlEnvironment& environme
 
 Plan ErasePlan(const CtlArguments& arguments, const CtlEnvironment& environment,
                std::ostream& err) {
-  if (auto error = OnlyOptions(arguments, "measurements erase", {"yes", "force", "no-archive", "archive"});
+  if (auto error =
+          OnlyOptions(arguments, "measurements erase", {"yes", "force", "no-archive", "archive"});
       !error.empty()) {
     return Refuse(error);
   }
-  if (arguments.words.size() != 3 || (arguments.words[2] != "sleep" && arguments.words[2] != "light")) {
-    return Refuse("measurements erase takes sleep or light");
+  if (arguments.words.size() != 3 ||
+      (arguments.words[2] != "sleep" && arguments.words[2] != "light")) {
+    return Refuse(translate("ombrel::ctl", "measurements erase takes sleep or light"));
   }
   if (!arguments.options.contains("yes")) {
-    return Refuse("erasing cannot be undone: add --yes to erase the " + arguments.words[2] +
-                  " list");
+    return Refuse(
+        Fill(translate("ombrel::ctl", "erasing cannot be undone: add --yes to erase the %1 list"),
+             {arguments.words[2]}));
   }
   const MeasurementList list = (*ListsOf(arguments.words[2]))[0];
   DownloadSettings settings;
@@ -235,18 +246,24 @@ Plan ErasePlan(const CtlArguments& arguments, const CtlEnvironment& environment,
   plan.run = [list, settings, force, &err](OpenOmbrel& ombrel, std::ostream&) {
     // Only what came whole (and, with an archive, was archived) in this run may go.
     DownloadStep step = DownloadAndArchive(ombrel, {list}, settings, err);
-    const ListDownload& downloaded = step.result.lists.empty() ? ListDownload{} : step.result.lists[0];
+    const ListDownload& downloaded =
+        step.result.lists.empty() ? ListDownload{} : step.result.lists[0];
     std::string problem = step.result.error;
-    if (problem.empty() && !step.archiveError.empty()) problem = "cannot archive: " + step.archiveError;
+    if (problem.empty() && !step.archiveError.empty())
+      problem = Fill(translate("ombrel::ctl", "cannot archive: %1"), {step.archiveError});
     const std::string name(MeasurementListName(list));
-    if (problem.empty() && !downloaded.complete()) problem = "its download did not complete";
-    if (problem.empty() && step.archived.empty()) problem = "it was not archived";
+    if (problem.empty() && !downloaded.complete())
+      problem = translate("ombrel::ctl", "its download did not complete");
+    if (problem.empty() && step.archived.empty())
+      problem = translate("ombrel::ctl", "it was not archived");
     if (!problem.empty() && !force) {
       const bool archiveAtFault = step.result.error.empty() && downloaded.complete();
-      return Failed(kExitDeviceError,
-                    "the " + name + " list was not erased: " + problem + " (--force erases anyway)",
-                    archiveAtFault ? kErrorArchive
-                                   : (step.result.timedOut ? kErrorTimeout : kErrorDeviceError));
+      return Failed(
+          kExitDeviceError,
+          Fill(translate("ombrel::ctl", "the %1 list was not erased: %2 (--force erases anyway)"),
+               {MeasurementListWords(list), problem}),
+          archiveAtFault ? kErrorArchive
+                         : (step.result.timedOut ? kErrorTimeout : kErrorDeviceError));
     }
     DeviceOutcome outcome;
     const std::string eraseError = EraseMeasurements(ombrel, list);
@@ -254,7 +271,9 @@ Plan ErasePlan(const CtlArguments& arguments, const CtlEnvironment& environment,
     std::string noteError;
     if (eraseError.empty() && settings.archive && settings.sink != nullptr &&
         !settings.sink->NoteErased(ArchiveIdentity(ombrel, step.result.lists), list, &noteError)) {
-      err << kToolName << ": the archive did not note the erase: " << noteError << "\n";
+      err << kToolName << ": "
+          << Fill(translate("ombrel::ctl", "the archive did not note the erase: %1"), {noteError})
+          << "\n";
     }
     outcome.document = {{"programme", name},
                         {"announced", downloaded.announced},
@@ -264,8 +283,8 @@ Plan ErasePlan(const CtlArguments& arguments, const CtlEnvironment& environment,
                         {"uses", MeasurementJson(MeasurementRows(
                                      ArchiveIdentity(ombrel, step.result.lists),
                                      ombrel.record().clockCentury, step.result.lists))}};
-    outcome.text = MeasurementTable(step.result.lists) +
-                   (eraseError.empty() ? "erased " + name + "\n" : "");
+    outcome.text =
+        MeasurementTable(step.result.lists) + (eraseError.empty() ? "erased " + name + "\n" : "");
     if (!eraseError.empty()) {
       outcome.exitCode = kExitDeviceError;
       outcome.error = eraseError;

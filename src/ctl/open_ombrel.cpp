@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/open_sequence.h"
+#include "ctl/ctl_texts.h"
 #include "device/device_strings.h"
 #include "device/hid_constants.h"
 #include "core/device_access_fix.h"
@@ -22,14 +23,15 @@ std::unique_ptr<OpenOmbrel> OpenOmbrel::Open(device::HidLibrary& library,
   device::HidDevice handle = nullptr;
   const device::HidStatus status = core::OpenOmbrelDevice(library, ombrel.index, &handle);
   if (status != device::kHidSuccess || handle == nullptr) {
-    const std::string where = "cannot open " + device::DisplayText(ombrel.path);
+    const std::string where =
+        Fill(translate("ombrel::ctl", "cannot open %1"), {device::DisplayText(ombrel.path)});
     if (denied != nullptr) *denied = status == device::kHidAccessDenied;
     if (status == device::kHidAccessDenied) {
       *error = where + ".\n" + link::AccessDeniedFix();
     } else {
       char code[8];
       std::snprintf(code, sizeof code, "0x%02X", status);
-      *error = where + " (device library status " + code + ")";
+      *error = Fill(translate("ombrel::ctl", "%1 (device library status %2)"), {where, code});
     }
     return nullptr;
   }

@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "ctl/ctl_texts.h"
 #include "device/hid_constants.h"
 #include "core/test_steps.h"
 
@@ -15,11 +16,16 @@ constexpr std::chrono::milliseconds kSelfTestPollPeriod{10};
 
 std::string_view StepWhat(hardware_test::TestPicture picture) {
   switch (picture) {
-    case hardware_test::TestPicture::RedCircle: return "red light";
-    case hardware_test::TestPicture::GreenCircle: return "green light";
-    case hardware_test::TestPicture::BlueCircle: return "blue light";
-    case hardware_test::TestPicture::Speaker: return "loudspeaker";
-    default: return "";
+    case hardware_test::TestPicture::RedCircle:
+      return "red light";
+    case hardware_test::TestPicture::GreenCircle:
+      return "green light";
+    case hardware_test::TestPicture::BlueCircle:
+      return "blue light";
+    case hardware_test::TestPicture::Speaker:
+      return "loudspeaker";
+    default:
+      return "";
   }
 }
 
@@ -40,11 +46,19 @@ void SyncClock(OpenOmbrel& ombrel, const main_window::LocalClock& clock) {
 
 }  // namespace
 
+std::string SelfTestStepName(std::string_view what) {
+  if (what == "red light") return translate("ombrel::ctl", "red light");
+  if (what == "green light") return translate("ombrel::ctl", "green light");
+  if (what == "blue light") return translate("ombrel::ctl", "blue light");
+  if (what == "loudspeaker") return translate("ombrel::ctl", "loudspeaker");
+  return std::string(what);
+}
+
 SelfTestResult RunSelfTest(OpenOmbrel& ombrel, const SelfTestRequest& request) {
   SelfTestResult result;
   // Report 0x05 carries the battery counters and the measurement counts back as held.
   if (!ombrel.reports().ReadStatus()) {
-    result.error = "cannot read the status report before the test";
+    result.error = translate("ombrel::ctl", "cannot read the status report before the test");
     return result;
   }
   SyncClock(ombrel, request.clock);
@@ -55,8 +69,8 @@ SelfTestResult RunSelfTest(OpenOmbrel& ombrel, const SelfTestRequest& request) {
       what = StepWhat(entry.leftPicture);
       ombrel.record().testState = device::kTestStateNextStep;
       if (!ombrel.reports().WriteStatus()) {
-        result.error = "cannot send the command of step " +
-                       std::to_string(result.acknowledgedSteps + 1) + " (" + std::string(what) + ")";
+        result.error = Fill(translate("ombrel::ctl", "cannot send the command of step %1 (%2)"),
+                            {std::to_string(result.acknowledgedSteps + 1), SelfTestStepName(what)});
         Abort(ombrel, result);
         return result;
       }
@@ -69,12 +83,14 @@ SelfTestResult RunSelfTest(OpenOmbrel& ombrel, const SelfTestRequest& request) {
       readOnce = readOnce || read;
       if (read && ombrel.record().testState == entry.acknowledgement) break;
       if (Clock::now() >= deadline) {
-        result.error = "step " + std::to_string(result.acknowledgedSteps + 1) + " (" +
-                       std::string(what) + ") was not acknowledged within " +
-                       std::to_string(request.stepTimeout.count()) + " ms";
+        result.error =
+            Fill(translate("ombrel::ctl", "step %1 (%2) was not acknowledged within %3 ms"),
+                 {std::to_string(result.acknowledgedSteps + 1), SelfTestStepName(what),
+                  std::to_string(request.stepTimeout.count())});
         if (readOnce) {
-          result.error += "; the device reported " + std::to_string(ombrel.record().testState) +
-                          " where " + std::to_string(entry.acknowledgement) + " was awaited";
+          result.error += Fill(
+              translate("ombrel::ctl", "; the device reported %1 where %2 was awaited"),
+              {std::to_string(ombrel.record().testState), std::to_string(entry.acknowledgement)});
         }
         result.timedOut = true;
         Abort(ombrel, result);

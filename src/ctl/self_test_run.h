@@ -15,8 +15,8 @@
 namespace ombrel::ctl {
 
 struct SelfTestStepReport {
-  int number = 0;            // 1..4
-  std::string_view what;     // "red light", "green light", "blue light", "loudspeaker"
+  int number = 0;         // 1..4
+  std::string_view what;  // "red light", "green light", "blue light", "loudspeaker"
 };
 
 struct SelfTestRequest {
@@ -33,6 +33,9 @@ struct SelfTestResult {
 };
 
 SelfTestResult RunSelfTest(OpenOmbrel& ombrel, const SelfTestRequest& request);
+
+// A step's `what` as the user reads it, in the user's language.
+std::string SelfTestStepName(std::string_view what);
 
 inline constexpr int kSelfTestSteps = 4;
 

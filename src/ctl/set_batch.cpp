@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ctl/set_batch.h"
 
+#include "ctl/ctl_texts.h"
+
 #include <algorithm>
 #include <set>
 
@@ -66,13 +68,17 @@ SetBatchParse ParseSetBatch(const std::vector<std::string>& words, const Options
   }
   std::set<std::string> given;
   for (const auto& item : items) {
-    if (!given.insert(item[0]).second) return {std::nullopt, "set gives " + item[0] + " twice"};
+    if (!given.insert(item[0]).second)
+      return {std::nullopt, Fill(translate("ombrel::ctl", "set gives %1 twice"), {item[0]})};
   }
   for (const auto& [name, value] : options) {
     const std::string owner = OwnerOf(name);
-    if (owner.empty()) return {std::nullopt, "set takes no --" + name};
+    if (owner.empty())
+      return {std::nullopt, Fill(translate("ombrel::ctl", "%1 takes no --%2"), {"set", name})};
     if (!given.contains(owner)) {
-      return {std::nullopt, "--" + name + " belongs to set " + owner + ", which is not given"};
+      return {std::nullopt,
+              Fill(translate("ombrel::ctl", "--%1 belongs to set %2, which is not given"),
+                   {name, owner})};
     }
   }
   SetBatch batch;
@@ -101,17 +107,20 @@ std::string ApplyBatch(const SetBatch& batch, device::DeviceRecord& record) {
 
 std::string ExchangeBatch(const SetBatch& batch, device::ReportOperations& reports) {
   std::set<SetReport> needed;
-  for (const SetChange& change : batch.changes) needed.insert(change.writes.begin(), change.writes.end());
+  for (const SetChange& change : batch.changes) {
+    needed.insert(change.writes.begin(), change.writes.end());
+  }
   for (SetReport report : core::ReportOrder()) {
     const ReportStep step = StepOf(report);
     if (needed.contains(report) && !(reports.*step.write)()) {
-      return std::string("the device did not take the ") + step.name + " report";
+      return Fill(translate("ombrel::ctl", "the device did not take the %1 report"), {step.name});
     }
   }
   for (SetReport report : core::ReportOrder()) {
     const ReportStep step = StepOf(report);
     if (needed.contains(report) && !(reports.*step.read)()) {
-      return std::string("the device did not give back the ") + step.name + " report";
+      return Fill(translate("ombrel::ctl", "the device did not give back the %1 report"),
+                  {step.name});
     }
   }
   return "";
@@ -120,7 +129,7 @@ std::string ExchangeBatch(const SetBatch& batch, device::ReportOperations& repor
 void FailOnMismatches(const std::vector<std::string>& mismatches, DeviceOutcome& outcome) {
   if (mismatches.empty()) return;
   outcome.exitCode = kExitVerificationFailed;
-  outcome.error = "the device holds another value than was written: ";
+  outcome.error = translate("ombrel::ctl", "the device holds another value than was written: ");
   for (std::size_t i = 0; i < mismatches.size(); ++i) {
     outcome.error += (i == 0 ? "" : "; ") + mismatches[i];
   }

@@ -2,6 +2,7 @@
 #include "ctl/set_items.h"
 
 #include "ctl/clock_range.h"
+#include "ctl/ctl_texts.h"
 #include "ctl/device_words.h"
 #include "core/field_rules.h"
 
@@ -11,7 +12,6 @@ namespace {
 using device::DeviceRecord;
 using Options = std::map<std::string, std::string>;
 
-constexpr const char* kComputerClock = "the computer's clock";
 
 constexpr std::size_t kRed = 0, kGreen = 1, kBlue = 2;
 
@@ -20,7 +20,7 @@ std::string Unexpected(const std::string& item, const Options& options,
   for (const auto& [name, value] : options) {
     bool known = false;
     for (std::string_view each : allowed) known = known || each == name;
-    if (!known) return "set " + item + " takes no --" + name;
+    if (!known) return Fill(translate("ombrel::ctl", "%1 takes no --%2"), {"set " + item, name});
   }
   return "";
 }
@@ -39,14 +39,17 @@ SetChange ChangeOf(std::string_view name) {
 SetItemParse RefuseItem(std::string error) { return {std::nullopt, std::move(error)}; }
 
 SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window::LocalClock clock) {
-  const std::string accepted =
-      "set clock takes now or YYYY-MM-DDTHH:MM:SS, a date of the calendar from " +
-      std::to_string(fields::kFirstYear) + " to " + std::to_string(fields::kLastYear);
+  const std::string accepted = Fill(
+      translate("ombrel::ctl",
+                "set clock takes now or YYYY-MM-DDTHH:MM:SS, a date of the calendar from %1 to %2"),
+      {std::to_string(fields::kFirstYear), std::to_string(fields::kLastYear)});
   if (values.size() != 1) return RefuseItem(accepted);
   std::function<main_window::LocalTime()> when;
   if (values[0] == "now") {
     // Refused before any device is opened; checked again when it is taken.
-    if (std::string problem = ClockProblem(clock(), kComputerClock); !problem.empty()) {
+    if (std::string problem =
+            ClockProblem(clock(), translate("ombrel::ctl", "the computer's clock"));
+        !problem.empty()) {
       return RefuseItem(problem);
     }
     when = std::move(clock);
@@ -58,7 +61,7 @@ SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window:
   SetChange change = ChangeOf("clock");
   change.apply = [when](DeviceRecord& record) {
     const main_window::LocalTime time = when();
-    if (core::ApplyClock(time, record) != core::Refusal::none) return ClockProblem(time, kComputerClock);
+    if (core::ApplyClock(time, record) != core::Refusal::none) return ClockProblem(time, translate("ombrel::ctl", "the computer's clock"));
     return std::string();
   };
   return {change, ""};
@@ -66,7 +69,8 @@ SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window:
 
 SetItemParse ParseAlarmItem(const std::vector<std::string>& values, const Options& options) {
   const std::string accepted =
-      "set alarm takes HH:MM (hour 00..23, minute 00..59) [--on|--off] [--dawn=on|off]";
+      translate("ombrel::ctl",
+                "set alarm takes HH:MM (hour 00..23, minute 00..59) [--on|--off] [--dawn=on|off]");
   const std::optional<core::HourMinute> time =
       values.size() == 1 ? core::ParseHourMinute(values[0]) : std::nullopt;
   if (!time) return RefuseItem(accepted);
@@ -74,18 +78,18 @@ SetItemParse ParseAlarmItem(const std::vector<std::string>& values, const Option
       !unexpected.empty()) {
     return RefuseItem(unexpected);
   }
-  if (options.contains("on") && options.contains("off")) return RefuseItem("--on and --off exclude each other");
+  if (options.contains("on") && options.contains("off")) return RefuseItem(translate("ombrel::ctl", "--on and --off exclude each other"));
   core::AlarmChange alarm{*time, std::nullopt, std::nullopt};
   if (options.contains("on")) alarm.on = true;
   if (options.contains("off")) alarm.on = false;
   if (const auto found = options.find("dawn"); found != options.end()) {
     alarm.dawn = core::ParseOnOff(found->second);
-    if (!alarm.dawn) return RefuseItem("--dawn takes on or off");
+    if (!alarm.dawn) return RefuseItem(translate("ombrel::ctl", "--dawn takes on or off"));
   }
   SetChange change = ChangeOf("alarm");
   change.apply = [alarm](DeviceRecord& record) {
     if (core::ApplyAlarm(alarm, record) == core::Refusal::dawnNeedsAlarmOn) {
-      return std::string("--dawn needs the alarm on: add --on");
+      return translate("ombrel::ctl", "--dawn needs the alarm on: add --on");
     }
     return std::string();
   };
@@ -98,22 +102,24 @@ SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::s
   const std::string_view given = values.size() == 1 ? std::string_view(values[0]) : std::string_view();
   if (item == "language") {
     value = core::LanguageForCode(given);
-    if (!value) return RefuseItem("set language takes fr, de, en, it, sr or hu");
+    if (!value) return RefuseItem(translate("ombrel::ctl", "set language takes fr, de, en, it, sr or hu"));
   } else if (item == "sleep-induction") {
     std::string list;
     for (int minutes : core::SleepInductionMinutes()) list += (list.empty() ? "" : ", ") + std::to_string(minutes);
     value = core::ParseSleepInduction(given);
-    if (!value) return RefuseItem("set sleep-induction takes one of " + list + " (minutes)");
+    if (!value) return RefuseItem(
+        Fill(translate("ombrel::ctl", "set sleep-induction takes one of %1 (minutes)"), {list}));
   } else if (item == "melody") {
     value = core::MelodyFor(given);
     if (!value) {
       std::string names;
       for (int i = 0; !MelodyName(i).empty(); ++i) names += ", " + MelodyName(i);
-      return RefuseItem("set melody takes 0..6 or a name:" + names.substr(1));
+      return RefuseItem(translate("ombrel::ctl", "set melody takes 0..6 or a name:") +
+                        names.substr(1));
     }
   } else {  // light-therapy
     if (const std::optional<bool> on = core::ParseOnOff(given)) value = *on ? 1 : 0;
-    if (!value) return RefuseItem("set light-therapy takes on or off");
+    if (!value) return RefuseItem(translate("ombrel::ctl", "set light-therapy takes on or off"));
   }
   SetChange change = ChangeOf(item);
   change.apply = [setting = core::FindSetting(item), value = *value](DeviceRecord& record) {
@@ -124,7 +130,9 @@ SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::s
 }
 
 SetItemParse ParseLedItem(const std::vector<std::string>& values, const Options& options) {
-  const std::string accepted = "set led takes off, dawn or rgb [--red=0..65535 --green=0..255 --blue=0..255]";
+  const std::string accepted =
+      translate("ombrel::ctl",
+                "set led takes off, dawn or rgb [--red=0..65535 --green=0..255 --blue=0..255]");
   if (values.size() != 1 || (values[0] != "off" && values[0] != "dawn" && values[0] != "rgb")) {
     return RefuseItem(accepted);
   }
@@ -148,8 +156,9 @@ SetItemParse ParseLedItem(const std::vector<std::string>& values, const Options&
     const core::ValueRange range = colour == kRed ? core::kRedLevelRange : core::kColourLevelRange;
     *levels[colour] = core::ParseWhole(found->second, range);
     if (!*levels[colour]) {
-      return RefuseItem(std::string("--") + kNames[colour] + " takes " + std::to_string(range.lower) +
-                    ".." + std::to_string(range.upper));
+      return RefuseItem(Fill(translate("ombrel::ctl", "--%1 takes %2..%3"),
+                             {kNames[colour], std::to_string(range.lower),
+                              std::to_string(range.upper)}));
     }
   }
   SetChange change = ChangeOf("led");
@@ -162,10 +171,13 @@ SetItemParse ParseLedItem(const std::vector<std::string>& values, const Options&
 }
 
 SetItemParse ParseIntensityItem(const std::vector<std::string>& values, const Options& options) {
-  const std::string accepted = "set intensity takes --min=1..100 and/or --max=1..100, the minimum "
-                               "not above the maximum";
+  const std::string accepted =
+      translate("ombrel::ctl",
+                "set intensity takes --min=1..100 and/or --max=1..100, the "
+                "minimum not above the maximum");
   if (!values.empty() || options.empty()) return RefuseItem(accepted);
-  if (std::string unexpected = Unexpected("intensity", options, {"min", "max"}); !unexpected.empty()) {
+  if (std::string unexpected = Unexpected("intensity", options, {"min", "max"});
+      !unexpected.empty()) {
     return RefuseItem(unexpected);
   }
   core::IntensityChange intensity;
@@ -184,8 +196,9 @@ SetItemParse ParseIntensityItem(const std::vector<std::string>& values, const Op
   change.apply = [intensity](DeviceRecord& record) {
     const core::IntensityResult result = core::ApplyIntensity(intensity, record);
     if (result.refusal == core::Refusal::minimumAboveMaximum) {
-      return "the minimum " + std::to_string(result.minimum) + " would exceed the maximum " +
-             std::to_string(result.maximum) + "; give both --min and --max";
+      return Fill(translate("ombrel::ctl",
+                            "the minimum %1 would exceed the maximum %2; give both --min and --max"),
+                  {std::to_string(result.minimum), std::to_string(result.maximum)});
     }
     return std::string();
   };
@@ -205,8 +218,10 @@ const std::vector<std::string>& SetItemNames() {
 
 SetItemParse ParseSetItem(const std::vector<std::string>& words, const Options& options,
                           main_window::LocalClock clock) {
-  if (words.empty()) return RefuseItem("set needs an item: clock, alarm, language, sleep-induction, "
-                                   "melody, light-therapy, led or intensity");
+  if (words.empty())
+    return RefuseItem(translate("ombrel::ctl",
+                                "set needs an item: clock, alarm, language, sleep-induction, "
+                                "melody, light-therapy, led or intensity"));
   const std::string& item = words[0];
   const std::vector<std::string> values(words.begin() + 1, words.end());
   if (item == "alarm") return ParseAlarmItem(values, options);
@@ -220,7 +235,8 @@ SetItemParse ParseSetItem(const std::vector<std::string>& words, const Options& 
       item == "light-therapy") {
     return ParseSettingsItem(item, values);
   }
-  return RefuseItem("unknown item " + item + " of set; see ombrelctl set --help");
+  return RefuseItem(
+      Fill(translate("ombrel::ctl", "unknown item %1 of set; see ombrelctl set --help"), {item}));
 }
 
 std::vector<std::string> SetMismatches(const SetChange& change, const DeviceRecord& written,
@@ -229,12 +245,13 @@ std::vector<std::string> SetMismatches(const SetChange& change, const DeviceReco
                                                    written, readBack);
   std::vector<std::string> mismatches;
   for (const core::ReadBackDifference& difference : check.differences) {
-    mismatches.push_back(std::string(device::FieldInfo(difference.field).key) + ": wrote " +
-                         std::to_string(difference.wrote) + ", read " + std::to_string(difference.read));
+    mismatches.push_back(Fill(translate("ombrel::ctl", "%1: wrote %2, read %3"),
+                              {std::string(device::FieldInfo(difference.field).key),
+                               std::to_string(difference.wrote), std::to_string(difference.read)}));
   }
   if (check.clockDrift) {
-    mismatches.push_back("clock: read back " + std::to_string(*check.clockDrift) +
-                         " s from the time written");
+    mismatches.push_back(Fill(translate("ombrel::ctl", "clock: read back %1 s from the time written"),
+                              {std::to_string(*check.clockDrift)}));
   }
   return mismatches;
 }

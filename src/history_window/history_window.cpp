@@ -310,7 +310,9 @@ void HistoryWindow::BuildControls() {
   sessions_->setSortingEnabled(true);
   sessions_->sortByColumn(static_cast<int>(SessionColumn::Date), Qt::AscendingOrder);
   sessions_->verticalHeader()->hide();
-  sessions_->horizontalHeader()->setStretchLastSection(true);
+  // The columns keep their texts' width (a stretched last column was cut
+  // short); what does not fit scrolls inside the table.
+  sessions_->horizontalHeader()->setStretchLastSection(false);
   sessions_->setSelectionBehavior(QAbstractItemView::SelectRows);
   statistics_->setMinimumHeight(kChartMinimum.height());
   layout->addWidget(tables, 2);
@@ -365,9 +367,15 @@ QWidget* HistoryWindow::BuildChoiceRow() {
 }
 
 QWidget* HistoryWindow::BuildSettingsRow() {
+  // Two lines, the thresholds and the rule: on one the longer languages
+  // made the window scroll sideways and cut the first label.
   auto* row = new QWidget(this);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
+  auto* lines = new QVBoxLayout(row);
+  lines->setContentsMargins(0, 0, 0, 0);
+  auto* layout = new QHBoxLayout;
+  auto* ruleLine = new QHBoxLayout;
+  lines->addLayout(layout);
+  lines->addLayout(ruleLine);
   const QString minutes = HistoryTexts::tr(" min");
   const QString days = HistoryTexts::tr(" days");
   const int defaultThreshold = static_cast<int>(kDefaultThresholdMinutes);
@@ -395,15 +403,16 @@ QWidget* HistoryWindow::BuildSettingsRow() {
   layout->addWidget(lightThreshold_);
   layout->addWidget(new QLabel(HistoryTexts::tr("Days start at:"), row));
   layout->addWidget(daySplit_);
-  layout->addWidget(new QLabel(HistoryTexts::tr("Rule: at least"), row));
-  layout->addWidget(ruleMinutes_);
-  layout->addWidget(new QLabel(HistoryTexts::tr("on"), row));
-  layout->addWidget(rulePercent_);
-  layout->addWidget(new QLabel(HistoryTexts::tr("of any"), row));
-  layout->addWidget(ruleWindow_);
-  layout->addWidget(new QLabel(HistoryTexts::tr("within the first"), row));
-  layout->addWidget(ruleWithin_);
   layout->addStretch(1);
+  ruleLine->addWidget(new QLabel(HistoryTexts::tr("Rule: at least"), row));
+  ruleLine->addWidget(ruleMinutes_);
+  ruleLine->addWidget(new QLabel(HistoryTexts::tr("on"), row));
+  ruleLine->addWidget(rulePercent_);
+  ruleLine->addWidget(new QLabel(HistoryTexts::tr("of any"), row));
+  ruleLine->addWidget(ruleWindow_);
+  ruleLine->addWidget(new QLabel(HistoryTexts::tr("within the first"), row));
+  ruleLine->addWidget(ruleWithin_);
+  ruleLine->addStretch(1);
   for (QSpinBox* box : {threshold_, lightThreshold_, ruleMinutes_, rulePercent_, ruleWindow_,
                         ruleWithin_}) {
     connect(box, &QSpinBox::valueChanged, this, [this] { Recompute(); });
@@ -632,6 +641,9 @@ void HistoryWindow::ShowSessions() {
                     invalid),
     });
   }
+  // Each column as wide as its title and texts in this language: a fixed
+  // width cut "Luminothérapie" short.
+  sessions_->resizeColumnsToContents();
 }
 
 void HistoryWindow::ShowMessage(const QString& text) {

@@ -131,7 +131,7 @@ TEST_P(CtlEraseProgressTest, ShowsProgressOnlyOnATerminal) {
   EXPECT_EQ(RunCommand(*parsed.arguments, bench_, out, err, environment), kExitSuccess)
       << err.str();
   if (terminal) {
-    EXPECT_NE(err.str().find("\rsleep_induction 2/2"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("\rsleep induction 2/2"), std::string::npos) << err.str();
   } else {
     EXPECT_EQ(err.str(), "");
   }

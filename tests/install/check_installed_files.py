@@ -66,7 +66,7 @@ class InstalledFiles(unittest.TestCase):
     def test_the_developer_bridge_stays_out_unless_asked_for(self):
         self.assertFalse(staged(f"{PREFIX}/bin/ombrel-uhid").exists())
 
-    def test_the_desktop_entry_starts_the_tool_in_english_and_french(self):
+    def test_the_desktop_entry_starts_the_tool_in_the_six_languages(self):
         self.assertEqual(self.desktop["Type"], "Application")
         self.assertEqual(self.desktop["Exec"], f"{PREFIX}/bin/ombrel")
         self.assertEqual(self.desktop["Icon"], "ombrel")
@@ -76,6 +76,9 @@ class InstalledFiles(unittest.TestCase):
         self.assertTrue(self.desktop["Comment"])
         self.assertIn("Ombrel", self.desktop["Comment[fr]"])
         self.assertIn("sommeil", self.desktop["Keywords[fr]"])
+        for language in ("fr", "de", "it", "sr", "hu"):
+            for key in ("Name", "GenericName", "Comment", "Keywords"):
+                self.assertTrue(self.desktop.get(f"{key}[{language}]"), f"{key}[{language}]")
         entry = staged(f"{PREFIX}/share/applications/ombrel.desktop")
         checked = subprocess.run(["desktop-file-validate", str(entry)], capture_output=True,
                                  text=True)
@@ -130,6 +133,19 @@ class InstalledFiles(unittest.TestCase):
         release = component.find("releases/release")
         self.assertEqual(release.get("version"), version)
         self.assertRegex(release.get("date"), r"^\d{4}-\d{2}-\d{2}$")
+        # Name, summary and every paragraph of the description in the six languages.
+        lang = "{http://www.w3.org/XML/1998/namespace}lang"
+        paragraphs = component.findall("description/p")
+        english = [p for p in paragraphs if p.get(lang) is None]
+        self.assertTrue(english)
+        for language in ("fr", "de", "it", "sr", "hu"):
+            with self.subTest(language=language):
+                for tag in ("name", "summary"):
+                    translated = [e.text for e in component.findall(tag) if e.get(lang) == language]
+                    self.assertEqual(len(translated), 1, tag)
+                    self.assertNotEqual(translated[0], component.findtext(tag))
+                translated = [p for p in paragraphs if p.get(lang) == language]
+                self.assertEqual(len(translated), len(english))
         for command in (["validate", "--no-net", str(metainfo)],
                         ["validate-tree", "--no-net", str(staged(PREFIX))]):
             checked = subprocess.run(["appstreamcli", *command], capture_output=True, text=True)

@@ -8,8 +8,8 @@
 #include <io.h>
 #endif
 
-#include <algorithm>
 #include <QCoreApplication>
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -20,6 +20,7 @@
 #include "ctl/ctl_arguments.h"
 #include "ctl/ctl_commands.h"
 #include "ctl/ctl_help.h"
+#include "ctl/ctl_texts.h"
 #include "ctl/exit_codes.h"
 #include "ctl/json_envelope.h"
 #include "archive/archive_location.h"
@@ -28,28 +29,36 @@
 #include "ctl/ctl_history_command.h"
 #include "device/stack/device_backend.h"
 #include "platform/mingw_thread_exit.h"
+#include "translations/tool_translations.h"
+#include "translations/user_language.h"
 
 namespace {
 
 // --json among the options, read without the parser: a line the parser
 // refuses still gets its error as JSON.
 bool AsksForJson(const std::vector<std::string>& raw) {
-  for (const std::string& argument : raw) {
-    if (argument == "--") return false;
-    if (argument == "--json" || argument == "--format=json") return true;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == "--") return false;
+    if (raw[i] == "--json" || raw[i] == "--format=json") return true;
+    if (raw[i] == "--format" && i + 1 < raw.size() && raw[i + 1] == "json") return true;
   }
   return false;
 }
 
-int Run(int argc, char** argv, std::ostream& out) {
+// The user's language, or English for a run that prints JSON: its errors,
+// in the document and on stderr alike, read the same under every locale.
+void SpeakTheUsersLanguage(bool json) {
   using namespace ombrel;
-#ifdef _WIN32
-  // The bytes Linux writes: text mode would turn CSV's CRLF into CR CR LF.
-  _setmode(_fileno(stdout), _O_BINARY);
-#endif
-  const std::vector<std::string> raw(argv + 1, argv + argc);
+  const int language = json ? translations::kEnglish : translations::UserLanguage();
+  translations::InstallToolTranslations(language);
+  ctl::SetMessageLanguage(language);
+}
+
+int Run(const std::vector<std::string>& raw, int argc, char** argv, std::ostream& out) {
+  using namespace ombrel;
   const auto Usage = [&out, json = AsksForJson(raw)](const std::string& error) {
-    std::cerr << "ombrelctl: " << error << "\nTry ombrelctl --help.\n";
+    std::cerr << "ombrelctl: " << error << "\n"
+              << ctl::translate("ombrel::ctl", "Try ombrelctl --help.") << "\n";
     if (json) {
       out << ctl::JsonText(ctl::Envelope(OMBREL_VERSION, nlohmann::json::array(), nullptr,
                                          ctl::ErrorObject(ctl::kErrorUsage, error)))
@@ -57,8 +66,6 @@ int Run(int argc, char** argv, std::ostream& out) {
     }
     return ctl::kExitUsageError;
   };
-  // Copied: a server password is no longer shown by ps.
-  archive::HidePasswordsInArguments(argc, argv);
   const ctl::ParsedArguments parsed = ctl::ParseArguments(raw);
   if (!parsed.arguments) return Usage(parsed.error);
   ctl::CtlArguments arguments = *parsed.arguments;
@@ -80,17 +87,15 @@ int Run(int argc, char** argv, std::ostream& out) {
       return ctl::kExitSuccess;
     }
     const std::string help = ctl::CommandHelp(arguments.words[0]);
-    if (help.empty()) return Usage("no help for " + arguments.words[0]);
+    if (help.empty())
+      return Usage(
+          ctl::Fill(ctl::translate("ombrel::ctl", "no help for %1"), {arguments.words[0]}));
     out << help;
     return ctl::kExitSuccess;
   }
-  if (arguments.words.empty()) return Usage("no command given");
+  if (arguments.words.empty()) return Usage(ctl::translate("ombrel::ctl", "no command given"));
   if (std::string error = ctl::CheckCommand(arguments); !error.empty()) return Usage(error);
 
-  // Qt finds its SQL drivers from the application object: on Windows in
-  // sqldrivers\ beside the executable.
-  platform::AvoidThreadExitCrashes();
-  QCoreApplication application(argc, argv);
   std::string error;
   const auto backend = device::DeviceBackend::Create(
       {arguments.simulate, arguments.scenarioPath, arguments.hidTracePath, 1}, &error);
@@ -114,13 +119,29 @@ int Run(int argc, char** argv, std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // The bytes Linux writes: text mode would turn CSV's CRLF into CR CR LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
+  const std::vector<std::string> raw(argv + 1, argv + argc);
+  // Copied: a server password is no longer shown by ps.
+  ombrel::archive::HidePasswordsInArguments(argc, argv);
+  // Qt finds its SQL drivers from the application object (on Windows in
+  // sqldrivers\ beside the executable); the translators need it too.
+  ombrel::platform::AvoidThreadExitCrashes();
+  QCoreApplication application(argc, argv);
+  SpeakTheUsersLanguage(AsksForJson(raw));
   ombrel::ctl::CheckedOutput checked(STDOUT_FILENO);
   std::ostream out(&checked);
-  int exitCode = Run(argc, argv, out);
+  int exitCode = Run(raw, argc, argv, out);
   out.flush();
   // What the run printed is its result: a result cut short is a failure.
   if (const std::string reason = checked.Finish(); !reason.empty()) {
-    std::cerr << "ombrelctl: cannot write to standard output: " << reason << "\n";
+    std::cerr << "ombrelctl: "
+              << ombrel::ctl::Fill(
+                     ombrel::ctl::translate("ombrel::ctl", "cannot write to standard output: %1"),
+                     {reason})
+              << "\n";
     exitCode = std::max(exitCode, ombrel::ctl::kExitDeviceError);
   }
   return exitCode;

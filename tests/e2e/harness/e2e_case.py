@@ -32,6 +32,9 @@ def _keeps_evidence(test_method):
 
 class E2ECase(UserActions, unittest.TestCase):
     scenario = "bench.json"
+    # The user's locale the tool starts under, and whether its archive can be made.
+    locale = "C.UTF-8"
+    archive_usable = True
 
     def __init_subclass__(cls, **keywords):
         super().__init_subclass__(**keywords)
@@ -45,7 +48,8 @@ class E2ECase(UserActions, unittest.TestCase):
         self.settings = settings.current()
         self._remove_old_evidence()
         self.x = XInput(self.settings.display)
-        self.ombrel = OmbrelSession(self.settings, self.x, self.scenario)
+        self.ombrel = OmbrelSession(self.settings, self.x, self.scenario, self.locale,
+                                    self.archive_usable)
         self.addCleanup(self._end_tool)
         try:
             self.ombrel.start()

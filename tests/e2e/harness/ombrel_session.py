@@ -28,15 +28,20 @@ DESKTOP_SETTINGS = ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIG
 
 
 class OmbrelSession:
-    def __init__(self, settings, x_input, scenario):
+    def __init__(self, settings, x_input, scenario, locale="C.UTF-8", archive_usable=True):
         self._settings = settings
         self._x_input = x_input
         self._scenario = SCENARIO_DIRECTORY / scenario
+        self._locale = locale
         self._directory = Path(tempfile.mkdtemp(prefix="ombrel-e2e-"))
         self.trace = HidTrace(self._directory / "trace.jsonl")
         self._log_path = self._directory / "ombrel.log"
         # The session's own archive: never the user's.
         self.archive_path = self._directory / "archive.sqlite"
+        if not archive_usable:
+            # Its folder would be a plain file: the archive can never be made.
+            (self._directory / "blocked").write_text("")
+            self.archive_path = self._directory / "blocked" / "archive.sqlite"
         self._process = None
         self.control = None
 
@@ -48,7 +53,7 @@ class OmbrelSession:
         # Screen pixels as the control channel gives them, and Fusion's message
         # boxes, whose text the mouse can select.
         environment.update(DISPLAY=self._settings.display, QT_QPA_PLATFORM="xcb",
-                           QT_STYLE_OVERRIDE="Fusion", LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                           QT_STYLE_OVERRIDE="Fusion", LANG="C.UTF-8", LC_ALL=self._locale,
                            XDG_RUNTIME_DIR=str(runtime))
         # Read only by a sanitizer build, which would else fail on a system library's leak.
         environment["LSAN_OPTIONS"] = ":".join(filter(None, (

@@ -4,17 +4,21 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "localisation/archive_messages.h"
 #include "localisation/language_tables.h"
 #include "ui/qt/main_dialog_languages.h"
 #include "ui/qt/qt_window_test.h"
@@ -140,6 +144,79 @@ TEST_P(TextFitTest, NoTextIsWiderThanItsControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, TextFitTest, ::testing::ValuesIn(AllDialogsAndLanguages()));
+
+// The message boxes the patient dialog shows over itself, in the main
+// dialog's language: the erase question with its two buttons, and the
+// archive's notes. A wrapped text must fit its height as well.
+class MessageBoxFitTest : public QtWindowTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(ShowResource(kPatientDialogId)); }
+
+  // What is cut in the box that `show` opens, read while it is open.
+  template <typename Show>
+  std::vector<std::string> CutInBox(Show show) {
+    std::vector<std::string> cut;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      seen = true;
+      for (const QWidget* control : box->findChildren<QWidget*>()) {
+        if (!control->isVisible()) continue;
+        // The box's text has paragraphs, and wraps when it is long.
+        if (const auto* label = qobject_cast<const QLabel*>(control);
+            label != nullptr && label->pixmap().isNull()) {
+          const QRect room = label->contentsRect();
+          const QSize needed =
+              label->wordWrap()
+                  ? QSize(0, label->heightForWidth(room.width()))
+                  : label->fontMetrics().size(0, label->text());
+          if (needed.width() > room.width() || needed.height() > room.height()) {
+            cut.push_back(QStringLiteral("\"%1\": needs %2 x %3 px, has %4 x %5 px")
+                              .arg(label->text())
+                              .arg(needed.width())
+                              .arg(needed.height())
+                              .arg(room.width())
+                              .arg(room.height())
+                              .toStdString());
+          }
+          continue;
+        }
+        const TextRoom room = RoomOf(*control);
+        if (room.text.isEmpty() || room.needed <= room.room) continue;
+        cut.push_back(QStringLiteral("\"%1\": needs %2 px, has %3 px")
+                          .arg(room.text)
+                          .arg(room.needed)
+                          .arg(room.room)
+                          .toStdString());
+      }
+      box->done(QMessageBox::No);
+    });
+    show();
+    EXPECT_TRUE(seen) << "no message box opened";
+    return cut;
+  }
+};
+
+TEST_P(MessageBoxFitTest, TheEraseQuestionAndTheArchiveNotesFit) {
+  const int language = GetParam();
+  const localisation::QuestionButtons buttons = localisation::QuestionButtonsOf(language);
+  EXPECT_THAT(CutInBox([&] {
+                window_->AskYesNo(localisation::UnsavedRecordsQuestion(language, 12),
+                                  {buttons.yes, buttons.no});
+              }),
+              ::testing::IsEmpty());
+  for (const std::string& note :
+       {localisation::ArchiveUnavailableText(
+            language, "The archive /home/user/.local/share/ombrel/archive.sqlite is locked."),
+        std::string(localisation::NoArchiveText(language)),
+        std::string(localisation::ListNotKeptText(language))}) {
+    EXPECT_THAT(CutInBox([&] { window_->MessageBox(note); }), ::testing::IsEmpty()) << note;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, MessageBoxFitTest,
+                         ::testing::Range(0, localisation::kLanguageCount));
 
 }  // namespace
 }  // namespace ombrel::ui::qt::tests
