@@ -606,6 +606,26 @@
         <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
         <translation>Ihre Zeile %1 von %2 enthält %3 = %4, was dieses Programm nie schreibt.</translation>
     </message>
+    <message>
+        <source>The archive %1 did not record the loan:</source>
+        <translation>Das Archiv %1 hat die Ausleihe nicht eingetragen:</translation>
+    </message>
+    <message>
+        <source>it holds no device %1.</source>
+        <translation>es enthält kein Gerät %1.</translation>
+    </message>
+    <message>
+        <source>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</source>
+        <translation>die laufende Ausleihe des Geräts beginnt am %1; eine neue Ausleihe beginnt an diesem Tag oder später.</translation>
+    </message>
+    <message>
+        <source>a patient needs a name.</source>
+        <translation>ein Patient braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>several patients are called %1; give the clinic identifier too.</source>
+        <translation>mehrere Patienten heißen %1; geben Sie auch die Kennung der Klinik an.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>

@@ -606,6 +606,26 @@
         <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
         <translation>Its row %1 of %2 holds %3 = %4, which this program never writes.</translation>
     </message>
+    <message>
+        <source>The archive %1 did not record the loan:</source>
+        <translation>The archive %1 did not record the loan:</translation>
+    </message>
+    <message>
+        <source>it holds no device %1.</source>
+        <translation>it holds no device %1.</translation>
+    </message>
+    <message>
+        <source>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</source>
+        <translation>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</translation>
+    </message>
+    <message>
+        <source>a patient needs a name.</source>
+        <translation>a patient needs a name.</translation>
+    </message>
+    <message>
+        <source>several patients are called %1; give the clinic identifier too.</source>
+        <translation>several patients are called %1; give the clinic identifier too.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>

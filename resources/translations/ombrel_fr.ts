@@ -606,6 +606,26 @@
         <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
         <translation>Sa ligne %1 de %2 contient %3 = %4, que ce programme n’écrit jamais.</translation>
     </message>
+    <message>
+        <source>The archive %1 did not record the loan:</source>
+        <translation>L’archive %1 n’a pas enregistré le prêt :</translation>
+    </message>
+    <message>
+        <source>it holds no device %1.</source>
+        <translation>elle ne contient aucun appareil %1.</translation>
+    </message>
+    <message>
+        <source>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</source>
+        <translation>le prêt en cours de l’appareil commence le %1 ; un nouveau prêt commence ce jour-là ou plus tard.</translation>
+    </message>
+    <message>
+        <source>a patient needs a name.</source>
+        <translation>un patient doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>several patients are called %1; give the clinic identifier too.</source>
+        <translation>plusieurs patients s’appellent %1 ; indiquez aussi l’identifiant de la clinique.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>

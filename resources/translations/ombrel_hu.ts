@@ -599,6 +599,26 @@
         <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
         <translation>A(z) %2 tábla %1 sora %3 = %4 értéket tartalmaz, amelyet ez a program sosem ír.</translation>
     </message>
+    <message>
+        <source>The archive %1 did not record the loan:</source>
+        <translation>A(z) %1 archívum nem rögzítette a kölcsönzést:</translation>
+    </message>
+    <message>
+        <source>it holds no device %1.</source>
+        <translation>nincs benne %1 készülék.</translation>
+    </message>
+    <message>
+        <source>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</source>
+        <translation>a készülék jelenlegi kölcsönzése %1-án kezdődik; új kölcsönzés ezen a napon vagy később kezdődhet.</translation>
+    </message>
+    <message>
+        <source>a patient needs a name.</source>
+        <translation>a betegnek nevet kell adni.</translation>
+    </message>
+    <message>
+        <source>several patients are called %1; give the clinic identifier too.</source>
+        <translation>több beteg neve %1; adja meg a klinikai azonosítót is.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>

@@ -606,6 +606,26 @@
         <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
         <translation>La sua riga %1 di %2 contiene %3 = %4, che questo programma non scrive mai.</translation>
     </message>
+    <message>
+        <source>The archive %1 did not record the loan:</source>
+        <translation>L’archivio %1 non ha registrato il prestito:</translation>
+    </message>
+    <message>
+        <source>it holds no device %1.</source>
+        <translation>non contiene alcun dispositivo %1.</translation>
+    </message>
+    <message>
+        <source>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</source>
+        <translation>il prestito in corso del dispositivo inizia il %1; un nuovo prestito inizia quel giorno o dopo.</translation>
+    </message>
+    <message>
+        <source>a patient needs a name.</source>
+        <translation>un paziente deve avere un nome.</translation>
+    </message>
+    <message>
+        <source>several patients are called %1; give the clinic identifier too.</source>
+        <translation>più pazienti si chiamano %1; indicare anche l’identificativo della clinica.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>

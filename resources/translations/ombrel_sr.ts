@@ -613,6 +613,26 @@
         <source>Its row %1 of %2 holds %3 = %4, which this program never writes.</source>
         <translation>Njen red %1 tabele %2 sadrži %3 = %4, što ovaj program nikada ne upisuje.</translation>
     </message>
+    <message>
+        <source>The archive %1 did not record the loan:</source>
+        <translation>Arhiva %1 nije zabeležila pozajmicu:</translation>
+    </message>
+    <message>
+        <source>it holds no device %1.</source>
+        <translation>ne sadrži uređaj %1.</translation>
+    </message>
+    <message>
+        <source>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</source>
+        <translation>tekuća pozajmica uređaja počinje %1; nova pozajmica počinje tog dana ili kasnije.</translation>
+    </message>
+    <message>
+        <source>a patient needs a name.</source>
+        <translation>pacijent mora imati ime.</translation>
+    </message>
+    <message>
+        <source>several patients are called %1; give the clinic identifier too.</source>
+        <translation>više pacijenata se zove %1; navedite i identifikator klinike.</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::history_window</name>

@@ -70,6 +70,7 @@ class CHID_PatDlg : public ui::Dialog {
   int UnsavedRecordCount(history::Programme programme) const;
   // Asks before an erase that would lose records; true when it may go.
   bool MayErase(history::Programme programme);
+  void OfferEndOfLoan();
   // The device's key in the archive, from its serial and the lists received
   // (device::IdentifyDevice); empty when it has none.
   std::string FindArchiveIdentity();
@@ -119,6 +120,7 @@ class CHID_PatDlg : public ui::Dialog {
   // Archiving state, reset at each opening.
   struct ArchivedListState {
     int confirmed = 0;  // records of the list the archive holds for sure
+    bool erased = false;  // erased on the device since the opening
   };
   ArchivedListState sleepInductionArchived;
   ArchivedListState lightTherapyArchived;
@@ -128,6 +130,7 @@ class CHID_PatDlg : public ui::Dialog {
   };
   std::map<std::uint64_t, PendingList> pendingArchiveLists;
   bool archiveProblemShown = false;
+  bool endOfLoanOffered = false;
   bool sharedSerialChecked = false;
   bool serialShared = false;
   std::string archiveIdentity;  // the device's, found at its first archived list

@@ -198,6 +198,7 @@ class SlowPatientArchive final : public measurements::PatientArchive {
     return tickets_;
   }
   std::uint64_t SubmitErase(const std::string&, history::Programme) override { return ++tickets_; }
+  std::uint64_t SubmitEndOfLoan(const std::string&) override { return ++tickets_; }
   std::vector<measurements::ArchivedListOutcome> TakeOutcomes() override {
     return std::exchange(stored_, {});
   }
@@ -237,6 +238,7 @@ class FlakyPatientArchive final : public measurements::PatientArchive {
     outcomes_.push_back({++tickets_, false, failing ? "the disk is full" : "", ""});
     return tickets_;
   }
+  std::uint64_t SubmitEndOfLoan(const std::string&) override { return ++tickets_; }
   std::vector<measurements::ArchivedListOutcome> TakeOutcomes() override {
     return std::exchange(outcomes_, {});
   }
