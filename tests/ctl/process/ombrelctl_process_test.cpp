@@ -695,7 +695,7 @@ TEST_F(OmbrelctlProcessTest, HistoryListsAndExportsWhatWasDownloaded) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0], "device,patient,programme,date,time,duration_seconds,valid\r");
+  EXPECT_EQ(lines[0], "device,patient,programme,date,time,duration_seconds,valid,clinic_id,loan_from,day\r");
   EXPECT_EQ(Ctl({"history", "export", scratch_.Path("history.txt"), "--archive=" + ArchivePath()})
                 .exit,
             2);

@@ -119,10 +119,11 @@ TEST_F(HistoryExportWindowTest, EachButtonExportsItsFormatThroughItsFileDialog) 
                                       "week.pdf"}));
 
   const std::string csv = ReadFileText(scratch_.Path("week.csv"));
-  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "device,patient,programme,date,time,duration_seconds,valid");
-  EXPECT_NE(csv.find("SER-A,\"Ward 3, bed 2\",sleep_induction,2024-03-01,22:10,600,true\r\n"),
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+            "device,patient,programme,date,time,duration_seconds,valid,clinic_id,loan_from,day");
+  EXPECT_NE(csv.find("SER-A,\"Ward 3, bed 2\",sleep_induction,2024-03-01,22:10,600,true,,"),
             std::string::npos) << csv;
-  EXPECT_NE(csv.find("SER-A,\"Ward 3, bed 2\",sleep_induction,2024-13-05,22:15,700,false\r\n"),
+  EXPECT_NE(csv.find("SER-A,\"Ward 3, bed 2\",sleep_induction,2024-13-05,22:15,700,false,,"),
             std::string::npos) << csv;
   EXPECT_EQ(csv.find("2023-12-31"), std::string::npos) << "outside the range shown";
   EXPECT_EQ(csv.find("SER-B"), std::string::npos) << "another device";
