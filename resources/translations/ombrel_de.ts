@@ -459,6 +459,54 @@
         <source>Compliance</source>
         <translation>Therapietreue</translation>
     </message>
+    <message>
+        <source>Current loan</source>
+        <translation>Laufende Ausleihe</translation>
+    </message>
+    <message>
+        <source>Renames the patient of the current loan only: earlier loans keep theirs.</source>
+        <translation>Benennt nur den Patienten der laufenden Ausleihe um: frühere Ausleihen behalten ihren.</translation>
+    </message>
+    <message>
+        <source>Lend to…</source>
+        <translation>Verleihen an…</translation>
+    </message>
+    <message>
+        <source>Not lent yet</source>
+        <translation>Noch nicht verliehen</translation>
+    </message>
+    <message>
+        <source>Back since %1, lent to nobody</source>
+        <translation>Seit %1 zurück, an niemanden verliehen</translation>
+    </message>
+    <message>
+        <source>Lent to %1 since %2</source>
+        <translation>Seit %2 an %1 verliehen</translation>
+    </message>
+    <message>
+        <source>Lend the device</source>
+        <translation>Gerät verleihen</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>Verleihen</translation>
+    </message>
+    <message>
+        <source>Patient (new or known):</source>
+        <translation>Patient (neu oder bekannt):</translation>
+    </message>
+    <message>
+        <source>Clinic identifier:</source>
+        <translation>Kennung der Klinik:</translation>
+    </message>
+    <message>
+        <source>Lent from:</source>
+        <translation>Verliehen ab:</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::archive</name>

@@ -459,6 +459,54 @@
         <source>Compliance</source>
         <translation>Compliance</translation>
     </message>
+    <message>
+        <source>Current loan</source>
+        <translation>Current loan</translation>
+    </message>
+    <message>
+        <source>Renames the patient of the current loan only: earlier loans keep theirs.</source>
+        <translation>Renames the patient of the current loan only: earlier loans keep theirs.</translation>
+    </message>
+    <message>
+        <source>Lend to…</source>
+        <translation>Lend to…</translation>
+    </message>
+    <message>
+        <source>Not lent yet</source>
+        <translation>Not lent yet</translation>
+    </message>
+    <message>
+        <source>Back since %1, lent to nobody</source>
+        <translation>Back since %1, lent to nobody</translation>
+    </message>
+    <message>
+        <source>Lent to %1 since %2</source>
+        <translation>Lent to %1 since %2</translation>
+    </message>
+    <message>
+        <source>Lend the device</source>
+        <translation>Lend the device</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>Lend</translation>
+    </message>
+    <message>
+        <source>Patient (new or known):</source>
+        <translation>Patient (new or known):</translation>
+    </message>
+    <message>
+        <source>Clinic identifier:</source>
+        <translation>Clinic identifier:</translation>
+    </message>
+    <message>
+        <source>Lent from:</source>
+        <translation>Lent from:</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::archive</name>

@@ -459,6 +459,54 @@
         <source>Compliance</source>
         <translation>Observance</translation>
     </message>
+    <message>
+        <source>Current loan</source>
+        <translation>Prêt en cours</translation>
+    </message>
+    <message>
+        <source>Renames the patient of the current loan only: earlier loans keep theirs.</source>
+        <translation>Renomme le patient du prêt en cours seulement : les prêts antérieurs gardent le leur.</translation>
+    </message>
+    <message>
+        <source>Lend to…</source>
+        <translation>Prêter à…</translation>
+    </message>
+    <message>
+        <source>Not lent yet</source>
+        <translation>Pas encore prêté</translation>
+    </message>
+    <message>
+        <source>Back since %1, lent to nobody</source>
+        <translation>Rendu depuis le %1, prêté à personne</translation>
+    </message>
+    <message>
+        <source>Lent to %1 since %2</source>
+        <translation>Prêté à %1 depuis le %2</translation>
+    </message>
+    <message>
+        <source>Lend the device</source>
+        <translation>Prêter l’appareil</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>facultatif</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>Prêter</translation>
+    </message>
+    <message>
+        <source>Patient (new or known):</source>
+        <translation>Patient (nouveau ou connu) :</translation>
+    </message>
+    <message>
+        <source>Clinic identifier:</source>
+        <translation>Identifiant clinique :</translation>
+    </message>
+    <message>
+        <source>Lent from:</source>
+        <translation>Prêté à partir du :</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::archive</name>

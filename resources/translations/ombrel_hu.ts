@@ -452,6 +452,54 @@
         <source>Compliance</source>
         <translation>Terápiahűség</translation>
     </message>
+    <message>
+        <source>Current loan</source>
+        <translation>Jelenlegi kölcsönzés</translation>
+    </message>
+    <message>
+        <source>Renames the patient of the current loan only: earlier loans keep theirs.</source>
+        <translation>Csak a jelenlegi kölcsönzés betegét nevezi át: a korábbi kölcsönzések megtartják a sajátjukat.</translation>
+    </message>
+    <message>
+        <source>Lend to…</source>
+        <translation>Kölcsönadás…</translation>
+    </message>
+    <message>
+        <source>Not lent yet</source>
+        <translation>Még nincs kölcsönadva</translation>
+    </message>
+    <message>
+        <source>Back since %1, lent to nobody</source>
+        <translation>%1 óta visszahozva, senkinek sincs kölcsönadva</translation>
+    </message>
+    <message>
+        <source>Lent to %1 since %2</source>
+        <translation>%2 óta kölcsönadva neki: %1</translation>
+    </message>
+    <message>
+        <source>Lend the device</source>
+        <translation>A készülék kölcsönadása</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>nem kötelező</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>Kölcsönadás</translation>
+    </message>
+    <message>
+        <source>Patient (new or known):</source>
+        <translation>Beteg (új vagy ismert):</translation>
+    </message>
+    <message>
+        <source>Clinic identifier:</source>
+        <translation>Klinikai azonosító:</translation>
+    </message>
+    <message>
+        <source>Lent from:</source>
+        <translation>Kölcsönadva ettől:</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::archive</name>

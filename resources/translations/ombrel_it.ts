@@ -459,6 +459,54 @@
         <source>Compliance</source>
         <translation>Aderenza</translation>
     </message>
+    <message>
+        <source>Current loan</source>
+        <translation>Prestito in corso</translation>
+    </message>
+    <message>
+        <source>Renames the patient of the current loan only: earlier loans keep theirs.</source>
+        <translation>Rinomina solo il paziente del prestito in corso: i prestiti precedenti mantengono il loro.</translation>
+    </message>
+    <message>
+        <source>Lend to…</source>
+        <translation>Prestare a…</translation>
+    </message>
+    <message>
+        <source>Not lent yet</source>
+        <translation>Non ancora prestato</translation>
+    </message>
+    <message>
+        <source>Back since %1, lent to nobody</source>
+        <translation>Restituito dal %1, prestato a nessuno</translation>
+    </message>
+    <message>
+        <source>Lent to %1 since %2</source>
+        <translation>Prestato a %1 dal %2</translation>
+    </message>
+    <message>
+        <source>Lend the device</source>
+        <translation>Prestare il dispositivo</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>facoltativo</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>Prestare</translation>
+    </message>
+    <message>
+        <source>Patient (new or known):</source>
+        <translation>Paziente (nuovo o noto):</translation>
+    </message>
+    <message>
+        <source>Clinic identifier:</source>
+        <translation>Identificativo della clinica:</translation>
+    </message>
+    <message>
+        <source>Lent from:</source>
+        <translation>Prestato dal:</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::archive</name>

@@ -466,6 +466,54 @@
         <source>Compliance</source>
         <translation>Pridržavanje terapije</translation>
     </message>
+    <message>
+        <source>Current loan</source>
+        <translation>Tekuća pozajmica</translation>
+    </message>
+    <message>
+        <source>Renames the patient of the current loan only: earlier loans keep theirs.</source>
+        <translation>Preimenuje samo pacijenta tekuće pozajmice: ranije pozajmice zadržavaju svoje.</translation>
+    </message>
+    <message>
+        <source>Lend to…</source>
+        <translation>Pozajmi…</translation>
+    </message>
+    <message>
+        <source>Not lent yet</source>
+        <translation>Još nije pozajmljen</translation>
+    </message>
+    <message>
+        <source>Back since %1, lent to nobody</source>
+        <translation>Vraćen od %1, nije pozajmljen nikome</translation>
+    </message>
+    <message>
+        <source>Lent to %1 since %2</source>
+        <translation>Pozajmljen pacijentu %1 od %2</translation>
+    </message>
+    <message>
+        <source>Lend the device</source>
+        <translation>Pozajmi uređaj</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>opciono</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>Pozajmi</translation>
+    </message>
+    <message>
+        <source>Patient (new or known):</source>
+        <translation>Pacijent (novi ili poznati):</translation>
+    </message>
+    <message>
+        <source>Clinic identifier:</source>
+        <translation>Identifikator klinike:</translation>
+    </message>
+    <message>
+        <source>Lent from:</source>
+        <translation>Pozajmljen od:</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::archive</name>
