@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <fstream>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "archive/archive_writer.h"
 #include "archive/patient_archive_writer.h"
 #include "archive_fixture.h"
+#include "history_window/history_texts.h"
 #include "history_window/history_window.h"
 #include "history_window/lend_dialog.h"
 
@@ -56,6 +58,12 @@ class HistoryWindowLoansTest : public ArchiveFixture {
     return widget;
   }
   QString Text(const char* name) { return Find<QLabel>(window_.get(), name)->text(); }
+  // The chosen range's figure for sleep induction.
+  QString Cell(history_window::StatisticsRow row) {
+    const QTableWidgetItem* item =
+        Find<QTableWidget>(window_.get(), names::kStatistics)->item(static_cast<int>(row), 0);
+    return item == nullptr ? QString() : item->text();
+  }
 
   void TypeOver(QWidget* edit, const QString& text) {
     edit->setFocus();
@@ -110,6 +118,10 @@ TEST_F(HistoryWindowLoansTest, LendRelabelRefuseAndADownloadOfThisProcessShowsAt
   EXPECT_EQ(Text(names::kLoan), "Lent to Dupont since 2024-03-01");
   EXPECT_TRUE(Text(names::kRangeText).startsWith("2024-03-01 to 2024-03-04 (4 days)"))
       << Text(names::kRangeText).toStdString();
+  // Split at noon, Dupont's nights are 1, 2 and 4 March: 3 of the loan's 4 days.
+  using history_window::StatisticsRow;
+  EXPECT_EQ(Cell(StatisticsRow::DaysWithUse), "3 of 4");
+  EXPECT_EQ(Cell(StatisticsRow::Sessions), "3");
 
   LendWithTheDialog("Martin", "C-7", "2024-03-05");
   EXPECT_EQ(Text(names::kLoan), "Lent to Martin since 2024-03-05");
@@ -147,6 +159,10 @@ TEST_F(HistoryWindowLoansTest, LendRelabelRefuseAndADownloadOfThisProcessShowsAt
     return Text(names::kRangeText).startsWith("2024-03-05 to 2024-03-07 (3 days)");
   })) << Text(names::kRangeText).toStdString();
   EXPECT_FALSE(Find<QPushButton>(window_.get(), names::kShowLastUse)->isVisible());
+  // Martin's nights: 5 March 22:30 and 8 March 01:00, which counts for the 7th.
+  EXPECT_EQ(Cell(StatisticsRow::DaysWithUse), "2 of 3");
+  EXPECT_EQ(Cell(StatisticsRow::Sessions), "2");
+  EXPECT_EQ(Find<QComboBox>(window_.get(), names::kDevice)->currentText(), "Martin B — SER-L");
   EXPECT_EQ(PatientsByDate(),
             (std::vector<std::string>{"2024-03-01 Dupont", "2024-03-03 Dupont", "2024-03-04 Dupont",
                                       "2024-03-05 Martin B", "2024-03-08 Martin B"}));
