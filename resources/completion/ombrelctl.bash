@@ -100,7 +100,9 @@ _ombrelctl() {
         "measurements download") options+=(--list= --format= --no-archive --archive=) ;;
         "measurements erase") options+=(--yes --force --no-archive --archive=) ;;
         "history list") options+=(--archive=) ;;
-        "history export" | "history report") options+=(--device= --archive=) ;;
+        "history export") options+=(--device= --day-split= --archive=) ;;
+        "history report") options+=(--device= --archive=) ;;
+        "history lend") options+=(--device= --patient= --clinic-id= --from= --archive=) ;;
         "history sync") options+=(--from= --archive=) ;;
         "usage reset" | "battery reset") options+=(--yes) ;;
       esac
@@ -158,7 +160,7 @@ _ombrelctl() {
       ;;
     history)
       case "${#words[@]} ${words[1]}" in
-        "1 "*) _ombrelctl_reply "$current" list export report sync ;;
+        "1 "*) _ombrelctl_reply "$current" list export report lend sync ;;
         "2 export" | "2 report") _ombrelctl_files "" "$current" ;;
       esac
       ;;

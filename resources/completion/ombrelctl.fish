@@ -77,8 +77,12 @@ function __ombrelctl_candidates
                     set -a options --yes --force --no-archive --archive=
                 case 'history list'
                     set -a options --archive=
-                case 'history export' 'history report'
+                case 'history export'
+                    set -a options --device= --day-split= --archive=
+                case 'history report'
                     set -a options --device= --archive=
+                case 'history lend'
+                    set -a options --device= --patient= --clinic-id= --from= --archive=
                 case 'history sync'
                     set -a options --from= --archive=
                 case 'usage reset' 'battery reset'
@@ -143,7 +147,7 @@ function __ombrelctl_candidates
             test $count = 1; and echo reset
         case history
             if test $count = 1
-                printf '%s\n' list export report sync
+                printf '%s\n' list export report lend sync
             else if test $count = 2; and contains -- "$words[2]" export report
                 __ombrelctl_files ''
             end

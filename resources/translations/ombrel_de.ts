@@ -459,6 +459,54 @@
         <source>Compliance</source>
         <translation>Therapietreue</translation>
     </message>
+    <message>
+        <source>Current loan</source>
+        <translation>Laufende Ausleihe</translation>
+    </message>
+    <message>
+        <source>Renames the patient of the current loan only: earlier loans keep theirs.</source>
+        <translation>Benennt nur den Patienten der laufenden Ausleihe um: frühere Ausleihen behalten ihren.</translation>
+    </message>
+    <message>
+        <source>Lend to…</source>
+        <translation>Verleihen an…</translation>
+    </message>
+    <message>
+        <source>Not lent yet</source>
+        <translation>Noch nicht verliehen</translation>
+    </message>
+    <message>
+        <source>Back since %1, lent to nobody</source>
+        <translation>Seit %1 zurück, an niemanden verliehen</translation>
+    </message>
+    <message>
+        <source>Lent to %1 since %2</source>
+        <translation>Seit %2 an %1 verliehen</translation>
+    </message>
+    <message>
+        <source>Lend the device</source>
+        <translation>Gerät verleihen</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>Verleihen</translation>
+    </message>
+    <message>
+        <source>Patient (new or known):</source>
+        <translation>Patient (neu oder bekannt):</translation>
+    </message>
+    <message>
+        <source>Clinic identifier:</source>
+        <translation>Kennung der Klinik:</translation>
+    </message>
+    <message>
+        <source>Lent from:</source>
+        <translation>Verliehen ab:</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::app</name>
@@ -696,6 +744,26 @@ Optionen mit optionalem Wert nehmen ihn nur nach „=“: --simulate=FILE, --con
         <translation>Ihre Zeile %1 von %2 enthält %3 = %4, was dieses Programm nie schreibt.</translation>
     </message>
     <message>
+        <source>The archive %1 did not record the loan:</source>
+        <translation>Das Archiv %1 hat die Ausleihe nicht eingetragen:</translation>
+    </message>
+    <message>
+        <source>it holds no device %1.</source>
+        <translation>es enthält kein Gerät %1.</translation>
+    </message>
+    <message>
+        <source>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</source>
+        <translation>die laufende Ausleihe des Geräts beginnt am %1; eine neue Ausleihe beginnt an diesem Tag oder später.</translation>
+    </message>
+    <message>
+        <source>a patient needs a name.</source>
+        <translation>ein Patient braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>several patients are called %1; give the clinic identifier too.</source>
+        <translation>mehrere Patienten heißen %1; geben Sie auch die Kennung der Klinik an.</translation>
+    </message>
+    <message>
         <source>not every record was stored</source>
         <translation>nicht jeder Datensatz wurde gespeichert</translation>
     </message>
@@ -744,10 +812,6 @@ Optionen mit optionalem Wert nehmen ihn nur nach „=“: --simulate=FILE, --con
         <translation>das Ombrel %1 hat keine Seriennummer; seine Kennung so angeben, wie `ombrelctl history list` sie nennt</translation>
     </message>
     <message>
-        <source>history takes list, export, report or sync</source>
-        <translation>history nimmt list, export, report oder sync</translation>
-    </message>
-    <message>
         <source>history report takes one file: OUT.pdf</source>
         <translation>history report nimmt eine Datei: OUT.pdf</translation>
     </message>
@@ -773,6 +837,14 @@ Optionen mit optionalem Wert nehmen ihn nur nach „=“: --simulate=FILE, --con
             <numerusform>%n Anwendung</numerusform>
             <numerusform>%n Anwendungen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--day-split: &quot;%1&quot; is not a time as HH:MM (00:00 to 23:59)</source>
+        <translation>--day-split: „%1“ ist keine Uhrzeit als HH:MM (00:00 bis 23:59)</translation>
+    </message>
+    <message>
+        <source>history takes list, export, report, lend or sync</source>
+        <translation>history nimmt list, export, report, lend oder sync</translation>
     </message>
 </context>
 <context>
@@ -944,54 +1016,6 @@ Exit-Codes:
   2  Aufruffehler: eine Befehlszeile oder ein Wert, den die Dialoge nicht
      annehmen; nichts wird geschrieben
   3  Prüfung fehlgeschlagen: der zurückgelesene Wert weicht vom geschriebenen ab
-</translation>
-    </message>
-    <message>
-        <source>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
-
-The Ombrel from the command line, through the same device layer, report
-operations and codecs as the Ombrel Configurator&apos;s dialogs.
-
-Commands:
-  list                       the attached Ombrels: entry, path, product, serial
-  show [--raw]               the device&apos;s state, one line per item; --raw:
-                             every field of the settings codec
-  get ITEM [--raw]           one item, as show writes it
-  apply FILE [--dry-run]     write a profile where the device differs
-  set ITEM VALUE... [ITEM VALUE...]
-                             write settings, read them back, print them
-  measurements download      the stored measurements
-  measurements erase LIST    erase one list after downloading it
-  usage reset --yes          clear the usage times
-  battery reset --yes        clear the battery counters
-  selftest                   run the hardware self-test
-  history list|export|report the archive
-  history sync               push the records kept locally into the server
-
-</source>
-        <translation>Aufruf: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
-
-Das Ombrel von der Befehlszeile, über dieselbe Geräteschicht, dieselben
-Berichtsoperationen und Codecs wie die Dialoge des Ombrel Configurator.
-
-Befehle:
-  list                       die angeschlossenen Ombrels: Eintrag, Pfad,
-                             Produkt, Seriennummer
-  show [--raw]               der Zustand des Geräts, eine Zeile je Element;
-                             --raw: jedes Feld des Einstellungs-Codecs
-  get ITEM [--raw]           ein Element, wie show es schreibt
-  apply FILE [--dry-run]     ein Profil schreiben, wo das Gerät abweicht
-  set ITEM VALUE... [ITEM VALUE...]
-                             Einstellungen schreiben, zurücklesen, ausgeben
-  measurements download      die gespeicherten Messungen
-  measurements erase LIST    eine Liste nach dem Herunterladen löschen
-  usage reset --yes          die Nutzungszeiten löschen
-  battery reset --yes        die Akkuzähler löschen
-  selftest                   den Selbsttest der Hardware ausführen
-  history list|export|report das Archiv
-  history sync               die lokal gehaltenen Datensätze auf den Server
-                             übertragen
-
 </translation>
     </message>
     <message>
@@ -1220,57 +1244,6 @@ Computers gestellt wurde, und gibt jeden Schritt aus, sobald das Gerät ihn
 bestätigt. Ein Schritt, der nicht innerhalb von --step-timeout (Vorgabe 10
 Sekunden) bestätigt wird, bricht den Test mit 0xEF ab, wie das Schließen des
 Dialogs. Exit-Code 0, wenn jeder Schritt bestätigt wurde.
-</translation>
-    </message>
-    <message>
-        <source>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
-       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
-       ombrelctl history sync [--from=FILE] [--json] --archive=URL
-
-list      every device in the archive, with its patient label and its uses.
-export    the archive&apos;s uses as `ombrel --export-history` writes them; --device
-          takes a device as `history list` names it, or the entry, path or
-          serial of an attached Ombrel, as the common --device does.
-report    the history window&apos;s printed report of one device (the only one, or
-          --device), written by the ombrel installed beside ombrelctl.
-sync      pushes into the server the lists kept in the default file
-          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
-          reached, or with --from=FILE a local archive moving into it. Each
-          use goes in once, however often sync runs. Exit code 1 when the
-          server refuses or some uses could not be pushed.
-
-URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
-may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
-keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
-PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
-</source>
-        <translation>Aufruf: ombrelctl history list [--json] [--archive=FILE|URL]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
-       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
-       ombrelctl history sync [--from=FILE] [--json] --archive=URL
-
-list      jedes Gerät im Archiv, mit seiner Patientenbezeichnung und seinen
-          Anwendungen.
-export    die Anwendungen des Archivs, wie `ombrel --export-history` sie
-          schreibt; --device nimmt ein Gerät, wie `history list` es nennt,
-          oder Eintrag, Pfad oder Seriennummer eines angeschlossenen Ombrel,
-          wie das gemeinsame --device.
-report    der gedruckte Bericht des Verlaufsfensters für ein Gerät (das
-          einzige oder --device), geschrieben vom neben ombrelctl
-          installierten ombrel.
-sync      überträgt auf den Server die Listen, die in der Standarddatei
-          ($XDG_DATA_HOME/ombrel/archive.sqlite) gehalten wurden, während er
-          nicht erreichbar war, oder mit --from=FILE ein lokales Archiv, das
-          dorthin umzieht. Jede Anwendung kommt einmal hinein, wie oft sync
-          auch läuft. Exit-Code 1, wenn der Server ablehnt oder Anwendungen
-          nicht übertragen werden konnten.
-
-URL ist postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], das
-auch connect_timeout, keepalives, keepalives_idle, keepalives_interval,
-keepalives_count und tcp_user_timeout setzen kann. Das Passwort gehört in
-~/.pgpass oder PGPASSWORD: eines in der URL wird nach dem Lesen vor ps
-verborgen, nicht vor der Shell.
 </translation>
     </message>
     <message>
@@ -1610,6 +1583,126 @@ verborgen, nicht vor der Shell.
     <message>
         <source>clock: read back %1 s from the time written</source>
         <translation>Uhr: %1 s neben der geschriebenen Zeit zurückgelesen</translation>
+    </message>
+    <message>
+        <source>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+
+The Ombrel from the command line, through the same device layer, report
+operations and codecs as the Ombrel Configurator&apos;s dialogs.
+
+Commands:
+  list                       the attached Ombrels: entry, path, product, serial
+  show [--raw]               the device&apos;s state, one line per item; --raw:
+                             every field of the settings codec
+  get ITEM [--raw]           one item, as show writes it
+  apply FILE [--dry-run]     write a profile where the device differs
+  set ITEM VALUE... [ITEM VALUE...]
+                             write settings, read them back, print them
+  measurements download      the stored measurements
+  measurements erase LIST    erase one list after downloading it
+  usage reset --yes          clear the usage times
+  battery reset --yes        clear the battery counters
+  selftest                   run the hardware self-test
+  history list|export|report the archive
+  history lend               lend a device to a patient from a day
+  history sync               push the records kept locally into the server
+
+</source>
+        <translation>Aufruf: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+
+Das Ombrel von der Befehlszeile, über dieselbe Geräteschicht, dieselben
+Berichtsoperationen und Codecs wie die Dialoge des Ombrel Configurator.
+
+Befehle:
+  list                       die angeschlossenen Ombrels: Eintrag, Pfad,
+                             Produkt, Seriennummer
+  show [--raw]               der Zustand des Geräts, eine Zeile je Element;
+                             --raw: jedes Feld des Einstellungs-Codecs
+  get ITEM [--raw]           ein Element, wie show es schreibt
+  apply FILE [--dry-run]     ein Profil schreiben, wo das Gerät abweicht
+  set ITEM VALUE... [ITEM VALUE...]
+                             Einstellungen schreiben, zurücklesen, ausgeben
+  measurements download      die gespeicherten Messungen
+  measurements erase LIST    eine Liste nach dem Herunterladen löschen
+  usage reset --yes          die Nutzungszeiten löschen
+  battery reset --yes        die Akkuzähler löschen
+  selftest                   den Selbsttest der Hardware ausführen
+  history list|export|report das Archiv
+  history lend               ein Gerät ab einem Tag an einen Patienten verleihen
+  history sync               die lokal gehaltenen Datensätze auf den Server
+                             übertragen
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--day-split=HH:MM]
+                [--archive=FILE|URL]
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history lend --device=ID --patient=NAME [--clinic-id=ID]
+                [--from=YYYY-MM-DD] [--json] [--archive=FILE|URL]
+       ombrelctl history sync [--from=FILE] [--json] --archive=URL
+
+list      every device in the archive, with its current patient and its uses.
+export    the archive&apos;s uses as `ombrel --export-history` writes them, each
+          with the patient of its loan and the day it counts for (days start
+          at --day-split, 12:00 by default); --device takes a device as
+          `history list` names it, or the entry, path or serial of an
+          attached Ombrel, as the common --device does.
+report    the history window&apos;s printed report of one device (the only one, or
+          --device), written by the ombrel installed beside ombrelctl.
+lend      lends the device to the patient from --from (today by default) until
+          its next loan: its uses from that day are the patient&apos;s. The
+          patient is the one of that name (and --clinic-id), else a new one.
+          A day before the current loan&apos;s first day is refused.
+sync      pushes into the server the lists kept in the default file
+          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
+          reached, or with --from=FILE a local archive moving into it. Each
+          use goes in once, however often sync runs. Exit code 1 when the
+          server refuses or some uses could not be pushed.
+
+URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
+may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
+keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
+PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
+</source>
+        <translation>Aufruf: ombrelctl history list [--json] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--day-split=HH:MM]
+                [--archive=FILE|URL]
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history lend --device=ID --patient=NAME [--clinic-id=ID]
+                [--from=YYYY-MM-DD] [--json] [--archive=FILE|URL]
+       ombrelctl history sync [--from=FILE] [--json] --archive=URL
+
+list      jedes Gerät im Archiv, mit seinem aktuellen Patienten und seinen
+          Anwendungen.
+export    die Anwendungen des Archivs, wie `ombrel --export-history` sie
+          schreibt, jede mit dem Patienten ihrer Ausleihe und dem Tag, für den
+          sie zählt (Tage beginnen bei --day-split, standardmäßig 12:00);
+          --device nimmt ein Gerät, wie `history list` es nennt, oder Eintrag,
+          Pfad oder Seriennummer eines angeschlossenen Ombrel, wie das
+          gemeinsame --device.
+report    der gedruckte Bericht des Verlaufsfensters für ein Gerät (das
+          einzige oder --device), geschrieben vom neben ombrelctl
+          installierten ombrel.
+lend      leiht das Gerät dem Patienten ab --from (standardmäßig heute) bis
+          zur nächsten Ausleihe: seine Anwendungen ab diesem Tag sind die des
+          Patienten. Der Patient ist der dieses Namens (und --clinic-id),
+          sonst ein neuer. Ein Tag vor dem ersten Tag der laufenden Ausleihe
+          wird abgelehnt.
+sync      überträgt auf den Server die Listen, die in der Standarddatei
+          ($XDG_DATA_HOME/ombrel/archive.sqlite) gehalten wurden, während er
+          nicht erreichbar war, oder mit --from=FILE ein lokales Archiv, das
+          dorthin umzieht. Jede Anwendung kommt einmal hinein, wie oft sync
+          auch läuft. Exit-Code 1, wenn der Server ablehnt oder Anwendungen
+          nicht übertragen werden konnten.
+
+URL ist postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], das
+auch connect_timeout, keepalives, keepalives_idle, keepalives_interval,
+keepalives_count und tcp_user_timeout setzen kann. Das Passwort gehört in
+~/.pgpass oder PGPASSWORD: eines in der URL wird nach dem Lesen vor ps
+verborgen, nicht vor der Shell.
+</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,54 @@
         <source>Compliance</source>
         <translation>Compliance</translation>
     </message>
+    <message>
+        <source>Current loan</source>
+        <translation>Current loan</translation>
+    </message>
+    <message>
+        <source>Renames the patient of the current loan only: earlier loans keep theirs.</source>
+        <translation>Renames the patient of the current loan only: earlier loans keep theirs.</translation>
+    </message>
+    <message>
+        <source>Lend to…</source>
+        <translation>Lend to…</translation>
+    </message>
+    <message>
+        <source>Not lent yet</source>
+        <translation>Not lent yet</translation>
+    </message>
+    <message>
+        <source>Back since %1, lent to nobody</source>
+        <translation>Back since %1, lent to nobody</translation>
+    </message>
+    <message>
+        <source>Lent to %1 since %2</source>
+        <translation>Lent to %1 since %2</translation>
+    </message>
+    <message>
+        <source>Lend the device</source>
+        <translation>Lend the device</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>Lend</translation>
+    </message>
+    <message>
+        <source>Patient (new or known):</source>
+        <translation>Patient (new or known):</translation>
+    </message>
+    <message>
+        <source>Clinic identifier:</source>
+        <translation>Clinic identifier:</translation>
+    </message>
+    <message>
+        <source>Lent from:</source>
+        <translation>Lent from:</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::app</name>
@@ -696,6 +744,26 @@ Options with an optional value take it after &apos;=&apos; only: --simulate=FILE
         <translation>Its row %1 of %2 holds %3 = %4, which this program never writes.</translation>
     </message>
     <message>
+        <source>The archive %1 did not record the loan:</source>
+        <translation>The archive %1 did not record the loan:</translation>
+    </message>
+    <message>
+        <source>it holds no device %1.</source>
+        <translation>it holds no device %1.</translation>
+    </message>
+    <message>
+        <source>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</source>
+        <translation>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</translation>
+    </message>
+    <message>
+        <source>a patient needs a name.</source>
+        <translation>a patient needs a name.</translation>
+    </message>
+    <message>
+        <source>several patients are called %1; give the clinic identifier too.</source>
+        <translation>several patients are called %1; give the clinic identifier too.</translation>
+    </message>
+    <message>
         <source>not every record was stored</source>
         <translation>not every record was stored</translation>
     </message>
@@ -744,10 +812,6 @@ Options with an optional value take it after &apos;=&apos; only: --simulate=FILE
         <translation>the Ombrel %1 has no serial; give its identity as `ombrelctl history list` names it</translation>
     </message>
     <message>
-        <source>history takes list, export, report or sync</source>
-        <translation>history takes list, export, report or sync</translation>
-    </message>
-    <message>
         <source>history report takes one file: OUT.pdf</source>
         <translation>history report takes one file: OUT.pdf</translation>
     </message>
@@ -773,6 +837,14 @@ Options with an optional value take it after &apos;=&apos; only: --simulate=FILE
             <numerusform>%n use</numerusform>
             <numerusform>%n uses</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--day-split: &quot;%1&quot; is not a time as HH:MM (00:00 to 23:59)</source>
+        <translation>--day-split: &quot;%1&quot; is not a time as HH:MM (00:00 to 23:59)</translation>
+    </message>
+    <message>
+        <source>history takes list, export, report, lend or sync</source>
+        <translation>history takes list, export, report, lend or sync</translation>
     </message>
 </context>
 <context>
@@ -939,52 +1011,6 @@ Exit codes:
   2  usage error: a command line or a value the dialogs do not accept;
      nothing is written
   3  verification failed: the value read back differs from the value written
-</translation>
-    </message>
-    <message>
-        <source>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
-
-The Ombrel from the command line, through the same device layer, report
-operations and codecs as the Ombrel Configurator&apos;s dialogs.
-
-Commands:
-  list                       the attached Ombrels: entry, path, product, serial
-  show [--raw]               the device&apos;s state, one line per item; --raw:
-                             every field of the settings codec
-  get ITEM [--raw]           one item, as show writes it
-  apply FILE [--dry-run]     write a profile where the device differs
-  set ITEM VALUE... [ITEM VALUE...]
-                             write settings, read them back, print them
-  measurements download      the stored measurements
-  measurements erase LIST    erase one list after downloading it
-  usage reset --yes          clear the usage times
-  battery reset --yes        clear the battery counters
-  selftest                   run the hardware self-test
-  history list|export|report the archive
-  history sync               push the records kept locally into the server
-
-</source>
-        <translation>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
-
-The Ombrel from the command line, through the same device layer, report
-operations and codecs as the Ombrel Configurator&apos;s dialogs.
-
-Commands:
-  list                       the attached Ombrels: entry, path, product, serial
-  show [--raw]               the device&apos;s state, one line per item; --raw:
-                             every field of the settings codec
-  get ITEM [--raw]           one item, as show writes it
-  apply FILE [--dry-run]     write a profile where the device differs
-  set ITEM VALUE... [ITEM VALUE...]
-                             write settings, read them back, print them
-  measurements download      the stored measurements
-  measurements erase LIST    erase one list after downloading it
-  usage reset --yes          clear the usage times
-  battery reset --yes        clear the battery counters
-  selftest                   run the hardware self-test
-  history list|export|report the archive
-  history sync               push the records kept locally into the server
-
 </translation>
     </message>
     <message>
@@ -1205,52 +1231,6 @@ as the test dialog does, after setting the device clock from the computer&apos;s
 and prints each step as the device acknowledges it. A step not acknowledged
 within --step-timeout (default 10 seconds) aborts the test with 0xEF, as
 closing the dialog does. Exit code 0 when every step was acknowledged.
-</translation>
-    </message>
-    <message>
-        <source>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
-       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
-       ombrelctl history sync [--from=FILE] [--json] --archive=URL
-
-list      every device in the archive, with its patient label and its uses.
-export    the archive&apos;s uses as `ombrel --export-history` writes them; --device
-          takes a device as `history list` names it, or the entry, path or
-          serial of an attached Ombrel, as the common --device does.
-report    the history window&apos;s printed report of one device (the only one, or
-          --device), written by the ombrel installed beside ombrelctl.
-sync      pushes into the server the lists kept in the default file
-          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
-          reached, or with --from=FILE a local archive moving into it. Each
-          use goes in once, however often sync runs. Exit code 1 when the
-          server refuses or some uses could not be pushed.
-
-URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
-may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
-keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
-PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
-</source>
-        <translation>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
-       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
-       ombrelctl history sync [--from=FILE] [--json] --archive=URL
-
-list      every device in the archive, with its patient label and its uses.
-export    the archive&apos;s uses as `ombrel --export-history` writes them; --device
-          takes a device as `history list` names it, or the entry, path or
-          serial of an attached Ombrel, as the common --device does.
-report    the history window&apos;s printed report of one device (the only one, or
-          --device), written by the ombrel installed beside ombrelctl.
-sync      pushes into the server the lists kept in the default file
-          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
-          reached, or with --from=FILE a local archive moving into it. Each
-          use goes in once, however often sync runs. Exit code 1 when the
-          server refuses or some uses could not be pushed.
-
-URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
-may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
-keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
-PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
 </translation>
     </message>
     <message>
@@ -1590,6 +1570,118 @@ PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
     <message>
         <source>clock: read back %1 s from the time written</source>
         <translation>clock: read back %1 s from the time written</translation>
+    </message>
+    <message>
+        <source>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+
+The Ombrel from the command line, through the same device layer, report
+operations and codecs as the Ombrel Configurator&apos;s dialogs.
+
+Commands:
+  list                       the attached Ombrels: entry, path, product, serial
+  show [--raw]               the device&apos;s state, one line per item; --raw:
+                             every field of the settings codec
+  get ITEM [--raw]           one item, as show writes it
+  apply FILE [--dry-run]     write a profile where the device differs
+  set ITEM VALUE... [ITEM VALUE...]
+                             write settings, read them back, print them
+  measurements download      the stored measurements
+  measurements erase LIST    erase one list after downloading it
+  usage reset --yes          clear the usage times
+  battery reset --yes        clear the battery counters
+  selftest                   run the hardware self-test
+  history list|export|report the archive
+  history lend               lend a device to a patient from a day
+  history sync               push the records kept locally into the server
+
+</source>
+        <translation>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+
+The Ombrel from the command line, through the same device layer, report
+operations and codecs as the Ombrel Configurator&apos;s dialogs.
+
+Commands:
+  list                       the attached Ombrels: entry, path, product, serial
+  show [--raw]               the device&apos;s state, one line per item; --raw:
+                             every field of the settings codec
+  get ITEM [--raw]           one item, as show writes it
+  apply FILE [--dry-run]     write a profile where the device differs
+  set ITEM VALUE... [ITEM VALUE...]
+                             write settings, read them back, print them
+  measurements download      the stored measurements
+  measurements erase LIST    erase one list after downloading it
+  usage reset --yes          clear the usage times
+  battery reset --yes        clear the battery counters
+  selftest                   run the hardware self-test
+  history list|export|report the archive
+  history lend               lend a device to a patient from a day
+  history sync               push the records kept locally into the server
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--day-split=HH:MM]
+                [--archive=FILE|URL]
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history lend --device=ID --patient=NAME [--clinic-id=ID]
+                [--from=YYYY-MM-DD] [--json] [--archive=FILE|URL]
+       ombrelctl history sync [--from=FILE] [--json] --archive=URL
+
+list      every device in the archive, with its current patient and its uses.
+export    the archive&apos;s uses as `ombrel --export-history` writes them, each
+          with the patient of its loan and the day it counts for (days start
+          at --day-split, 12:00 by default); --device takes a device as
+          `history list` names it, or the entry, path or serial of an
+          attached Ombrel, as the common --device does.
+report    the history window&apos;s printed report of one device (the only one, or
+          --device), written by the ombrel installed beside ombrelctl.
+lend      lends the device to the patient from --from (today by default) until
+          its next loan: its uses from that day are the patient&apos;s. The
+          patient is the one of that name (and --clinic-id), else a new one.
+          A day before the current loan&apos;s first day is refused.
+sync      pushes into the server the lists kept in the default file
+          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
+          reached, or with --from=FILE a local archive moving into it. Each
+          use goes in once, however often sync runs. Exit code 1 when the
+          server refuses or some uses could not be pushed.
+
+URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
+may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
+keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
+PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
+</source>
+        <translation>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--day-split=HH:MM]
+                [--archive=FILE|URL]
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history lend --device=ID --patient=NAME [--clinic-id=ID]
+                [--from=YYYY-MM-DD] [--json] [--archive=FILE|URL]
+       ombrelctl history sync [--from=FILE] [--json] --archive=URL
+
+list      every device in the archive, with its current patient and its uses.
+export    the archive&apos;s uses as `ombrel --export-history` writes them, each
+          with the patient of its loan and the day it counts for (days start
+          at --day-split, 12:00 by default); --device takes a device as
+          `history list` names it, or the entry, path or serial of an
+          attached Ombrel, as the common --device does.
+report    the history window&apos;s printed report of one device (the only one, or
+          --device), written by the ombrel installed beside ombrelctl.
+lend      lends the device to the patient from --from (today by default) until
+          its next loan: its uses from that day are the patient&apos;s. The
+          patient is the one of that name (and --clinic-id), else a new one.
+          A day before the current loan&apos;s first day is refused.
+sync      pushes into the server the lists kept in the default file
+          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
+          reached, or with --from=FILE a local archive moving into it. Each
+          use goes in once, however often sync runs. Exit code 1 when the
+          server refuses or some uses could not be pushed.
+
+URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
+may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
+keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
+PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
+</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,54 @@
         <source>Compliance</source>
         <translation>Observance</translation>
     </message>
+    <message>
+        <source>Current loan</source>
+        <translation>Prêt en cours</translation>
+    </message>
+    <message>
+        <source>Renames the patient of the current loan only: earlier loans keep theirs.</source>
+        <translation>Renomme le patient du prêt en cours seulement : les prêts antérieurs gardent le leur.</translation>
+    </message>
+    <message>
+        <source>Lend to…</source>
+        <translation>Prêter à…</translation>
+    </message>
+    <message>
+        <source>Not lent yet</source>
+        <translation>Pas encore prêté</translation>
+    </message>
+    <message>
+        <source>Back since %1, lent to nobody</source>
+        <translation>Rendu depuis le %1, prêté à personne</translation>
+    </message>
+    <message>
+        <source>Lent to %1 since %2</source>
+        <translation>Prêté à %1 depuis le %2</translation>
+    </message>
+    <message>
+        <source>Lend the device</source>
+        <translation>Prêter l’appareil</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>facultatif</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>Prêter</translation>
+    </message>
+    <message>
+        <source>Patient (new or known):</source>
+        <translation>Patient (nouveau ou connu) :</translation>
+    </message>
+    <message>
+        <source>Clinic identifier:</source>
+        <translation>Identifiant clinique :</translation>
+    </message>
+    <message>
+        <source>Lent from:</source>
+        <translation>Prêté à partir du :</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::app</name>
@@ -696,6 +744,26 @@ Les options à valeur facultative la prennent après « = » seulement : --simul
         <translation>Sa ligne %1 de %2 contient %3 = %4, que ce programme n’écrit jamais.</translation>
     </message>
     <message>
+        <source>The archive %1 did not record the loan:</source>
+        <translation>L’archive %1 n’a pas enregistré le prêt :</translation>
+    </message>
+    <message>
+        <source>it holds no device %1.</source>
+        <translation>elle ne contient aucun appareil %1.</translation>
+    </message>
+    <message>
+        <source>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</source>
+        <translation>le prêt en cours de l’appareil commence le %1 ; un nouveau prêt commence ce jour-là ou plus tard.</translation>
+    </message>
+    <message>
+        <source>a patient needs a name.</source>
+        <translation>un patient doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>several patients are called %1; give the clinic identifier too.</source>
+        <translation>plusieurs patients s’appellent %1 ; indiquez aussi l’identifiant de la clinique.</translation>
+    </message>
+    <message>
         <source>not every record was stored</source>
         <translation>tous les enregistrements n&apos;ont pas été gardés</translation>
     </message>
@@ -744,10 +812,6 @@ Les options à valeur facultative la prennent après « = » seulement : --simul
         <translation>l&apos;Ombrel %1 n&apos;a pas de numéro de série ; donnez son identité comme `ombrelctl history list` la nomme</translation>
     </message>
     <message>
-        <source>history takes list, export, report or sync</source>
-        <translation>history prend list, export, report ou sync</translation>
-    </message>
-    <message>
         <source>history report takes one file: OUT.pdf</source>
         <translation>history report prend un fichier : OUT.pdf</translation>
     </message>
@@ -773,6 +837,14 @@ Les options à valeur facultative la prennent après « = » seulement : --simul
             <numerusform>%n utilisation</numerusform>
             <numerusform>%n utilisations</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--day-split: &quot;%1&quot; is not a time as HH:MM (00:00 to 23:59)</source>
+        <translation>--day-split : « %1 » n&apos;est pas une heure HH:MM (00:00 à 23:59)</translation>
+    </message>
+    <message>
+        <source>history takes list, export, report, lend or sync</source>
+        <translation>history prend list, export, report, lend ou sync</translation>
     </message>
 </context>
 <context>
@@ -942,54 +1014,6 @@ Codes de sortie :
   2  erreur d&apos;utilisation : une ligne de commande ou une valeur que les
      fenêtres n&apos;acceptent pas ; rien n&apos;est écrit
   3  vérification échouée : la valeur relue diffère de la valeur écrite
-</translation>
-    </message>
-    <message>
-        <source>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
-
-The Ombrel from the command line, through the same device layer, report
-operations and codecs as the Ombrel Configurator&apos;s dialogs.
-
-Commands:
-  list                       the attached Ombrels: entry, path, product, serial
-  show [--raw]               the device&apos;s state, one line per item; --raw:
-                             every field of the settings codec
-  get ITEM [--raw]           one item, as show writes it
-  apply FILE [--dry-run]     write a profile where the device differs
-  set ITEM VALUE... [ITEM VALUE...]
-                             write settings, read them back, print them
-  measurements download      the stored measurements
-  measurements erase LIST    erase one list after downloading it
-  usage reset --yes          clear the usage times
-  battery reset --yes        clear the battery counters
-  selftest                   run the hardware self-test
-  history list|export|report the archive
-  history sync               push the records kept locally into the server
-
-</source>
-        <translation>Utilisation : ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
-
-L&apos;Ombrel en ligne de commande, par la même couche d&apos;appareil, les mêmes
-opérations de rapport et les mêmes codecs que les fenêtres de l&apos;Ombrel
-Configurator.
-
-Commandes :
-  list                       les Ombrel branchés : entrée, chemin, produit, série
-  show [--raw]               l&apos;état de l&apos;appareil, une ligne par élément ;
-                             --raw : chaque champ du codec des réglages
-  get ITEM [--raw]           un élément, comme show l&apos;écrit
-  apply FILE [--dry-run]     écrit un profil là où l&apos;appareil diffère
-  set ITEM VALUE... [ITEM VALUE...]
-                             écrit des réglages, les relit, les affiche
-  measurements download      les mesures enregistrées
-  measurements erase LIST    efface une liste après l&apos;avoir téléchargée
-  usage reset --yes          efface les durées d&apos;utilisation
-  battery reset --yes        efface les compteurs de la batterie
-  selftest                   lance l&apos;autotest du matériel
-  history list|export|report l&apos;archive
-  history sync               envoie au serveur les enregistrements gardés
-                             localement
-
 </translation>
     </message>
     <message>
@@ -1220,57 +1244,6 @@ l&apos;appareil à celle de l&apos;ordinateur, et affiche chaque étape quand
 l&apos;appareil l&apos;acquitte. Une étape non acquittée dans --step-timeout (10
 secondes par défaut) interrompt le test avec 0xEF, comme la fermeture de la
 fenêtre. Code de sortie 0 quand chaque étape a été acquittée.
-</translation>
-    </message>
-    <message>
-        <source>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
-       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
-       ombrelctl history sync [--from=FILE] [--json] --archive=URL
-
-list      every device in the archive, with its patient label and its uses.
-export    the archive&apos;s uses as `ombrel --export-history` writes them; --device
-          takes a device as `history list` names it, or the entry, path or
-          serial of an attached Ombrel, as the common --device does.
-report    the history window&apos;s printed report of one device (the only one, or
-          --device), written by the ombrel installed beside ombrelctl.
-sync      pushes into the server the lists kept in the default file
-          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
-          reached, or with --from=FILE a local archive moving into it. Each
-          use goes in once, however often sync runs. Exit code 1 when the
-          server refuses or some uses could not be pushed.
-
-URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
-may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
-keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
-PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
-</source>
-        <translation>Utilisation : ombrelctl history list [--json] [--archive=FILE|URL]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
-       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
-       ombrelctl history sync [--from=FILE] [--json] --archive=URL
-
-list      chaque appareil de l&apos;archive, avec l&apos;étiquette de son patient et
-          ses utilisations.
-export    les utilisations de l&apos;archive comme `ombrel --export-history` les
-          écrit ; --device prend un appareil comme `history list` le nomme,
-          ou l&apos;entrée, le chemin ou le numéro de série d&apos;un Ombrel branché,
-          comme le --device commun.
-report    le rapport imprimé de la fenêtre d&apos;historique d&apos;un appareil (le
-          seul, ou --device), écrit par l&apos;ombrel installé à côté
-          d&apos;ombrelctl.
-sync      envoie au serveur les listes gardées dans le fichier par défaut
-          ($XDG_DATA_HOME/ombrel/archive.sqlite) pendant qu&apos;il était
-          injoignable, ou avec --from=FILE une archive locale qui y
-          déménage. Chaque utilisation y entre une fois, quel que soit le
-          nombre de sync. Code de sortie 1 quand le serveur refuse ou que
-          des utilisations n&apos;ont pas pu être envoyées.
-
-URL est postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], qui
-peut aussi fixer connect_timeout, keepalives, keepalives_idle,
-keepalives_interval, keepalives_count et tcp_user_timeout. Donnez le mot de
-passe dans ~/.pgpass ou PGPASSWORD : celui de l&apos;URL est caché de ps une fois
-lu, pas du shell.
 </translation>
     </message>
     <message>
@@ -1610,6 +1583,126 @@ lu, pas du shell.
     <message>
         <source>clock: read back %1 s from the time written</source>
         <translation>horloge : relue à %1 s de l&apos;heure écrite</translation>
+    </message>
+    <message>
+        <source>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+
+The Ombrel from the command line, through the same device layer, report
+operations and codecs as the Ombrel Configurator&apos;s dialogs.
+
+Commands:
+  list                       the attached Ombrels: entry, path, product, serial
+  show [--raw]               the device&apos;s state, one line per item; --raw:
+                             every field of the settings codec
+  get ITEM [--raw]           one item, as show writes it
+  apply FILE [--dry-run]     write a profile where the device differs
+  set ITEM VALUE... [ITEM VALUE...]
+                             write settings, read them back, print them
+  measurements download      the stored measurements
+  measurements erase LIST    erase one list after downloading it
+  usage reset --yes          clear the usage times
+  battery reset --yes        clear the battery counters
+  selftest                   run the hardware self-test
+  history list|export|report the archive
+  history lend               lend a device to a patient from a day
+  history sync               push the records kept locally into the server
+
+</source>
+        <translation>Utilisation : ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+
+L&apos;Ombrel en ligne de commande, par la même couche d&apos;appareil, les mêmes
+opérations de rapport et les mêmes codecs que les fenêtres de l&apos;Ombrel
+Configurator.
+
+Commandes :
+  list                       les Ombrel branchés : entrée, chemin, produit, série
+  show [--raw]               l&apos;état de l&apos;appareil, une ligne par élément ;
+                             --raw : chaque champ du codec des réglages
+  get ITEM [--raw]           un élément, comme show l&apos;écrit
+  apply FILE [--dry-run]     écrit un profil là où l&apos;appareil diffère
+  set ITEM VALUE... [ITEM VALUE...]
+                             écrit des réglages, les relit, les affiche
+  measurements download      les mesures enregistrées
+  measurements erase LIST    efface une liste après l&apos;avoir téléchargée
+  usage reset --yes          efface les durées d&apos;utilisation
+  battery reset --yes        efface les compteurs de la batterie
+  selftest                   lance l&apos;autotest du matériel
+  history list|export|report l&apos;archive
+  history lend               prêter un appareil à un patient à partir d&apos;un jour
+  history sync               envoie au serveur les enregistrements gardés
+                             localement
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--day-split=HH:MM]
+                [--archive=FILE|URL]
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history lend --device=ID --patient=NAME [--clinic-id=ID]
+                [--from=YYYY-MM-DD] [--json] [--archive=FILE|URL]
+       ombrelctl history sync [--from=FILE] [--json] --archive=URL
+
+list      every device in the archive, with its current patient and its uses.
+export    the archive&apos;s uses as `ombrel --export-history` writes them, each
+          with the patient of its loan and the day it counts for (days start
+          at --day-split, 12:00 by default); --device takes a device as
+          `history list` names it, or the entry, path or serial of an
+          attached Ombrel, as the common --device does.
+report    the history window&apos;s printed report of one device (the only one, or
+          --device), written by the ombrel installed beside ombrelctl.
+lend      lends the device to the patient from --from (today by default) until
+          its next loan: its uses from that day are the patient&apos;s. The
+          patient is the one of that name (and --clinic-id), else a new one.
+          A day before the current loan&apos;s first day is refused.
+sync      pushes into the server the lists kept in the default file
+          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
+          reached, or with --from=FILE a local archive moving into it. Each
+          use goes in once, however often sync runs. Exit code 1 when the
+          server refuses or some uses could not be pushed.
+
+URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
+may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
+keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
+PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
+</source>
+        <translation>Utilisation : ombrelctl history list [--json] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--day-split=HH:MM]
+                [--archive=FILE|URL]
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history lend --device=ID --patient=NAME [--clinic-id=ID]
+                [--from=YYYY-MM-DD] [--json] [--archive=FILE|URL]
+       ombrelctl history sync [--from=FILE] [--json] --archive=URL
+
+list      chaque appareil de l&apos;archive, avec son patient actuel et ses
+          utilisations.
+export    les utilisations de l&apos;archive telles que `ombrel --export-history`
+          les écrit, chacune avec le patient de son prêt et le jour pour
+          lequel elle compte (les jours commencent à --day-split, 12:00 par
+          défaut) ; --device prend un appareil tel que `history list` le
+          nomme, ou l&apos;entrée, le chemin ou le numéro de série d&apos;un Ombrel
+          branché, comme le --device commun.
+report    le rapport imprimé de la fenêtre d&apos;historique d&apos;un appareil (le
+          seul, ou --device), écrit par l&apos;ombrel installé à côté
+          d&apos;ombrelctl.
+lend      prête l&apos;appareil au patient à partir de --from (aujourd&apos;hui par
+          défaut) jusqu&apos;à son prêt suivant : ses utilisations à partir de ce
+          jour sont celles du patient. Le patient est celui de ce nom (et de
+          --clinic-id), sinon un nouveau. Un jour antérieur au premier jour du
+          prêt en cours est refusé.
+sync      envoie au serveur les listes gardées dans le fichier par défaut
+          ($XDG_DATA_HOME/ombrel/archive.sqlite) pendant qu&apos;il était
+          injoignable, ou avec --from=FILE une archive locale qui y
+          déménage. Chaque utilisation y entre une fois, quel que soit le
+          nombre de sync. Code de sortie 1 quand le serveur refuse ou que
+          des utilisations n&apos;ont pas pu être envoyées.
+
+URL est postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], qui
+peut aussi fixer connect_timeout, keepalives, keepalives_idle,
+keepalives_interval, keepalives_count et tcp_user_timeout. Donnez le mot de
+passe dans ~/.pgpass ou PGPASSWORD : celui de l&apos;URL est caché de ps une fois
+lu, pas du shell.
+</translation>
     </message>
 </context>
 <context>

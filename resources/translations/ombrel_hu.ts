@@ -452,6 +452,54 @@
         <source>Compliance</source>
         <translation>Terápiahűség</translation>
     </message>
+    <message>
+        <source>Current loan</source>
+        <translation>Jelenlegi kölcsönzés</translation>
+    </message>
+    <message>
+        <source>Renames the patient of the current loan only: earlier loans keep theirs.</source>
+        <translation>Csak a jelenlegi kölcsönzés betegét nevezi át: a korábbi kölcsönzések megtartják a sajátjukat.</translation>
+    </message>
+    <message>
+        <source>Lend to…</source>
+        <translation>Kölcsönadás…</translation>
+    </message>
+    <message>
+        <source>Not lent yet</source>
+        <translation>Még nincs kölcsönadva</translation>
+    </message>
+    <message>
+        <source>Back since %1, lent to nobody</source>
+        <translation>%1 óta visszahozva, senkinek sincs kölcsönadva</translation>
+    </message>
+    <message>
+        <source>Lent to %1 since %2</source>
+        <translation>%2 óta kölcsönadva neki: %1</translation>
+    </message>
+    <message>
+        <source>Lend the device</source>
+        <translation>A készülék kölcsönadása</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>nem kötelező</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>Kölcsönadás</translation>
+    </message>
+    <message>
+        <source>Patient (new or known):</source>
+        <translation>Beteg (új vagy ismert):</translation>
+    </message>
+    <message>
+        <source>Clinic identifier:</source>
+        <translation>Klinikai azonosító:</translation>
+    </message>
+    <message>
+        <source>Lent from:</source>
+        <translation>Kölcsönadva ettől:</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::app</name>
@@ -689,6 +737,26 @@ A nem kötelező értékű kapcsolók csak &apos;=&apos; után kapják az érté
         <translation>A(z) %2 tábla %1 sora %3 = %4 értéket tartalmaz, amelyet ez a program sosem ír.</translation>
     </message>
     <message>
+        <source>The archive %1 did not record the loan:</source>
+        <translation>A(z) %1 archívum nem rögzítette a kölcsönzést:</translation>
+    </message>
+    <message>
+        <source>it holds no device %1.</source>
+        <translation>nincs benne %1 készülék.</translation>
+    </message>
+    <message>
+        <source>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</source>
+        <translation>a készülék jelenlegi kölcsönzése %1-án kezdődik; új kölcsönzés ezen a napon vagy később kezdődhet.</translation>
+    </message>
+    <message>
+        <source>a patient needs a name.</source>
+        <translation>a betegnek nevet kell adni.</translation>
+    </message>
+    <message>
+        <source>several patients are called %1; give the clinic identifier too.</source>
+        <translation>több beteg neve %1; adja meg a klinikai azonosítót is.</translation>
+    </message>
+    <message>
         <source>not every record was stored</source>
         <translation>nem minden rekord lett tárolva</translation>
     </message>
@@ -737,10 +805,6 @@ A nem kötelező értékű kapcsolók csak &apos;=&apos; után kapják az érté
         <translation>a(z) %1 Ombrelnek nincs sorozatszáma; adja meg az azonosítóját úgy, ahogy az `ombrelctl history list` nevezi</translation>
     </message>
     <message>
-        <source>history takes list, export, report or sync</source>
-        <translation>a history ezeket várja: list, export, report vagy sync</translation>
-    </message>
-    <message>
         <source>history report takes one file: OUT.pdf</source>
         <translation>a history report egy fájlt vár: OUT.pdf</translation>
     </message>
@@ -765,6 +829,14 @@ A nem kötelező értékű kapcsolók csak &apos;=&apos; után kapják az érté
         <translation>
             <numerusform>%n használat</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--day-split: &quot;%1&quot; is not a time as HH:MM (00:00 to 23:59)</source>
+        <translation>--day-split: „%1” nem HH:MM alakú időpont (00:00 és 23:59 között)</translation>
+    </message>
+    <message>
+        <source>history takes list, export, report, lend or sync</source>
+        <translation>a history ezeket veszi: list, export, report, lend vagy sync</translation>
     </message>
 </context>
 <context>
@@ -936,53 +1008,6 @@ Kilépési kódok:
   2  használati hiba: olyan parancssor vagy érték, amelyet az ablakok nem
      fogadnak el; semmi sem kerül kiírásra
   3  sikertelen ellenőrzés: a visszaolvasott érték eltér a kiírttól
-</translation>
-    </message>
-    <message>
-        <source>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
-
-The Ombrel from the command line, through the same device layer, report
-operations and codecs as the Ombrel Configurator&apos;s dialogs.
-
-Commands:
-  list                       the attached Ombrels: entry, path, product, serial
-  show [--raw]               the device&apos;s state, one line per item; --raw:
-                             every field of the settings codec
-  get ITEM [--raw]           one item, as show writes it
-  apply FILE [--dry-run]     write a profile where the device differs
-  set ITEM VALUE... [ITEM VALUE...]
-                             write settings, read them back, print them
-  measurements download      the stored measurements
-  measurements erase LIST    erase one list after downloading it
-  usage reset --yes          clear the usage times
-  battery reset --yes        clear the battery counters
-  selftest                   run the hardware self-test
-  history list|export|report the archive
-  history sync               push the records kept locally into the server
-
-</source>
-        <translation>Használat: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
-
-Az Ombrel a parancssorból, ugyanazon az eszközrétegen, jelentésműveleteken
-és kodekeken át, mint az Ombrel Configurator ablakai.
-
-Parancsok:
-  list                       a csatlakoztatott Ombrelek: bejegyzés, útvonal,
-                             termék, sorozatszám
-  show [--raw]               az eszköz állapota, elemenként egy sor; --raw:
-                             a beállítási kodek minden mezője
-  get ITEM [--raw]           egy elem, ahogy a show írja
-  apply FILE [--dry-run]     profil kiírása ott, ahol az eszköz eltér
-  set ITEM VALUE... [ITEM VALUE...]
-                             beállítások kiírása, visszaolvasása, kiírása
-  measurements download      a tárolt mérések
-  measurements erase LIST    egy lista törlése a letöltése után
-  usage reset --yes          a használati idők törlése
-  battery reset --yes        az akkumulátor számlálóinak törlése
-  selftest                   a hardver öntesztjének futtatása
-  history list|export|report az archívum
-  history sync               a helyben tárolt rekordok feltöltése a szerverre
-
 </translation>
     </message>
     <message>
@@ -1210,56 +1235,6 @@ ahogy a tesztablak, miután az eszköz óráját a számítógépéhez igazítot
 minden lépést kiír, amint az eszköz nyugtázza. A --step-timeout (alapértelmezés
 10 másodperc) alatt nem nyugtázott lépés 0xEF-fel megszakítja a tesztet,
 ahogy az ablak bezárása. Kilépési kód 0, ha minden lépés nyugtázva lett.
-</translation>
-    </message>
-    <message>
-        <source>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
-       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
-       ombrelctl history sync [--from=FILE] [--json] --archive=URL
-
-list      every device in the archive, with its patient label and its uses.
-export    the archive&apos;s uses as `ombrel --export-history` writes them; --device
-          takes a device as `history list` names it, or the entry, path or
-          serial of an attached Ombrel, as the common --device does.
-report    the history window&apos;s printed report of one device (the only one, or
-          --device), written by the ombrel installed beside ombrelctl.
-sync      pushes into the server the lists kept in the default file
-          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
-          reached, or with --from=FILE a local archive moving into it. Each
-          use goes in once, however often sync runs. Exit code 1 when the
-          server refuses or some uses could not be pushed.
-
-URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
-may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
-keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
-PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
-</source>
-        <translation>Használat: ombrelctl history list [--json] [--archive=FILE|URL]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
-       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
-       ombrelctl history sync [--from=FILE] [--json] --archive=URL
-
-list      az archívum minden eszköze, a beteg címkéjével és a használatokkal.
-export    az archívum használatai, ahogy az `ombrel --export-history` írja;
-          a --device egy eszközt vár úgy, ahogy a `history list` nevezi, vagy
-          egy csatlakoztatott Ombrel bejegyzését, útvonalát vagy
-          sorozatszámát, ahogy a közös --device.
-report    az előzmények ablakának nyomtatott jelentése egy eszközről (az
-          egyetlenről vagy a --device szerintiről), amelyet az ombrelctl
-          mellé telepített ombrel ír.
-sync      feltölti a szerverre az alapértelmezett fájlban
-          ($XDG_DATA_HOME/ombrel/archive.sqlite) tárolt listákat, amíg az
-          nem volt elérhető, vagy a --from=FILE kapcsolóval egy oda költöző
-          helyi archívumot. Minden használat egyszer kerül be, akárhányszor
-          fut a sync. Kilépési kód 1, ha a szerver elutasítja, vagy egyes
-          használatokat nem sikerült feltölteni.
-
-Az URL alakja postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...],
-amely beállíthatja a connect_timeout, keepalives, keepalives_idle,
-keepalives_interval, keepalives_count és tcp_user_timeout értékét is. A
-jelszót a ~/.pgpass fájlban vagy a PGPASSWORD változóban adja meg: az URL-ben
-megadottat beolvasás után elrejti a ps elől, a parancsértelmező elől nem.
 </translation>
     </message>
     <message>
@@ -1599,6 +1574,125 @@ megadottat beolvasás után elrejti a ps elől, a parancsértelmező elől nem.
     <message>
         <source>clock: read back %1 s from the time written</source>
         <translation>óra: a kiírt időtől %1 mp-re olvasva vissza</translation>
+    </message>
+    <message>
+        <source>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+
+The Ombrel from the command line, through the same device layer, report
+operations and codecs as the Ombrel Configurator&apos;s dialogs.
+
+Commands:
+  list                       the attached Ombrels: entry, path, product, serial
+  show [--raw]               the device&apos;s state, one line per item; --raw:
+                             every field of the settings codec
+  get ITEM [--raw]           one item, as show writes it
+  apply FILE [--dry-run]     write a profile where the device differs
+  set ITEM VALUE... [ITEM VALUE...]
+                             write settings, read them back, print them
+  measurements download      the stored measurements
+  measurements erase LIST    erase one list after downloading it
+  usage reset --yes          clear the usage times
+  battery reset --yes        clear the battery counters
+  selftest                   run the hardware self-test
+  history list|export|report the archive
+  history lend               lend a device to a patient from a day
+  history sync               push the records kept locally into the server
+
+</source>
+        <translation>Használat: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+
+Az Ombrel a parancssorból, ugyanazon az eszközrétegen, jelentésműveleteken
+és kodekeken át, mint az Ombrel Configurator ablakai.
+
+Parancsok:
+  list                       a csatlakoztatott Ombrelek: bejegyzés, útvonal,
+                             termék, sorozatszám
+  show [--raw]               az eszköz állapota, elemenként egy sor; --raw:
+                             a beállítási kodek minden mezője
+  get ITEM [--raw]           egy elem, ahogy a show írja
+  apply FILE [--dry-run]     profil kiírása ott, ahol az eszköz eltér
+  set ITEM VALUE... [ITEM VALUE...]
+                             beállítások kiírása, visszaolvasása, kiírása
+  measurements download      a tárolt mérések
+  measurements erase LIST    egy lista törlése a letöltése után
+  usage reset --yes          a használati idők törlése
+  battery reset --yes        az akkumulátor számlálóinak törlése
+  selftest                   a hardver öntesztjének futtatása
+  history list|export|report az archívum
+  history lend               készülék kölcsönadása egy betegnek egy naptól
+  history sync               a helyben tárolt rekordok feltöltése a szerverre
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--day-split=HH:MM]
+                [--archive=FILE|URL]
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history lend --device=ID --patient=NAME [--clinic-id=ID]
+                [--from=YYYY-MM-DD] [--json] [--archive=FILE|URL]
+       ombrelctl history sync [--from=FILE] [--json] --archive=URL
+
+list      every device in the archive, with its current patient and its uses.
+export    the archive&apos;s uses as `ombrel --export-history` writes them, each
+          with the patient of its loan and the day it counts for (days start
+          at --day-split, 12:00 by default); --device takes a device as
+          `history list` names it, or the entry, path or serial of an
+          attached Ombrel, as the common --device does.
+report    the history window&apos;s printed report of one device (the only one, or
+          --device), written by the ombrel installed beside ombrelctl.
+lend      lends the device to the patient from --from (today by default) until
+          its next loan: its uses from that day are the patient&apos;s. The
+          patient is the one of that name (and --clinic-id), else a new one.
+          A day before the current loan&apos;s first day is refused.
+sync      pushes into the server the lists kept in the default file
+          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
+          reached, or with --from=FILE a local archive moving into it. Each
+          use goes in once, however often sync runs. Exit code 1 when the
+          server refuses or some uses could not be pushed.
+
+URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
+may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
+keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
+PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
+</source>
+        <translation>Használat: ombrelctl history list [--json] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--day-split=HH:MM]
+                [--archive=FILE|URL]
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history lend --device=ID --patient=NAME [--clinic-id=ID]
+                [--from=YYYY-MM-DD] [--json] [--archive=FILE|URL]
+       ombrelctl history sync [--from=FILE] [--json] --archive=URL
+
+list      az archívum minden készüléke, a jelenlegi betegével és a
+          használataival.
+export    az archívum használatai úgy, ahogy az `ombrel --export-history` írja
+          őket, mindegyik a kölcsönzése betegével és azzal a nappal, amelyre
+          számít (a napok a --day-split időpontjában kezdődnek,
+          alapértelmezésben 12:00-kor); a --device egy készüléket vár, ahogy a
+          `history list` nevezi, vagy egy csatlakoztatott Ombrel bejegyzését,
+          elérési útját vagy sorozatszámát, mint a közös --device.
+report    az előzmények ablakának nyomtatott jelentése egy eszközről (az
+          egyetlenről vagy a --device szerintiről), amelyet az ombrelctl
+          mellé telepített ombrel ír.
+lend      kölcsönadja a készüléket a betegnek a --from naptól
+          (alapértelmezésben mától) a következő kölcsönzésig: az attól a
+          naptól kezdődő használatai a betegéi. A beteg az ilyen nevű (és
+          --clinic-id azonosítójú), különben egy új. A jelenlegi kölcsönzés
+          első napja előtti napot elutasítja.
+sync      feltölti a szerverre az alapértelmezett fájlban
+          ($XDG_DATA_HOME/ombrel/archive.sqlite) tárolt listákat, amíg az
+          nem volt elérhető, vagy a --from=FILE kapcsolóval egy oda költöző
+          helyi archívumot. Minden használat egyszer kerül be, akárhányszor
+          fut a sync. Kilépési kód 1, ha a szerver elutasítja, vagy egyes
+          használatokat nem sikerült feltölteni.
+
+Az URL alakja postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...],
+amely beállíthatja a connect_timeout, keepalives, keepalives_idle,
+keepalives_interval, keepalives_count és tcp_user_timeout értékét is. A
+jelszót a ~/.pgpass fájlban vagy a PGPASSWORD változóban adja meg: az URL-ben
+megadottat beolvasás után elrejti a ps elől, a parancsértelmező elől nem.
+</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,54 @@
         <source>Compliance</source>
         <translation>Aderenza</translation>
     </message>
+    <message>
+        <source>Current loan</source>
+        <translation>Prestito in corso</translation>
+    </message>
+    <message>
+        <source>Renames the patient of the current loan only: earlier loans keep theirs.</source>
+        <translation>Rinomina solo il paziente del prestito in corso: i prestiti precedenti mantengono il loro.</translation>
+    </message>
+    <message>
+        <source>Lend to…</source>
+        <translation>Prestare a…</translation>
+    </message>
+    <message>
+        <source>Not lent yet</source>
+        <translation>Non ancora prestato</translation>
+    </message>
+    <message>
+        <source>Back since %1, lent to nobody</source>
+        <translation>Restituito dal %1, prestato a nessuno</translation>
+    </message>
+    <message>
+        <source>Lent to %1 since %2</source>
+        <translation>Prestato a %1 dal %2</translation>
+    </message>
+    <message>
+        <source>Lend the device</source>
+        <translation>Prestare il dispositivo</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>facoltativo</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>Prestare</translation>
+    </message>
+    <message>
+        <source>Patient (new or known):</source>
+        <translation>Paziente (nuovo o noto):</translation>
+    </message>
+    <message>
+        <source>Clinic identifier:</source>
+        <translation>Identificativo della clinica:</translation>
+    </message>
+    <message>
+        <source>Lent from:</source>
+        <translation>Prestato dal:</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::app</name>
@@ -696,6 +744,26 @@ Le opzioni con valore facoltativo lo prendono solo dopo &apos;=&apos;: --simulat
         <translation>La sua riga %1 di %2 contiene %3 = %4, che questo programma non scrive mai.</translation>
     </message>
     <message>
+        <source>The archive %1 did not record the loan:</source>
+        <translation>L’archivio %1 non ha registrato il prestito:</translation>
+    </message>
+    <message>
+        <source>it holds no device %1.</source>
+        <translation>non contiene alcun dispositivo %1.</translation>
+    </message>
+    <message>
+        <source>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</source>
+        <translation>il prestito in corso del dispositivo inizia il %1; un nuovo prestito inizia quel giorno o dopo.</translation>
+    </message>
+    <message>
+        <source>a patient needs a name.</source>
+        <translation>un paziente deve avere un nome.</translation>
+    </message>
+    <message>
+        <source>several patients are called %1; give the clinic identifier too.</source>
+        <translation>più pazienti si chiamano %1; indicare anche l’identificativo della clinica.</translation>
+    </message>
+    <message>
         <source>not every record was stored</source>
         <translation>non tutti i record sono stati salvati</translation>
     </message>
@@ -744,10 +812,6 @@ Le opzioni con valore facoltativo lo prendono solo dopo &apos;=&apos;: --simulat
         <translation>l&apos;Ombrel %1 non ha numero di serie; indicarne l&apos;identità come la nomina `ombrelctl history list`</translation>
     </message>
     <message>
-        <source>history takes list, export, report or sync</source>
-        <translation>history prende list, export, report o sync</translation>
-    </message>
-    <message>
         <source>history report takes one file: OUT.pdf</source>
         <translation>history report prende un file: OUT.pdf</translation>
     </message>
@@ -773,6 +837,14 @@ Le opzioni con valore facoltativo lo prendono solo dopo &apos;=&apos;: --simulat
             <numerusform>%n utilizzo</numerusform>
             <numerusform>%n utilizzi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--day-split: &quot;%1&quot; is not a time as HH:MM (00:00 to 23:59)</source>
+        <translation>--day-split: &quot;%1&quot; non è un orario HH:MM (da 00:00 a 23:59)</translation>
+    </message>
+    <message>
+        <source>history takes list, export, report, lend or sync</source>
+        <translation>history accetta list, export, report, lend o sync</translation>
     </message>
 </context>
 <context>
@@ -942,54 +1014,6 @@ Codici di uscita:
   2  errore d&apos;uso: una riga di comando o un valore che le finestre non
      accettano; non viene scritto nulla
   3  verifica non riuscita: il valore riletto differisce da quello scritto
-</translation>
-    </message>
-    <message>
-        <source>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
-
-The Ombrel from the command line, through the same device layer, report
-operations and codecs as the Ombrel Configurator&apos;s dialogs.
-
-Commands:
-  list                       the attached Ombrels: entry, path, product, serial
-  show [--raw]               the device&apos;s state, one line per item; --raw:
-                             every field of the settings codec
-  get ITEM [--raw]           one item, as show writes it
-  apply FILE [--dry-run]     write a profile where the device differs
-  set ITEM VALUE... [ITEM VALUE...]
-                             write settings, read them back, print them
-  measurements download      the stored measurements
-  measurements erase LIST    erase one list after downloading it
-  usage reset --yes          clear the usage times
-  battery reset --yes        clear the battery counters
-  selftest                   run the hardware self-test
-  history list|export|report the archive
-  history sync               push the records kept locally into the server
-
-</source>
-        <translation>Uso: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
-
-L&apos;Ombrel dalla riga di comando, attraverso lo stesso livello del
-dispositivo, le stesse operazioni sui rapporti e gli stessi codec delle
-finestre dell&apos;Ombrel Configurator.
-
-Comandi:
-  list                       gli Ombrel collegati: voce, percorso, prodotto,
-                             numero di serie
-  show [--raw]               lo stato del dispositivo, una riga per elemento;
-                             --raw: ogni campo del codec delle impostazioni
-  get ITEM [--raw]           un elemento, come lo scrive show
-  apply FILE [--dry-run]     scrive un profilo dove il dispositivo differisce
-  set ITEM VALUE... [ITEM VALUE...]
-                             scrive impostazioni, le rilegge, le stampa
-  measurements download      le misure memorizzate
-  measurements erase LIST    cancella un elenco dopo averlo scaricato
-  usage reset --yes          azzera i tempi di utilizzo
-  battery reset --yes        azzera i contatori della batteria
-  selftest                   esegue l&apos;autotest dell&apos;hardware
-  history list|export|report l&apos;archivio
-  history sync               invia al server i record tenuti in locale
-
 </translation>
     </message>
     <message>
@@ -1220,57 +1244,6 @@ dispositivo su quello del computer, e stampa ogni passo quando il
 dispositivo lo conferma. Un passo non confermato entro --step-timeout
 (predefinito 10 secondi) interrompe il test con 0xEF, come la chiusura della
 finestra. Codice di uscita 0 quando ogni passo è stato confermato.
-</translation>
-    </message>
-    <message>
-        <source>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
-       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
-       ombrelctl history sync [--from=FILE] [--json] --archive=URL
-
-list      every device in the archive, with its patient label and its uses.
-export    the archive&apos;s uses as `ombrel --export-history` writes them; --device
-          takes a device as `history list` names it, or the entry, path or
-          serial of an attached Ombrel, as the common --device does.
-report    the history window&apos;s printed report of one device (the only one, or
-          --device), written by the ombrel installed beside ombrelctl.
-sync      pushes into the server the lists kept in the default file
-          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
-          reached, or with --from=FILE a local archive moving into it. Each
-          use goes in once, however often sync runs. Exit code 1 when the
-          server refuses or some uses could not be pushed.
-
-URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
-may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
-keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
-PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
-</source>
-        <translation>Uso: ombrelctl history list [--json] [--archive=FILE|URL]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
-       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
-       ombrelctl history sync [--from=FILE] [--json] --archive=URL
-
-list      ogni dispositivo dell&apos;archivio, con l&apos;etichetta del paziente e i
-          suoi utilizzi.
-export    gli utilizzi dell&apos;archivio come li scrive `ombrel --export-history`;
-          --device prende un dispositivo come lo nomina `history list`, o la
-          voce, il percorso o il numero di serie di un Ombrel collegato,
-          come il --device comune.
-report    il rapporto stampato della finestra della cronologia di un
-          dispositivo (l&apos;unico, o --device), scritto dall&apos;ombrel installato
-          accanto a ombrelctl.
-sync      invia al server gli elenchi tenuti nel file predefinito
-          ($XDG_DATA_HOME/ombrel/archive.sqlite) mentre non era
-          raggiungibile, o con --from=FILE un archivio locale che vi si
-          trasferisce. Ogni utilizzo entra una volta, per quante volte sync
-          venga eseguito. Codice di uscita 1 quando il server rifiuta o
-          alcuni utilizzi non hanno potuto essere inviati.
-
-URL è postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], che
-può anche impostare connect_timeout, keepalives, keepalives_idle,
-keepalives_interval, keepalives_count e tcp_user_timeout. Indicare la
-password in ~/.pgpass o PGPASSWORD: quella nell&apos;URL viene nascosta a ps una
-volta letta, non alla shell.
 </translation>
     </message>
     <message>
@@ -1610,6 +1583,126 @@ volta letta, non alla shell.
     <message>
         <source>clock: read back %1 s from the time written</source>
         <translation>orologio: riletto a %1 s dall&apos;ora scritta</translation>
+    </message>
+    <message>
+        <source>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+
+The Ombrel from the command line, through the same device layer, report
+operations and codecs as the Ombrel Configurator&apos;s dialogs.
+
+Commands:
+  list                       the attached Ombrels: entry, path, product, serial
+  show [--raw]               the device&apos;s state, one line per item; --raw:
+                             every field of the settings codec
+  get ITEM [--raw]           one item, as show writes it
+  apply FILE [--dry-run]     write a profile where the device differs
+  set ITEM VALUE... [ITEM VALUE...]
+                             write settings, read them back, print them
+  measurements download      the stored measurements
+  measurements erase LIST    erase one list after downloading it
+  usage reset --yes          clear the usage times
+  battery reset --yes        clear the battery counters
+  selftest                   run the hardware self-test
+  history list|export|report the archive
+  history lend               lend a device to a patient from a day
+  history sync               push the records kept locally into the server
+
+</source>
+        <translation>Uso: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+
+L&apos;Ombrel dalla riga di comando, attraverso lo stesso livello del
+dispositivo, le stesse operazioni sui rapporti e gli stessi codec delle
+finestre dell&apos;Ombrel Configurator.
+
+Comandi:
+  list                       gli Ombrel collegati: voce, percorso, prodotto,
+                             numero di serie
+  show [--raw]               lo stato del dispositivo, una riga per elemento;
+                             --raw: ogni campo del codec delle impostazioni
+  get ITEM [--raw]           un elemento, come lo scrive show
+  apply FILE [--dry-run]     scrive un profilo dove il dispositivo differisce
+  set ITEM VALUE... [ITEM VALUE...]
+                             scrive impostazioni, le rilegge, le stampa
+  measurements download      le misure memorizzate
+  measurements erase LIST    cancella un elenco dopo averlo scaricato
+  usage reset --yes          azzera i tempi di utilizzo
+  battery reset --yes        azzera i contatori della batteria
+  selftest                   esegue l&apos;autotest dell&apos;hardware
+  history list|export|report l&apos;archivio
+  history lend               prestare un dispositivo a un paziente da un giorno
+  history sync               invia al server i record tenuti in locale
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--day-split=HH:MM]
+                [--archive=FILE|URL]
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history lend --device=ID --patient=NAME [--clinic-id=ID]
+                [--from=YYYY-MM-DD] [--json] [--archive=FILE|URL]
+       ombrelctl history sync [--from=FILE] [--json] --archive=URL
+
+list      every device in the archive, with its current patient and its uses.
+export    the archive&apos;s uses as `ombrel --export-history` writes them, each
+          with the patient of its loan and the day it counts for (days start
+          at --day-split, 12:00 by default); --device takes a device as
+          `history list` names it, or the entry, path or serial of an
+          attached Ombrel, as the common --device does.
+report    the history window&apos;s printed report of one device (the only one, or
+          --device), written by the ombrel installed beside ombrelctl.
+lend      lends the device to the patient from --from (today by default) until
+          its next loan: its uses from that day are the patient&apos;s. The
+          patient is the one of that name (and --clinic-id), else a new one.
+          A day before the current loan&apos;s first day is refused.
+sync      pushes into the server the lists kept in the default file
+          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
+          reached, or with --from=FILE a local archive moving into it. Each
+          use goes in once, however often sync runs. Exit code 1 when the
+          server refuses or some uses could not be pushed.
+
+URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
+may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
+keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
+PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
+</source>
+        <translation>Uso: ombrelctl history list [--json] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--day-split=HH:MM]
+                [--archive=FILE|URL]
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history lend --device=ID --patient=NAME [--clinic-id=ID]
+                [--from=YYYY-MM-DD] [--json] [--archive=FILE|URL]
+       ombrelctl history sync [--from=FILE] [--json] --archive=URL
+
+list      ogni dispositivo dell&apos;archivio, con il suo paziente attuale e i suoi
+          utilizzi.
+export    gli utilizzi dell&apos;archivio come li scrive `ombrel --export-history`,
+          ciascuno con il paziente del suo prestito e il giorno per cui conta
+          (i giorni iniziano a --day-split, 12:00 per impostazione
+          predefinita); --device prende un dispositivo come lo nomina `history
+          list`, oppure la voce, il percorso o il numero di serie di un Ombrel
+          collegato, come il --device comune.
+report    il rapporto stampato della finestra della cronologia di un
+          dispositivo (l&apos;unico, o --device), scritto dall&apos;ombrel installato
+          accanto a ombrelctl.
+lend      presta il dispositivo al paziente da --from (oggi per impostazione
+          predefinita) fino al prestito successivo: i suoi utilizzi da quel
+          giorno sono del paziente. Il paziente è quello con quel nome (e
+          --clinic-id), altrimenti uno nuovo. Un giorno precedente al primo
+          giorno del prestito in corso viene rifiutato.
+sync      invia al server gli elenchi tenuti nel file predefinito
+          ($XDG_DATA_HOME/ombrel/archive.sqlite) mentre non era
+          raggiungibile, o con --from=FILE un archivio locale che vi si
+          trasferisce. Ogni utilizzo entra una volta, per quante volte sync
+          venga eseguito. Codice di uscita 1 quando il server rifiuta o
+          alcuni utilizzi non hanno potuto essere inviati.
+
+URL è postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], che
+può anche impostare connect_timeout, keepalives, keepalives_idle,
+keepalives_interval, keepalives_count e tcp_user_timeout. Indicare la
+password in ~/.pgpass o PGPASSWORD: quella nell&apos;URL viene nascosta a ps una
+volta letta, non alla shell.
+</translation>
     </message>
 </context>
 <context>

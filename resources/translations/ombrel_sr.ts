@@ -466,6 +466,54 @@
         <source>Compliance</source>
         <translation>Pridržavanje terapije</translation>
     </message>
+    <message>
+        <source>Current loan</source>
+        <translation>Tekuća pozajmica</translation>
+    </message>
+    <message>
+        <source>Renames the patient of the current loan only: earlier loans keep theirs.</source>
+        <translation>Preimenuje samo pacijenta tekuće pozajmice: ranije pozajmice zadržavaju svoje.</translation>
+    </message>
+    <message>
+        <source>Lend to…</source>
+        <translation>Pozajmi…</translation>
+    </message>
+    <message>
+        <source>Not lent yet</source>
+        <translation>Još nije pozajmljen</translation>
+    </message>
+    <message>
+        <source>Back since %1, lent to nobody</source>
+        <translation>Vraćen od %1, nije pozajmljen nikome</translation>
+    </message>
+    <message>
+        <source>Lent to %1 since %2</source>
+        <translation>Pozajmljen pacijentu %1 od %2</translation>
+    </message>
+    <message>
+        <source>Lend the device</source>
+        <translation>Pozajmi uređaj</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>opciono</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>Pozajmi</translation>
+    </message>
+    <message>
+        <source>Patient (new or known):</source>
+        <translation>Pacijent (novi ili poznati):</translation>
+    </message>
+    <message>
+        <source>Clinic identifier:</source>
+        <translation>Identifikator klinike:</translation>
+    </message>
+    <message>
+        <source>Lent from:</source>
+        <translation>Pozajmljen od:</translation>
+    </message>
 </context>
 <context>
     <name>ombrel::app</name>
@@ -703,6 +751,26 @@ Opcije sa neobaveznom vrednošću primaju je samo posle &apos;=&apos;: --simulat
         <translation>Njen red %1 tabele %2 sadrži %3 = %4, što ovaj program nikada ne upisuje.</translation>
     </message>
     <message>
+        <source>The archive %1 did not record the loan:</source>
+        <translation>Arhiva %1 nije zabeležila pozajmicu:</translation>
+    </message>
+    <message>
+        <source>it holds no device %1.</source>
+        <translation>ne sadrži uređaj %1.</translation>
+    </message>
+    <message>
+        <source>the device&apos;s current loan starts on %1; a new loan starts on that day or later.</source>
+        <translation>tekuća pozajmica uređaja počinje %1; nova pozajmica počinje tog dana ili kasnije.</translation>
+    </message>
+    <message>
+        <source>a patient needs a name.</source>
+        <translation>pacijent mora imati ime.</translation>
+    </message>
+    <message>
+        <source>several patients are called %1; give the clinic identifier too.</source>
+        <translation>više pacijenata se zove %1; navedite i identifikator klinike.</translation>
+    </message>
+    <message>
         <source>not every record was stored</source>
         <translation>nije sačuvan svaki zapis</translation>
     </message>
@@ -751,10 +819,6 @@ Opcije sa neobaveznom vrednošću primaju je samo posle &apos;=&apos;: --simulat
         <translation>Ombrel %1 nema serijski broj; navedite njegov identitet kako ga imenuje `ombrelctl history list`</translation>
     </message>
     <message>
-        <source>history takes list, export, report or sync</source>
-        <translation>history prima list, export, report ili sync</translation>
-    </message>
-    <message>
         <source>history report takes one file: OUT.pdf</source>
         <translation>history report prima jednu datoteku: OUT.pdf</translation>
     </message>
@@ -781,6 +845,14 @@ Opcije sa neobaveznom vrednošću primaju je samo posle &apos;=&apos;: --simulat
             <numerusform>%n korišćenja</numerusform>
             <numerusform>%n korišćenja</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--day-split: &quot;%1&quot; is not a time as HH:MM (00:00 to 23:59)</source>
+        <translation>--day-split: „%1“ nije vreme u obliku HH:MM (00:00 do 23:59)</translation>
+    </message>
+    <message>
+        <source>history takes list, export, report, lend or sync</source>
+        <translation>history prima list, export, report, lend ili sync</translation>
     </message>
 </context>
 <context>
@@ -949,53 +1021,6 @@ Izlazni kodovi:
   2  greška upotrebe: komandna linija ili vrednost koju dijalozi ne
      prihvataju; ništa se ne upisuje
   3  provera neuspešna: pročitana vrednost se razlikuje od upisane
-</translation>
-    </message>
-    <message>
-        <source>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
-
-The Ombrel from the command line, through the same device layer, report
-operations and codecs as the Ombrel Configurator&apos;s dialogs.
-
-Commands:
-  list                       the attached Ombrels: entry, path, product, serial
-  show [--raw]               the device&apos;s state, one line per item; --raw:
-                             every field of the settings codec
-  get ITEM [--raw]           one item, as show writes it
-  apply FILE [--dry-run]     write a profile where the device differs
-  set ITEM VALUE... [ITEM VALUE...]
-                             write settings, read them back, print them
-  measurements download      the stored measurements
-  measurements erase LIST    erase one list after downloading it
-  usage reset --yes          clear the usage times
-  battery reset --yes        clear the battery counters
-  selftest                   run the hardware self-test
-  history list|export|report the archive
-  history sync               push the records kept locally into the server
-
-</source>
-        <translation>Upotreba: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
-
-Ombrel iz komandne linije, kroz isti sloj uređaja, iste operacije izveštaja
-i iste kodeke kao dijalozi programa Ombrel Configurator.
-
-Komande:
-  list                       priključeni Ombrel uređaji: stavka, putanja,
-                             proizvod, serijski broj
-  show [--raw]               stanje uređaja, jedan red po stavci; --raw:
-                             svako polje kodeka podešavanja
-  get ITEM [--raw]           jedna stavka, kako je show ispisuje
-  apply FILE [--dry-run]     upisuje profil gde se uređaj razlikuje
-  set ITEM VALUE... [ITEM VALUE...]
-                             upisuje podešavanja, čita ih i ispisuje
-  measurements download      sačuvana merenja
-  measurements erase LIST    briše jednu listu posle preuzimanja
-  usage reset --yes          briše vremena korišćenja
-  battery reset --yes        briše brojače baterije
-  selftest                   pokreće samotest hardvera
-  history list|export|report arhiva
-  history sync               šalje na server zapise čuvane lokalno
-
 </translation>
     </message>
     <message>
@@ -1216,55 +1241,6 @@ zvučnik) kao dijalog testa, pošto podesi sat uređaja prema satu računara, i
 ispisuje svaki korak kada ga uređaj potvrdi. Korak koji se ne potvrdi u
 roku --step-timeout (podrazumevano 10 sekundi) prekida test sa 0xEF, kao
 zatvaranje dijaloga. Izlazni kod 0 kada je svaki korak potvrđen.
-</translation>
-    </message>
-    <message>
-        <source>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
-       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
-       ombrelctl history sync [--from=FILE] [--json] --archive=URL
-
-list      every device in the archive, with its patient label and its uses.
-export    the archive&apos;s uses as `ombrel --export-history` writes them; --device
-          takes a device as `history list` names it, or the entry, path or
-          serial of an attached Ombrel, as the common --device does.
-report    the history window&apos;s printed report of one device (the only one, or
-          --device), written by the ombrel installed beside ombrelctl.
-sync      pushes into the server the lists kept in the default file
-          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
-          reached, or with --from=FILE a local archive moving into it. Each
-          use goes in once, however often sync runs. Exit code 1 when the
-          server refuses or some uses could not be pushed.
-
-URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
-may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
-keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
-PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
-</source>
-        <translation>Upotreba: ombrelctl history list [--json] [--archive=FILE|URL]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
-       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
-       ombrelctl history sync [--from=FILE] [--json] --archive=URL
-
-list      svaki uređaj u arhivi, sa oznakom pacijenta i korišćenjima.
-export    korišćenja iz arhive kako ih piše `ombrel --export-history`;
-          --device prima uređaj kako ga imenuje `history list`, ili stavku,
-          putanju ili serijski broj priključenog Ombrel uređaja, kao
-          zajednički --device.
-report    štampani izveštaj prozora istorije za jedan uređaj (jedini ili
-          --device), koji piše ombrel instaliran pored ombrelctl.
-sync      šalje na server liste čuvane u podrazumevanoj datoteci
-          ($XDG_DATA_HOME/ombrel/archive.sqlite) dok nije bio dostupan, ili
-          sa --from=FILE lokalnu arhivu koja se seli u njega. Svako
-          korišćenje ulazi jednom, koliko god puta se sync pokrene. Izlazni
-          kod 1 kada server odbije ili neka korišćenja nisu mogla da se
-          pošalju.
-
-URL je postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], koji
-može da podesi i connect_timeout, keepalives, keepalives_idle,
-keepalives_interval, keepalives_count i tcp_user_timeout. Lozinku navedite u
-~/.pgpass ili PGPASSWORD: ona u URL-u se posle čitanja skriva od ps, ne i od
-ljuske.
 </translation>
     </message>
     <message>
@@ -1604,6 +1580,122 @@ ljuske.
     <message>
         <source>clock: read back %1 s from the time written</source>
         <translation>sat: pročitan %1 s od upisanog vremena</translation>
+    </message>
+    <message>
+        <source>Usage: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+
+The Ombrel from the command line, through the same device layer, report
+operations and codecs as the Ombrel Configurator&apos;s dialogs.
+
+Commands:
+  list                       the attached Ombrels: entry, path, product, serial
+  show [--raw]               the device&apos;s state, one line per item; --raw:
+                             every field of the settings codec
+  get ITEM [--raw]           one item, as show writes it
+  apply FILE [--dry-run]     write a profile where the device differs
+  set ITEM VALUE... [ITEM VALUE...]
+                             write settings, read them back, print them
+  measurements download      the stored measurements
+  measurements erase LIST    erase one list after downloading it
+  usage reset --yes          clear the usage times
+  battery reset --yes        clear the battery counters
+  selftest                   run the hardware self-test
+  history list|export|report the archive
+  history lend               lend a device to a patient from a day
+  history sync               push the records kept locally into the server
+
+</source>
+        <translation>Upotreba: ombrelctl [OPTIONS] COMMAND [ARGUMENTS]
+
+Ombrel iz komandne linije, kroz isti sloj uređaja, iste operacije izveštaja
+i iste kodeke kao dijalozi programa Ombrel Configurator.
+
+Komande:
+  list                       priključeni Ombrel uređaji: stavka, putanja,
+                             proizvod, serijski broj
+  show [--raw]               stanje uređaja, jedan red po stavci; --raw:
+                             svako polje kodeka podešavanja
+  get ITEM [--raw]           jedna stavka, kako je show ispisuje
+  apply FILE [--dry-run]     upisuje profil gde se uređaj razlikuje
+  set ITEM VALUE... [ITEM VALUE...]
+                             upisuje podešavanja, čita ih i ispisuje
+  measurements download      sačuvana merenja
+  measurements erase LIST    briše jednu listu posle preuzimanja
+  usage reset --yes          briše vremena korišćenja
+  battery reset --yes        briše brojače baterije
+  selftest                   pokreće samotest hardvera
+  history list|export|report arhiva
+  history lend               pozajmi uređaj pacijentu od nekog dana
+  history sync               šalje na server zapise čuvane lokalno
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: ombrelctl history list [--json] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--day-split=HH:MM]
+                [--archive=FILE|URL]
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history lend --device=ID --patient=NAME [--clinic-id=ID]
+                [--from=YYYY-MM-DD] [--json] [--archive=FILE|URL]
+       ombrelctl history sync [--from=FILE] [--json] --archive=URL
+
+list      every device in the archive, with its current patient and its uses.
+export    the archive&apos;s uses as `ombrel --export-history` writes them, each
+          with the patient of its loan and the day it counts for (days start
+          at --day-split, 12:00 by default); --device takes a device as
+          `history list` names it, or the entry, path or serial of an
+          attached Ombrel, as the common --device does.
+report    the history window&apos;s printed report of one device (the only one, or
+          --device), written by the ombrel installed beside ombrelctl.
+lend      lends the device to the patient from --from (today by default) until
+          its next loan: its uses from that day are the patient&apos;s. The
+          patient is the one of that name (and --clinic-id), else a new one.
+          A day before the current loan&apos;s first day is refused.
+sync      pushes into the server the lists kept in the default file
+          ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
+          reached, or with --from=FILE a local archive moving into it. Each
+          use goes in once, however often sync runs. Exit code 1 when the
+          server refuses or some uses could not be pushed.
+
+URL is postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], which
+may also set connect_timeout, keepalives, keepalives_idle, keepalives_interval,
+keepalives_count and tcp_user_timeout. Give the password in ~/.pgpass or
+PGPASSWORD: one in the URL is hidden from ps once read, not from the shell.
+</source>
+        <translation>Upotreba: ombrelctl history list [--json] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--day-split=HH:MM]
+                [--archive=FILE|URL]
+       ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history lend --device=ID --patient=NAME [--clinic-id=ID]
+                [--from=YYYY-MM-DD] [--json] [--archive=FILE|URL]
+       ombrelctl history sync [--from=FILE] [--json] --archive=URL
+
+list      svaki uređaj u arhivi, sa njegovim trenutnim pacijentom i njegovim
+          upotrebama.
+export    upotrebe iz arhive kako ih piše `ombrel --export-history`, svaka sa
+          pacijentom svoje pozajmice i danom za koji se računa (dani počinju u
+          --day-split, podrazumevano 12:00); --device prima uređaj kako ga
+          imenuje `history list`, ili stavku, putanju ili serijski broj
+          priključenog Ombrela, kao zajednički --device.
+report    štampani izveštaj prozora istorije za jedan uređaj (jedini ili
+          --device), koji piše ombrel instaliran pored ombrelctl.
+lend      pozajmljuje uređaj pacijentu od --from (podrazumevano danas) do
+          sledeće pozajmice: njegove upotrebe od tog dana pripadaju pacijentu.
+          Pacijent je onaj sa tim imenom (i --clinic-id), inače novi. Dan pre
+          prvog dana tekuće pozajmice se odbija.
+sync      šalje na server liste čuvane u podrazumevanoj datoteci
+          ($XDG_DATA_HOME/ombrel/archive.sqlite) dok nije bio dostupan, ili
+          sa --from=FILE lokalnu arhivu koja se seli u njega. Svako
+          korišćenje ulazi jednom, koliko god puta se sync pokrene. Izlazni
+          kod 1 kada server odbije ili neka korišćenja nisu mogla da se
+          pošalju.
+
+URL je postgresql://[user[:password]@]host[:port]/dbname[?sslmode=...], koji
+može da podesi i connect_timeout, keepalives, keepalives_idle,
+keepalives_interval, keepalives_count i tcp_user_timeout. Lozinku navedite u
+~/.pgpass ili PGPASSWORD: ona u URL-u se posle čitanja skriva od ps, ne i od
+ljuske.
+</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,8 @@ int RunHistoryExport(const std::optional<std::string>& archivePath,
   const std::string path = archive::ChooseArchive(archivePath).location;
   if (request.format == history::ExportFormat::Pdf) return WritePdfReport(path, request);
   const std::string error = archive::WriteHistoryExportFile(
-      path, {request.format, request.outPath, request.deviceIdentity, request.Range()});
+      path, {request.format, request.outPath, request.deviceIdentity, request.Range(),
+             request.splitMinute});
   return error.empty() ? 0 : Fail(error);
 }
 

@@ -20,6 +20,7 @@ enum class ArchiveProblem {
   Unreachable,           // the archive's server does not answer or was lost mid-way
   BadUrl,                // a postgresql:// location that cannot be read as a URL
   NoSuchDatabase,        // the server answers but has no database of the URL's name
+  LoanRefused,           // a loan that would rewrite an earlier one, or names nothing known
   Failed,                // any other refusal of the database
 };
 

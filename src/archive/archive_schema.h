@@ -18,7 +18,10 @@ namespace ombrel::archive {
 // Version 2: measurements carry the list's generation, which advances at
 //   each erase of the device's list, and the unique key takes it in, so a
 //   use after an erase is never taken for the one that stood at its place.
-inline constexpr int kArchiveSchemaVersion = 2;
+// Version 3: patients, and loans of a device to a patient from a day until
+//   the device's next loan; each device's patient label becomes one loan
+//   from its first use (its first download for undated records).
+inline constexpr int kArchiveSchemaVersion = 3;
 
 // The statements that take a file from version `target` - 1 to `target`
 // (1: from an empty file). `%ID%` in them stands for the dialect's

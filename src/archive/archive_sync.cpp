@@ -62,22 +62,18 @@ SyncOutcome PushArchive(const MeasurementArchive& from, MeasurementArchive& to) 
     outcome.added += stored.added;
     outcome.alreadyKept += stored.alreadyKept;
   }
-  // A label the receiving archive has is the newer word: only blanks are filled.
-  const DevicesResult receiving = to.Devices();
-  if (!receiving.result.ok()) {
-    outcome.result = receiving.result;
+  // A loan the receiving archive has on a day is the newer word: only the days it lacks are added.
+  const LoansResult loans = from.Loans();
+  if (!loans.result.ok()) {
+    outcome.result = loans.result;
     return outcome;
   }
-  history::PatientLabels held;
-  for (const ArchivedDevice& device : receiving.devices) held[device.identity] = device.patientLabel;
   for (const ArchivedDevice& device : devices.devices) {
-    const std::string& label = device.patientLabel;
-    const auto found = held.find(device.identity);
-    if (label.empty() || (found != held.end() && !found->second.empty())) continue;
-    if (const ArchiveResult labelled = to.SetPatientLabel(device.identity, label);
-        !labelled.ok()) {
-      outcome.result = labelled;
-      return outcome;
+    for (const history::Loan& loan : loans.loans.LoansOf(device.identity)) {
+      if (const ArchiveResult kept = to.KeepLoan(loan); !kept.ok()) {
+        outcome.result = kept;
+        return outcome;
+      }
     }
   }
   return outcome;

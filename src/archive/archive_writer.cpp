@@ -62,6 +62,13 @@ std::uint64_t ArchiveWriter::SubmitErase(std::string deviceIdentity, history::Pr
   return Queue(std::move(job));
 }
 
+std::uint64_t ArchiveWriter::SubmitEndOfLoan(std::string deviceIdentity, history::CalendarDate day) {
+  Job job;
+  job.erasedDevice = std::move(deviceIdentity);
+  job.loanEndsOn = day;
+  return Queue(std::move(job));
+}
+
 std::vector<WriteOutcome> ArchiveWriter::TakeOutcomes() {
   std::lock_guard lock(mutex_);
   std::vector<WriteOutcome> taken;
@@ -83,6 +90,8 @@ WriteOutcome ArchiveWriter::RunJob(MeasurementArchive& archive, const Job& job) 
   WriteOutcome outcome{job.ticket, {}, false};
   if (job.list) {
     outcome.store = archive.Store(*job.list);
+  } else if (job.loanEndsOn) {
+    outcome.store.result = archive.EndLoan(job.erasedDevice, *job.loanEndsOn);
   } else {
     outcome.store.result = archive.NoteListErased(job.erasedDevice, job.erasedProgramme);
   }

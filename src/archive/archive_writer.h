@@ -46,6 +46,8 @@ class ArchiveWriter {
   // ticket (counting from 1) at once.
   std::uint64_t Submit(DownloadedList list);
   std::uint64_t SubmitErase(std::string deviceIdentity, history::Programme programme);
+  // Queue the end of the device's current loan on `day` (MeasurementArchive::EndLoan).
+  std::uint64_t SubmitEndOfLoan(std::string deviceIdentity, history::CalendarDate day);
 
   // The outcomes finished since the last call, in ticket order.
   std::vector<WriteOutcome> TakeOutcomes();
@@ -67,6 +69,7 @@ class ArchiveWriter {
     std::optional<DownloadedList> list;  // none: an erase note
     std::string erasedDevice;
     history::Programme erasedProgramme = history::Programme::SleepInduction;
+    std::optional<history::CalendarDate> loanEndsOn;  // set: the end of erasedDevice's loan
   };
 
   std::uint64_t Queue(Job job);

@@ -30,7 +30,10 @@ std::string WriteHistoryExportFile(const std::string& archivePath, const History
   }
   const UsesResult read = archive.Uses({spec.deviceIdentity, spec.range});
   if (!read.result.ok()) return read.result.reason;
-  const auto text = history::HistoryExportText(spec.format, read.uses, archive.PatientLabels());
+  LoansResult loans = archive.Loans();
+  if (!loans.result.ok()) return loans.result.reason;
+  const history::ExportContext context{std::move(loans.loans), spec.daySplitMinute};
+  const auto text = history::HistoryExportText(spec.format, read.uses, context);
   const std::string reason = history::WriteWholeFile(spec.outPath, text.value_or(""));
   if (!reason.empty()) return "cannot write " + spec.outPath + ": " + reason;
   return {};

@@ -17,6 +17,7 @@ struct HistoryExportFile {
   std::string outPath;
   std::optional<std::string> deviceIdentity;  // none: every device
   std::optional<history::DateRange> range;    // none: every use
+  int daySplitMinute = history::kDefaultDaySplitMinute;  // for each use's `day`
 };
 
 // Reads the archive at `archivePath` (read-only) and writes the CSV or JSON

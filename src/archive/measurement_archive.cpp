@@ -609,23 +609,29 @@ DevicesResult MeasurementArchive::Devices() const {
     return result;
   }
   QSqlQuery query(database_);
-  if (!Exec(query,
-            QStringLiteral("SELECT identity, patient_label FROM devices ORDER BY identity"))) {
+  if (!Exec(query, QStringLiteral("SELECT identity FROM devices ORDER BY identity"))) {
     result.result = Failure(query.lastError());
     return result;
   }
   const QString devices = QStringLiteral("devices");
   while (query.next()) {
     const auto identity = TextUpTo(query.value(0), kLongestIdentity);
-    const auto label = TextUpTo(query.value(1), kLongestLabel);
-    if (!identity || !label) {
+    if (!identity) {
       result.devices.clear();
-      result.result = Damaged(ImpossibleValueDetail(devices, identity ? *identity : QString(),
-                                                    identity ? "patient_label" : "identity",
-                                                    query.value(identity ? 1 : 0)));
+      result.result = Damaged(ImpossibleValueDetail(devices, QString(), "identity", query.value(0)));
       return result;
     }
-    result.devices.push_back({identity->toStdString(), label->toStdString()});
+    result.devices.push_back({identity->toStdString(), {}});
+  }
+  const LoansResult loans = Loans();
+  if (!loans.result.ok()) {
+    result.devices.clear();
+    result.result = loans.result;
+    return result;
+  }
+  for (ArchivedDevice& device : result.devices) {
+    const history::Loan* current = loans.loans.Current(device.identity);
+    if (current != nullptr && current->patient) device.patientLabel = current->patient->name;
   }
   return result;
 }
@@ -636,24 +642,6 @@ history::PatientLabels MeasurementArchive::PatientLabels() const {
     labels[device.identity] = device.patientLabel;
   }
   return labels;
-}
-
-ArchiveResult MeasurementArchive::SetPatientLabel(const std::string& deviceIdentity,
-                                                  const std::string& label) {
-  if (!open_) return Problem(ArchiveProblem::CannotOpen, Text(path_));
-  return RunInWriteTransaction([&]() -> ArchiveResult {
-    QSqlQuery query(database_);
-    if (!Prepare(
-            query,
-            QStringLiteral(
-                "INSERT INTO devices (identity, patient_label) VALUES (?, ?)"
-                " ON CONFLICT (identity) DO UPDATE SET patient_label = excluded.patient_label")))
-      return Failure(query.lastError());
-    query.addBindValue(Text(deviceIdentity));
-    query.addBindValue(Text(label));
-    if (!Exec(query)) return Failure(query.lastError());
-    return {};
-  });
 }
 
 }  // namespace ombrel::archive

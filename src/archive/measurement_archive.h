@@ -37,6 +37,7 @@
 #include "archive/sql_dialect.h"
 #include "history/archived_use.h"
 #include "history/history_export.h"
+#include "history/loan_book.h"
 #include "history/statistics.h"
 
 namespace ombrel::archive {
@@ -82,12 +83,28 @@ struct UsesResult {
 
 struct ArchivedDevice {
   std::string identity;
-  std::string patientLabel;
+  std::string patientLabel;  // the patient of its current loan, or empty
 };
 
 struct DevicesResult {
   ArchiveResult result;
   std::vector<ArchivedDevice> devices;  // by identity
+};
+
+struct LoansResult {
+  ArchiveResult result;
+  history::LoanBook loans;
+};
+
+struct PatientsResult {
+  ArchiveResult result;
+  std::vector<history::Patient> patients;  // by name, then clinic identifier
+};
+
+// How Lend finds the patient it is given among those the archive knows.
+enum class PatientMatch {
+  Exact,     // name and clinic identifier; a new patient when none matches
+  NameOnly,  // the one patient of that name when the identifier is left empty
 };
 
 class MeasurementArchive {
@@ -124,9 +141,26 @@ class MeasurementArchive {
 
   UsesResult Uses(const UseFilter& filter = {}) const;
   DevicesResult Devices() const;
-  history::PatientLabels PatientLabels() const;  // empty when it cannot be read
+  // Each device's current patient; empty when it cannot be read.
+  history::PatientLabels PatientLabels() const;
+  // Relabels the device's current loan: it goes to the patient of that name
+  // (found or added; none for an empty label), so no earlier loan's uses
+  // change. A device never lent gets its first loan, from its first use.
   // Creates the device's entry when it has none.
   ArchiveResult SetPatientLabel(const std::string& deviceIdentity, const std::string& label);
+
+  LoansResult Loans() const;
+  PatientsResult Patients() const;
+  // Lends the device to `patient` from `from` until its next loan. Refused
+  // before the current loan's first day (that would take uses from it) and
+  // for a device the archive does not hold; on the current loan's first day
+  // it changes that loan's patient.
+  ArchiveResult Lend(const std::string& deviceIdentity, const history::Patient& patient,
+                     const history::CalendarDate& from, PatientMatch match = PatientMatch::Exact);
+  // The device came back: from `from` its uses are nobody's, until its next loan.
+  ArchiveResult EndLoan(const std::string& deviceIdentity, const history::CalendarDate& from);
+  // Records a loan as another archive keeps it, unless the device has one starting that day.
+  ArchiveResult KeepLoan(const history::Loan& loan);
 
  private:
   ArchiveResult Failure(const QSqlError& error) const;
@@ -150,6 +184,13 @@ class MeasurementArchive {
   StoreOutcome StoreList(const DownloadedList& list, bool anyGeneration);
   ArchiveResult StoreInTransaction(const DownloadedList& list, bool anyGeneration,
                                    StoreOutcome& outcome);
+  ArchiveResult PlaceLoan(const std::string& deviceIdentity, const history::Patient* patient,
+                          const history::CalendarDate& from, PatientMatch match, bool replace);
+  // The patient's row, added when none matches; its id in `id`.
+  ArchiveResult PatientId(const history::Patient& patient, PatientMatch match, qlonglong& id);
+  ArchiveResult HoldsDevice(const std::string& deviceIdentity, bool& held) const;
+  // The first day of the device's uses (or downloads), for a first loan.
+  ArchiveResult FirstDayOfUse(const std::string& deviceIdentity, history::CalendarDate& day) const;
   // How each stored generation meets `list`: for every generation that has
   // a record at one of the list's positions, whether all it has there match.
   ArchiveResult GenerationsMeeting(const DownloadedList& list, std::map<int, bool>& meeting) const;

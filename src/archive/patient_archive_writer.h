@@ -25,12 +25,18 @@ class PatientArchiveWriter final : public measurements::PatientArchive {
                            std::vector<device::MeasurementRecord> records) override;
   std::uint64_t SubmitErase(const std::string& deviceIdentity,
                             history::Programme programme) override;
+  std::uint64_t SubmitEndOfLoan(const std::string& deviceIdentity) override;
+  // Also tells every history window of the process which device got new uses.
   std::vector<measurements::ArchivedListOutcome> TakeOutcomes() override;
   void AwaitQueued(std::chrono::milliseconds limit) override { writer_.WaitUntilIdle(limit); }
 
  private:
   ArchiveWriter& writer_;
-  std::map<std::uint64_t, std::size_t> listSizes_;  // by ticket, until its outcome
+  struct SubmittedList {
+    std::size_t size = 0;
+    std::string deviceIdentity;
+  };
+  std::map<std::uint64_t, SubmittedList> lists_;  // by ticket, until its outcome
   bool keptLocallyTold_ = false;
 };
 

@@ -31,6 +31,8 @@ class PatientArchive {
   // Queues the note that the device's list was erased; returns its ticket.
   virtual std::uint64_t SubmitErase(const std::string& deviceIdentity,
                                     history::Programme programme) = 0;
+  // Queues the end of the device's current loan today (the device came back); returns its ticket.
+  virtual std::uint64_t SubmitEndOfLoan(const std::string& deviceIdentity) = 0;
   // The outcomes finished since the last call, in ticket order.
   virtual std::vector<ArchivedListOutcome> TakeOutcomes() = 0;
   // Waits at most `limit` for what is queued to be stored. The one call that

@@ -10,10 +10,10 @@
 namespace ombrel::ctl {
 namespace {
 
-constexpr std::array<std::string_view, 11> kValueOptions{
-    "dawn", "red",    "green",        "blue",    "min", "max",
-    "list", "format", "step-timeout", "archive", "from"};
-constexpr std::array<std::string_view, 7> kSwitches{"on",    "off", "no-archive", "yes",
+constexpr std::array<std::string_view, 14> kValueOptions{
+    "dawn", "red",    "green",        "blue",    "min",     "max",       "list",
+    "format", "step-timeout", "archive", "from", "patient", "clinic-id", "day-split"};
+constexpr std::array<std::string_view, 7> kSwitches{"on",  "off",   "no-archive", "yes",
                                                     "force", "raw", "dry-run"};
 
 struct Option {

@@ -58,6 +58,7 @@ Commands:
   battery reset --yes        clear the battery counters
   selftest                   run the hardware self-test
   history list|export|report the archive
+  history lend               lend a device to a patient from a day
   history sync               push the records kept locally into the server
 
 )");
@@ -172,16 +173,25 @@ closing the dialog does. Exit code 0 when every step was acknowledged.
 )")},
     {"history",
      QT_TRANSLATE_NOOP("ombrel::ctl", R"(Usage: ombrelctl history list [--json] [--archive=FILE|URL]
-       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--archive=FILE|URL]
+       ombrelctl history export OUT.csv|OUT.json [--device=ID] [--day-split=HH:MM]
+                [--archive=FILE|URL]
        ombrelctl history report OUT.pdf [--device=ID] [--archive=FILE|URL]
+       ombrelctl history lend --device=ID --patient=NAME [--clinic-id=ID]
+                [--from=YYYY-MM-DD] [--json] [--archive=FILE|URL]
        ombrelctl history sync [--from=FILE] [--json] --archive=URL
 
-list      every device in the archive, with its patient label and its uses.
-export    the archive's uses as `ombrel --export-history` writes them; --device
-          takes a device as `history list` names it, or the entry, path or
-          serial of an attached Ombrel, as the common --device does.
+list      every device in the archive, with its current patient and its uses.
+export    the archive's uses as `ombrel --export-history` writes them, each
+          with the patient of its loan and the day it counts for (days start
+          at --day-split, 12:00 by default); --device takes a device as
+          `history list` names it, or the entry, path or serial of an
+          attached Ombrel, as the common --device does.
 report    the history window's printed report of one device (the only one, or
           --device), written by the ombrel installed beside ombrelctl.
+lend      lends the device to the patient from --from (today by default) until
+          its next loan: its uses from that day are the patient's. The
+          patient is the one of that name (and --clinic-id), else a new one.
+          A day before the current loan's first day is refused.
 sync      pushes into the server the lists kept in the default file
           ($XDG_DATA_HOME/ombrel/archive.sqlite) while it could not be
           reached, or with --from=FILE a local archive moving into it. Each

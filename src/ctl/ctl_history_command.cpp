@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string_view>
 #include <vector>
+#include <QDate>
 
 #include "ctl/ctl_history_report.h"
 #include "archive/archive_sync.h"
@@ -90,18 +91,65 @@ Answer List(const std::string& archivePath) {
   return answer;
 }
 
+// The value of --NAME, or none when it is not given.
+std::optional<std::string> OptionValue(const ctl::CtlArguments& arguments, const char* name) {
+  const auto found = arguments.options.find(name);
+  if (found == arguments.options.end()) return std::nullopt;
+  return found->second;
+}
+
 Answer Export(const ctl::CtlArguments& arguments, const std::string& archivePath) {
   if (arguments.words.size() != 3)
     return Usage(Tr("history export takes one file: OUT.csv or OUT.json").toStdString());
   const std::string& outPath = arguments.words[2];
   const auto format = history::ExportFormatOf(outPath);
   if (!format) return Usage(Tr("the export file must end in .csv or .json").toStdString());
-  const std::string error =
-      WriteHistoryExportFile(archivePath, {*format, outPath, arguments.device, std::nullopt});
+  int split = history::kDefaultDaySplitMinute;
+  if (const auto given = OptionValue(arguments, "day-split")) {
+    const auto parsed = history::ParseDaySplit(*given);
+    if (!parsed) {
+      return Usage(Tr("--day-split: \"%1\" is not a time as HH:MM (00:00 to 23:59)")
+                       .arg(QString::fromStdString(*given))
+                       .toStdString());
+    }
+    split = *parsed;
+  }
+  const std::string error = WriteHistoryExportFile(
+      archivePath, {*format, outPath, arguments.device, std::nullopt, split});
   if (!error.empty()) return Failed(ctl::kExitDeviceError, ctl::kErrorArchive, error);
   Answer answer;
   answer.result = {{"file", outPath},
                    {"device", arguments.device ? json(*arguments.device) : json()}};
+  return answer;
+}
+
+// Lends the device to a patient (found by name, else added) from a day, today by default.
+Answer Lend(const ctl::CtlArguments& arguments, const std::string& archivePath) {
+  if (arguments.words.size() != 2) {
+    return Usage("history lend takes no file: --device=ID --patient=NAME [--from=YYYY-MM-DD]");
+  }
+  if (!arguments.device) return Usage("history lend needs --device=ID");
+  const std::optional<std::string> name = OptionValue(arguments, "patient");
+  if (!name || name->empty()) return Usage("history lend needs --patient=NAME");
+  const history::Patient patient{*name, OptionValue(arguments, "clinic-id").value_or("")};
+  const QDate today = QDate::currentDate();
+  history::CalendarDate from{today.year(), today.month(), today.day()};
+  if (const auto given = OptionValue(arguments, "from")) {
+    const auto parsed = history::ParseIsoDate(*given);
+    if (!parsed) return Usage("--from: \"" + *given + "\" is not a date as YYYY-MM-DD");
+    from = *parsed;
+  }
+  MeasurementArchive archive;
+  ArchiveResult result = archive.Open(archivePath, OpenMode::ReadWrite);
+  if (result.ok()) result = archive.Lend(*arguments.device, patient, from, PatientMatch::NameOnly);
+  if (!result.ok()) return Failed(ctl::kExitDeviceError, ctl::kErrorArchive, result.reason);
+  Answer answer;
+  answer.result = {{"device", *arguments.device},
+                   {"patient", patient.name},
+                   {"clinic_id", patient.clinicId},
+                   {"from", history::FormatIsoDate(from)}};
+  answer.text = device::DisplayText(*arguments.device) + " lent to " +
+                device::DisplayText(patient.name) + " from " + history::FormatIsoDate(from) + "\n";
   return answer;
 }
 
@@ -228,7 +276,7 @@ int RunCtlHistory(const ctl::CtlArguments& given, const ArchiveChoice& archive,
   const std::string& archivePath = archive.location;
   ctl::CtlArguments arguments = given;
   Answer answer;
-  if (arguments.device && (action == "export" || action == "report")) {
+  if (arguments.device && (action == "export" || action == "report" || action == "lend")) {
     const DeviceNaming naming = ArchiveIdentityFor(*arguments.device, archivePath, attachedSerial);
     if (naming.identity) {
       arguments.device = naming.identity;
@@ -245,8 +293,10 @@ int RunCtlHistory(const ctl::CtlArguments& given, const ArchiveChoice& archive,
     answer = Export(arguments, archivePath);
   } else if (action == "report") {
     answer = Report(arguments, archivePath, toolPath, err);
+  } else if (action == "lend") {
+    answer = Lend(arguments, archivePath);
   } else {
-    answer = Usage(Tr("history takes list, export, report or sync").toStdString());
+    answer = Usage(Tr("history takes list, export, report, lend or sync").toStdString());
   }
   const bool reportSaidWhy = action == "report" && answer.message.empty();
   if (answer.exitCode != ctl::kExitSuccess && !reportSaidWhy) {

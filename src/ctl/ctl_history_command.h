@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// `ombrelctl history list|export|report|sync`: reads the archive with the
-// code of `ombrel --export-history`; sync pushes a local archive (the one a
-// server's downloads were kept in, or --from=FILE) into the archive.
+// `ombrelctl history list|export|report|lend|sync`: reads the archive with the
+// code of `ombrel --export-history`; lend records who has a device from a
+// day; sync pushes a local archive (the one a server's downloads were kept
+// in, or --from=FILE) into the archive.
 #pragma once
 
 #include <functional>

@@ -3,6 +3,8 @@
 
 #include "core/measurement_line.h"
 #include "history/archived_use.h"
+#include "history/calendar_date.h"
+#include "history/day_split.h"
 
 namespace ombrel::ctl {
 
@@ -19,7 +21,12 @@ std::vector<MeasurementRow> MeasurementRows(const std::string& device, int clock
       row.date = history::RawDateText(record, clockCentury);
       row.time = history::RawTimeText(record);
       row.durationSeconds = record.durationSeconds;
-      row.valid = history::DecodeUseStart(record, clockCentury).has_value();
+      const auto start = history::DecodeUseStart(record, clockCentury);
+      row.valid = start.has_value();
+      // Not lent to anyone yet: the night it counts for under the default split.
+      if (start) {
+        row.day = history::FormatIsoDate(history::DayOfUse(*start, history::kDefaultDaySplitMinute));
+      }
       row.position = history::ListedPosition(place++);
       row.raw = record;
       rows.push_back(std::move(row));
@@ -32,7 +39,8 @@ std::string MeasurementCsvRows(const std::vector<MeasurementRow>& rows) {
   std::string csv;
   for (const MeasurementRow& row : rows) {
     csv += history::CsvField(row.device) + ",," + row.programme + "," + row.date + "," + row.time + "," +
-           std::to_string(row.durationSeconds) + "," + (row.valid ? "true" : "false") + "\r\n";
+           std::to_string(row.durationSeconds) + "," + (row.valid ? "true" : "false") + ",,," +
+           row.day + "\r\n";
   }
   return csv;
 }

@@ -26,6 +26,7 @@ struct MeasurementRow {
   std::string time;  // HH:MM
   int durationSeconds = 0;
   bool valid = false;
+  std::string day;  // YYYY-MM-DD: the day it counts for (days from 12:00); empty when invalid
   long long position = 0;  // history::ListedPosition: from 1, as the exports number them
   device::MeasurementRecord raw;
 };

@@ -12,9 +12,28 @@ namespace {
 constexpr std::string_view kCsvLineEnd = "\r\n";
 constexpr int kJsonIndent = 2;
 
-std::string LabelOf(const PatientLabels& labels, const std::string& device) {
-  const auto found = labels.find(device);
-  return found == labels.end() ? std::string() : found->second;
+// What a use's loan says of it: patient, clinic identifier, first day (empty when none).
+struct UseOwner {
+  std::string patient;
+  std::string clinicId;
+  std::string loanFrom;
+};
+
+UseOwner OwnerOf(const ArchivedUse& use, const LoanBook& loans) {
+  const Loan* loan = loans.LoanOf(use);
+  if (loan == nullptr) return {};
+  UseOwner owner;
+  owner.loanFrom = FormatIsoDate(loan->from);
+  if (loan->patient) {
+    owner.patient = loan->patient->name;
+    owner.clinicId = loan->patient->clinicId;
+  }
+  return owner;
+}
+
+std::string CountedDay(const ArchivedUse& use, int splitMinute) {
+  const auto start = use.Start();
+  return start ? FormatIsoDate(DayOfUse(*start, splitMinute)) : std::string();
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
@@ -52,24 +71,46 @@ std::string CsvField(std::string_view text) {
   return quoted + '"';
 }
 
+LoanBook LoansOfLabels(const PatientLabels& labels) {
+  std::vector<Loan> loans;
+  for (const auto& [device, label] : labels) {
+    if (!label.empty()) loans.push_back({device, kEarliestLoanDay, Patient{label, {}}});
+  }
+  return LoanBook(std::move(loans));
+}
+
+void WriteHistoryCsvRow(std::ostream& out, const ArchivedUse& use, const ExportContext& context) {
+  const UseOwner owner = OwnerOf(use, context.loans);
+  out << CsvField(use.deviceIdentity) << ',' << CsvField(owner.patient) << ','
+      << ProgrammeName(use.programme) << ',' << RawDateText(use.record, use.clockCentury) << ','
+      << RawTimeText(use.record) << ',' << use.record.durationSeconds << ','
+      << (use.valid() ? "true" : "false") << ',' << CsvField(owner.clinicId) << ','
+      << owner.loanFrom << ',' << CountedDay(use, context.daySplitMinute) << kCsvLineEnd;
+}
+
+void WriteHistoryCsv(std::ostream& out, std::span<const ArchivedUse> uses,
+                     const ExportContext& context) {
+  out << kCsvHeader << kCsvLineEnd;
+  for (const ArchivedUse& use : uses) WriteHistoryCsvRow(out, use, context);
+}
+
 void WriteHistoryCsv(std::ostream& out, std::span<const ArchivedUse> uses,
                      const PatientLabels& labels) {
-  out << kCsvHeader << kCsvLineEnd;
-  for (const ArchivedUse& use : uses) {
-    out << CsvField(use.deviceIdentity) << ',' << CsvField(LabelOf(labels, use.deviceIdentity))
-        << ',' << ProgrammeName(use.programme) << ',' << RawDateText(use.record, use.clockCentury)
-        << ',' << RawTimeText(use.record) << ',' << use.record.durationSeconds << ','
-        << (use.valid() ? "true" : "false") << kCsvLineEnd;
-  }
+  WriteHistoryCsv(out, uses, ExportContext{LoansOfLabels(labels)});
 }
 
 void WriteHistoryJson(std::ostream& out, std::span<const ArchivedUse> uses,
-                      const PatientLabels& labels) {
+                      const ExportContext& context) {
   nlohmann::json list = nlohmann::json::array();
   for (const ArchivedUse& use : uses) {
+    const UseOwner owner = OwnerOf(use, context.loans);
+    const std::string day = CountedDay(use, context.daySplitMinute);
     list.push_back({
         {"device", use.deviceIdentity},
-        {"patient", LabelOf(labels, use.deviceIdentity)},
+        {"patient", owner.patient},
+        {"clinic_id", owner.clinicId},
+        {"loan_from", owner.loanFrom.empty() ? nlohmann::json() : nlohmann::json(owner.loanFrom)},
+        {"day", day.empty() ? nlohmann::json() : nlohmann::json(day)},
         {"programme", ProgrammeName(use.programme)},
         {"date", RawDateText(use.record, use.clockCentury)},
         {"time", RawTimeText(use.record)},
@@ -85,19 +126,25 @@ void WriteHistoryJson(std::ostream& out, std::span<const ArchivedUse> uses,
           {"durationSeconds", use.record.durationSeconds}}},
     });
   }
-  const nlohmann::json document = {{"uses", std::move(list)}};
+  const nlohmann::json document = {{"day_split", FormatDaySplit(context.daySplitMinute)},
+                                   {"uses", std::move(list)}};
   out << document.dump(kJsonIndent, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
+void WriteHistoryJson(std::ostream& out, std::span<const ArchivedUse> uses,
+                      const PatientLabels& labels) {
+  WriteHistoryJson(out, uses, ExportContext{LoansOfLabels(labels)});
+}
+
 std::optional<std::string> HistoryExportText(ExportFormat format, std::span<const ArchivedUse> uses,
-                                             const PatientLabels& labels) {
+                                             const ExportContext& context) {
   std::ostringstream text;
   switch (format) {
     case ExportFormat::Csv:
-      WriteHistoryCsv(text, uses, labels);
+      WriteHistoryCsv(text, uses, context);
       return text.str();
     case ExportFormat::Json:
-      WriteHistoryJson(text, uses, labels);
+      WriteHistoryJson(text, uses, context);
       return text.str();
     case ExportFormat::Pdf:
       break;

@@ -17,6 +17,7 @@ long LastDays(RangeChoice choice) {
     case RangeChoice::Last7Days:
       return 7;
     case RangeChoice::Last30Days:
+    case RangeChoice::CurrentLoan:
       return 30;
     case RangeChoice::Last90Days:
       return 90;

@@ -24,7 +24,8 @@ struct DateRange {
   bool Contains(const CalendarDate& date) const { return from <= date && date <= to; }
 };
 
-enum class RangeChoice { Last7Days, Last30Days, Last90Days, Last365Days, All, Custom };
+// CurrentLoan is the window's: it knows the loans; resolved here, it is the last 30 days.
+enum class RangeChoice { Last7Days, Last30Days, Last90Days, Last365Days, All, CurrentLoan, Custom };
 
 // The first and last day with a dated use of either programme; none when no use is dated.
 std::optional<DateRange> UsedSpan(std::span<const ArchivedUse> uses, int splitMinute);

@@ -14,8 +14,12 @@ namespace ombrel::history_window {
 bool WriteHistoryFile(history::ExportFormat format, const QString& path,
                       const HistoryReport& report, const QDateTime& madeAt, QString& error) {
   if (format == history::ExportFormat::Pdf) return WriteHistoryPdf(path, report, madeAt, error);
-  const history::PatientLabels labels{{report.deviceIdentity, report.patientLabel}};
-  const auto text = history::HistoryExportText(format, report.ListedUses(), labels);
+  // A device never lent still exports the label shown for it.
+  history::LoanBook loans = report.loans.LoansOf(report.deviceIdentity).empty()
+                                ? history::LoansOfLabels({{report.deviceIdentity, report.patientLabel}})
+                                : report.loans;
+  const history::ExportContext context{std::move(loans), report.settings.splitMinute};
+  const auto text = history::HistoryExportText(format, report.ListedUses(), context);
   const std::string reason = history::WriteWholeFile(path.toStdString(), text.value_or(""));
   if (!reason.empty()) {
     error = HistoryTexts::tr("Cannot write %1: %2").arg(path, QString::fromStdString(reason));
@@ -63,10 +67,17 @@ std::optional<HistoryReport> ReportFromArchive(const std::string& archivePath,
   }
   const RangeRequest request{range ? history::RangeChoice::Custom : history::RangeChoice::All,
                              range};
+  archive::LoansResult loans = archive.Loans();
+  if (!loans.result.ok()) {
+    error = QString::fromStdString(loans.result.reason);
+    return std::nullopt;
+  }
   ReportSettings settings;
   settings.splitMinute = splitMinute;
-  return BuildHistoryReport(chosen->identity, chosen->patientLabel, uses.uses, request, today,
-                            settings);
+  HistoryReport report = BuildHistoryReport(chosen->identity, chosen->patientLabel, uses.uses,
+                                            request, today, settings);
+  AttachLoans(report, std::move(loans.loans));
+  return report;
 }
 
 bool WriteArchiveReport(const std::string& archivePath, const QString& outPath,

@@ -83,4 +83,27 @@ HistoryReport BuildHistoryReport(std::string deviceIdentity, std::string patient
   return report;
 }
 
+void AttachLoans(HistoryReport& report, history::LoanBook loans) {
+  report.loans = std::move(loans);
+  const std::vector<history::Loan> held = report.loans.LoansOf(report.deviceIdentity);
+  if (held.empty()) return;
+  std::vector<std::string> names;
+  const auto add = [&names](const history::Loan& loan) {
+    if (loan.patient && std::find(names.begin(), names.end(), loan.patient->name) == names.end()) {
+      names.push_back(loan.patient->name);
+    }
+  };
+  if (!report.range) {
+    add(held.back());
+  } else {
+    for (const history::Loan& loan : held) {
+      const auto last = report.loans.LastDayOf(loan);
+      if (loan.from <= report.range->to && (!last || report.range->from <= *last)) add(loan);
+    }
+  }
+  std::string label;
+  for (const std::string& name : names) label += (label.empty() ? "" : ", ") + name;
+  report.patientLabel = label;
+}
+
 }  // namespace ombrel::history_window

@@ -13,6 +13,7 @@
 #include "history/calendar_date.h"
 #include "history/compliance.h"
 #include "history/day_split.h"
+#include "history/loan_book.h"
 #include "history/statistics.h"
 
 namespace ombrel::history_window {
@@ -47,6 +48,8 @@ struct PeriodFigures {
 struct HistoryReport {
   std::string deviceIdentity;
   std::string patientLabel;
+  // The device's loans: each listed use is exported with its loan's patient.
+  history::LoanBook loans;
   // None when the range cannot be resolved: "all" with no dated use, or a
   // custom range that ends before it starts.
   std::optional<history::DateRange> range;
@@ -75,5 +78,10 @@ HistoryReport BuildHistoryReport(std::string deviceIdentity, std::string patient
                                  const ReportSettings& settings);
 
 std::size_t ProgrammeIndex(history::Programme programme);
+
+// Gives the report the device's loans; its patient label becomes the
+// patients of the loans its range meets, oldest first (the current one's
+// when there is no range), and stays as it was for a device never lent.
+void AttachLoans(HistoryReport& report, history::LoanBook loans);
 
 }  // namespace ombrel::history_window

@@ -27,17 +27,20 @@
 #include <QTableWidget>
 #include <QTime>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
 
 #include "archive/archive_target.h"
+#include "archive/stored_uses_notice.h"
 #include "history_window/chart_texts.h"
 #include "history_window/chart_view.h"
 #include "history_window/device_names.h"
 #include "history_window/history_charts.h"
 #include "history_window/history_export_file.h"
 #include "history_window/history_texts.h"
+#include "history_window/lend_dialog.h"
 #include "history_window/report_painter.h"
 #include "history_window/shown_text.h"
 
@@ -47,7 +50,8 @@ namespace {
 constexpr int kSortRole = Qt::UserRole;
 constexpr int kMaxThresholdMinutes = 24 * 60;
 constexpr int kDefaultCustomDays = 30;
-constexpr int kDefaultRangeIndex = 1;  // last 30 days
+constexpr int kLastDaysRangeIndex = 1;   // last 30 days: where "Show the last use" goes
+constexpr int kDefaultRangeIndex = 5;    // the current loan, else the last 30 days
 constexpr int kMaxRuleDays = 3660;
 constexpr int kPercent = 100;
 constexpr double kScreenShare = 0.9;  // the most of the screen the window takes
@@ -90,6 +94,8 @@ QString RangeTitle(history::RangeChoice choice) {
       return HistoryTexts::tr("Last 365 days");
     case history::RangeChoice::All:
       return HistoryTexts::tr("All");
+    case history::RangeChoice::CurrentLoan:
+      return HistoryTexts::tr("Current loan");
     case history::RangeChoice::Custom:
       return HistoryTexts::tr("From – to");
   }
@@ -154,6 +160,22 @@ HistoryWindow::HistoryWindow(HistoryWindowOptions options, QWidget* parent)
   FillDevices();
   ReadUses();
   FitToScreen();
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool HistoryWindow::eventFilter(QObject* watched, QEvent* event) {
+  const auto stored = archive::StoredUsesDevice(watched, event);
+  if (stored && !refreshQueued_ &&
+      (*stored == CurrentDevice() || device_->findData(QByteArray::fromStdString(*stored),
+                                                       kIdentityRole) < 0)) {
+    // After the notice has been delivered: the archive is read outside its sender's call.
+    refreshQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      refreshQueued_ = false;
+      Refresh();
+    });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QSettings HistorySettings() {
@@ -320,15 +342,28 @@ void HistoryWindow::BuildControls() {
 }
 
 QWidget* HistoryWindow::BuildChoiceRow() {
+  // Two lines, the device with its loan and the range: on one, with the
+  // loan's label and button, the longer languages made the window scroll
+  // sideways.
   auto* row = new QWidget(this);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
+  auto* lines = new QVBoxLayout(row);
+  lines->setContentsMargins(0, 0, 0, 0);
+  auto* layout = new QHBoxLayout;
+  auto* rangeLine = new QHBoxLayout;
+  lines->addLayout(layout);
+  lines->addLayout(rangeLine);
   device_ = new QComboBox(row);
   device_->setObjectName(QString::fromLatin1(names::kDevice));
   device_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   patientLabel_ = new QLineEdit(row);
   patientLabel_->setObjectName(QString::fromLatin1(names::kPatientLabel));
   patientLabel_->setPlaceholderText(HistoryTexts::tr("Patient label"));
+  patientLabel_->setToolTip(
+      HistoryTexts::tr("Renames the patient of the current loan only: earlier loans keep theirs."));
+  loan_ = new QLabel(row);
+  loan_->setObjectName(QString::fromLatin1(names::kLoan));
+  lend_ = new QPushButton(HistoryTexts::tr("Lend to…"), row);
+  lend_->setObjectName(QString::fromLatin1(names::kLend));
   range_ = new QComboBox(row);
   range_->setObjectName(QString::fromLatin1(names::kRange));
   for (history::RangeChoice choice : kRangeChoices) range_->addItem(RangeTitle(choice));
@@ -348,13 +383,17 @@ QWidget* HistoryWindow::BuildChoiceRow() {
   layout->addWidget(device_);
   layout->addWidget(new QLabel(HistoryTexts::tr("Patient:"), row));
   layout->addWidget(patientLabel_, 1);
-  layout->addWidget(new QLabel(HistoryTexts::tr("Range:"), row));
-  layout->addWidget(range_);
-  layout->addWidget(from_);
-  layout->addWidget(to_);
+  layout->addWidget(loan_);
+  layout->addWidget(lend_);
+  rangeLine->addWidget(new QLabel(HistoryTexts::tr("Range:"), row));
+  rangeLine->addWidget(range_);
+  rangeLine->addWidget(from_);
+  rangeLine->addWidget(to_);
+  rangeLine->addStretch(1);
 
   connect(device_, &QComboBox::currentIndexChanged, this, [this] { ChooseDevice(); });
   connect(patientLabel_, &QLineEdit::editingFinished, this, [this] { SaveLabel(); });
+  connect(lend_, &QPushButton::clicked, this, [this] { AskLend(); });
   connect(range_, &QComboBox::currentIndexChanged, this, [this] {
     const bool custom = CurrentRange().choice == history::RangeChoice::Custom;
     from_->setEnabled(custom);
@@ -451,12 +490,14 @@ void HistoryWindow::OpenArchive() {
     if (opened.problem == archive::ArchiveProblem::Unreachable) {
       ShowMessage(QString::fromStdString(opened.reason));
       patientLabel_->setReadOnly(true);
+      lend_->setEnabled(false);
       return;
     }
   }
   const archive::ArchiveResult result = archive_.Open(path, archive::OpenMode::ReadOnly);
   if (!result.ok()) ShowMessage(QString::fromStdString(result.reason));
   patientLabel_->setReadOnly(true);
+  lend_->setEnabled(false);
   if (result.ok()) {
     patientLabel_->setToolTip(
         HistoryTexts::tr("The archive cannot be written: patient labels cannot be changed here."));
@@ -531,15 +572,64 @@ void HistoryWindow::SaveLabel() {
   const int index = device_->currentIndex();
   device_->setItemData(index, label, kLabelRole);
   device_->setItemText(index, QString::fromStdString(DeviceListText(CurrentDevice(), label.toStdString())));
-  report_.patientLabel = label.toStdString();
+  ReadUses();  // the loans changed
+}
+
+void HistoryWindow::AskLend() {
+  if (!labelWritable_ || device_->currentIndex() < 0) return;
+  const archive::PatientsResult known = archive_.Patients();
+  auto* dialog = new LendDialog(known.patients, ToQDate(options_.today()), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  const std::string device = CurrentDevice();
+  connect(dialog, &QDialog::accepted, this, [this, dialog, device] {
+    const archive::ArchiveResult lent = archive_.Lend(device, dialog->patient(), dialog->from());
+    if (!lent.ok()) {
+      ShowMessage(QString::fromStdString(lent.reason));
+      return;
+    }
+    // The new loan is the one to look at.
+    range_->setCurrentIndex(kDefaultRangeIndex);
+    Refresh();
+  });
+  // Window-modal and not waited for: the window keeps painting meanwhile.
+  dialog->open();
+}
+
+const history::Loan* HistoryWindow::ShownLoan() const {
+  const std::vector<history::Loan> held = loans_.LoansOf(CurrentDevice());
+  for (auto loan = held.rbegin(); loan != held.rend(); ++loan) {
+    if (loan->patient) return loans_.LoanOn(CurrentDevice(), loan->from);
+  }
+  return nullptr;
+}
+
+void HistoryWindow::ShowLoan() {
+  const history::Loan* current = loans_.Current(CurrentDevice());
+  if (current == nullptr) {
+    loan_->setText(HistoryTexts::tr("Not lent yet"));
+  } else if (!current->patient) {
+    loan_->setText(HistoryTexts::tr("Back since %1, lent to nobody").arg(HistoryTexts::IsoDate(current->from)));
+  } else {
+    loan_->setText(HistoryTexts::tr("Lent to %1 since %2")
+                       .arg(ShownText(current->patient->name), HistoryTexts::IsoDate(current->from)));
+  }
 }
 
 void HistoryWindow::ReadUses() {
   uses_.clear();
+  loans_ = {};
   if (archive_.isOpen() && device_->currentIndex() >= 0) {
     const archive::UsesResult result = archive_.Uses({CurrentDevice(), std::nullopt});
-    if (result.result.ok()) {
+    archive::LoansResult loans = archive_.Loans();
+    if (result.result.ok() && loans.result.ok()) {
       uses_ = result.uses;
+      loans_ = std::move(loans.loans);
+      const history::Loan* current = loans_.Current(CurrentDevice());
+      const QString patient = current != nullptr && current->patient
+                                  ? ShownText(current->patient->name)
+                                  : QString();
+      if (!patientLabel_->hasFocus()) patientLabel_->setText(patient);
+      device_->setItemData(device_->currentIndex(), patient, kLabelRole);
       ShowMessage({});
       if (archive::IsServerUrl(options_.archivePath.toStdString())) {
         readAt_->setText(HistoryTexts::tr("Read from the server at %1.")
@@ -547,15 +637,18 @@ void HistoryWindow::ReadUses() {
         readAt_->show();
       }
     } else {
-      ShowMessage(QString::fromStdString(result.result.reason));
+      ShowMessage(QString::fromStdString(!result.result.ok() ? result.result.reason
+                                                             : loans.result.reason));
     }
   }
+  ShowLoan();
   Recompute();
 }
 
 void HistoryWindow::Recompute() {
   report_ = BuildHistoryReport(CurrentDevice(), patientLabel_->text().toStdString(), uses_,
                                CurrentRange(), options_.today(), CurrentSettings());
+  AttachLoans(report_, loans_);
   QStringList rangeText{HistoryTexts::RangeText(report_.range),
                         HistoryTexts::DaySplitText(report_.settings.splitMinute)};
   if (report_.invalidLeftOut > 0) rangeText << HistoryTexts::InvalidNote(report_.invalidLeftOut);
@@ -669,7 +762,7 @@ ReportSettings HistoryWindow::CurrentSettings() const {
 
 void HistoryWindow::ShowLastUse() {
   if (!report_.usedSpan) return;
-  range_->setCurrentIndex(kDefaultRangeIndex);  // the last days end on the last use
+  range_->setCurrentIndex(kLastDaysRangeIndex);  // the last days end on the last use
 }
 
 RangeRequest HistoryWindow::CurrentRange() const {
@@ -677,6 +770,19 @@ RangeRequest HistoryWindow::CurrentRange() const {
   RangeRequest request{kRangeChoices[index], std::nullopt};
   if (request.choice == history::RangeChoice::Custom) {
     request.custom = history::DateRange{FromQDate(from_->date()), FromQDate(to_->date())};
+  }
+  if (request.choice == history::RangeChoice::CurrentLoan) {
+    const history::Loan* loan = ShownLoan();
+    if (loan == nullptr) return {history::RangeChoice::Last30Days, std::nullopt};
+    // From its first day to its last, or to its last use while it runs.
+    history::CalendarDate to = loan->from;
+    if (const auto last = loans_.LastDayOf(*loan)) {
+      to = *last;
+    } else if (const auto used = history::UsedSpan(uses_, CurrentSettings().splitMinute);
+               used && loan->from < used->to) {
+      to = used->to;
+    }
+    return {history::RangeChoice::Custom, history::DateRange{loan->from, to}};
   }
   return request;
 }

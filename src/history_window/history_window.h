@@ -2,8 +2,9 @@
 // The history window: one device's archived uses over a range, as two
 // charts, a statistics table and a session table, with CSV, JSON and PDF
 // exports and printing. It reads the archive on the user-interface thread
-// once per choice of device, on F5 and when it is activated again (another
-// desk or ombrelctl may have stored uses); a change of range, threshold,
+// once per choice of device, on F5, when it is activated again (another
+// desk or ombrelctl may have stored uses) and when this process stores a
+// download of the device in hand; a change of range, threshold,
 // day split or rule only computes again. An archive that cannot be read
 // leaves the window open with the reason shown in it. Its size, range,
 // thresholds, split and rule are remembered (HistorySettings).
@@ -49,6 +50,8 @@ struct HistoryWindowOptions {
 namespace names {
 inline constexpr char kDevice[] = "device";
 inline constexpr char kPatientLabel[] = "patientLabel";
+inline constexpr char kLoan[] = "loan";  // whose the device is now, and since when
+inline constexpr char kLend[] = "lend";  // "Lend to…"
 inline constexpr char kRange[] = "range";
 inline constexpr char kFrom[] = "from";
 inline constexpr char kTo[] = "to";
@@ -87,7 +90,8 @@ inline constexpr int kLabelRole = Qt::UserRole + 1;
 inline constexpr history::RangeChoice kRangeChoices[] = {
     history::RangeChoice::Last7Days,   history::RangeChoice::Last30Days,
     history::RangeChoice::Last90Days,  history::RangeChoice::Last365Days,
-    history::RangeChoice::All,         history::RangeChoice::Custom};
+    history::RangeChoice::All,         history::RangeChoice::CurrentLoan,
+    history::RangeChoice::Custom};
 
 class HistoryWindow : public QWidget {
   Q_OBJECT
@@ -108,6 +112,8 @@ class HistoryWindow : public QWidget {
   // Coming back to the window reads the archive again: uses may have been stored meanwhile.
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // A download of the device in hand stored by this process (the patient dialog) reads it again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -127,6 +133,10 @@ class HistoryWindow : public QWidget {
   void AddDevice(const std::string& identity, const std::string& patientLabel);
   void ChooseDevice();
   void SaveLabel();
+  void AskLend();
+  void ShowLoan();
+  // The loan the "current loan" range shows: the latest that has a patient.
+  const history::Loan* ShownLoan() const;
   void ReadUses();
   void Recompute();
   void ShowStatistics();
@@ -141,10 +151,14 @@ class HistoryWindow : public QWidget {
   archive::MeasurementArchive archive_;
   bool labelWritable_ = false;
   std::vector<history::ArchivedUse> uses_;  // of the chosen device
+  history::LoanBook loans_;
   HistoryReport report_;
 
   QComboBox* device_ = nullptr;
   QLineEdit* patientLabel_ = nullptr;
+  QLabel* loan_ = nullptr;
+  QPushButton* lend_ = nullptr;
+  bool refreshQueued_ = false;
   QComboBox* range_ = nullptr;
   QDateEdit* from_ = nullptr;
   QDateEdit* to_ = nullptr;

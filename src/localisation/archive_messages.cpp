@@ -74,6 +74,22 @@ constexpr ForEachLanguage<UnsavedForms> kUnsaved{{
      "Mégis törli a listát a készüléken?"},
 }};
 
+constexpr ForEachLanguage<std::string_view> kEndLoan{
+    "Les deux listes sont effacées. L’appareil est-il rendu ? Terminer son prêt au patient "
+    "aujourd’hui : ses prochaines utilisations n’appartiendront à personne jusqu’au prochain prêt.",
+    "Beide Listen sind gelöscht. Wurde das Gerät zurückgegeben? Seine Ausleihe an den Patienten "
+    "heute beenden: Seine nächsten Anwendungen gehören bis zur nächsten Ausleihe niemandem.",
+    "Both lists are erased. Has the device come back? End its loan to the patient today: its next "
+    "uses belong to nobody until it is lent again.",
+    "Entrambi gli elenchi sono cancellati. Il dispositivo è stato restituito? Terminare oggi il "
+    "prestito al paziente: i prossimi utilizzi non apparterranno a nessuno fino al prossimo "
+    "prestito.",
+    "Obe liste su obrisane. Da li je uređaj vraćen? Završiti danas njegovu pozajmicu pacijentu: "
+    "njegova sledeća korišćenja neće pripadati nikome do sledeće pozajmice.",
+    "Mindkét lista törölve. Visszakerült a készülék? Ma befejezi a kölcsönzését a betegnek: a "
+    "következő használatai senkihez sem tartoznak a következő kölcsönzésig.",
+};
+
 constexpr ForEachLanguage<QuestionButtons> kQuestionButtons{{
     {"&Oui", "&Non"},
     {"&Ja", "&Nein"},
@@ -123,6 +139,8 @@ std::string UnsavedRecordsQuestion(int language, long count) {
   text += forms.question;
   return text;
 }
+
+std::string_view EndLoanQuestion(int language) { return kEndLoan[MessageIndex(language)]; }
 
 QuestionButtons QuestionButtonsOf(int language) { return kQuestionButtons[MessageIndex(language)]; }
 

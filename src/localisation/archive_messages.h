@@ -20,6 +20,9 @@ std::string_view ListNotKeptText(int language);
 // the noun and verb agree with `count` as the language wants.
 std::string UnsavedRecordsQuestion(int language, long count);
 
+// Asked once both lists of a device are erased: end its current loan today?
+std::string_view EndLoanQuestion(int language);
+
 // The captions of a question's two buttons, with their accelerators.
 struct QuestionButtons {
   std::string_view yes;

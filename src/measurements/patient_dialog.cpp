@@ -56,6 +56,7 @@ bool CHID_PatDlg::OnInitDialog() {
   lightTherapyArchived = {};
   pendingArchiveLists.clear();
   archiveProblemShown = false;
+  endOfLoanOffered = false;
   sharedSerialChecked = false;
   serialShared = false;
   archiveIdentity.clear();

@@ -71,6 +71,7 @@ class CHID_PatDlg : public PatientDialogLink {
   int UnsavedRecordCount(history::Programme programme) const;
   // Asks before an erase that would lose records; true when it may go.
   bool MayErase(history::Programme programme);
+  void OfferEndOfLoan();
   // The device's key in the archive, from its serial and the lists received
   // (device::IdentifyDevice); empty when it has none.
   std::string FindArchiveIdentity();
@@ -121,6 +122,7 @@ class CHID_PatDlg : public PatientDialogLink {
   // Archiving state, reset at each opening.
   struct ArchivedListState {
     int confirmed = 0;  // records of the list the archive holds for sure
+    bool erased = false;  // erased on the device since the opening
   };
   ArchivedListState sleepInductionArchived;
   ArchivedListState lightTherapyArchived;
@@ -130,6 +132,7 @@ class CHID_PatDlg : public PatientDialogLink {
   };
   std::map<std::uint64_t, PendingList> pendingArchiveLists;
   bool archiveProblemShown = false;
+  bool endOfLoanOffered = false;
   bool sharedSerialChecked = false;
   bool serialShared = false;
   std::string archiveIdentity;  // the device's, found at its first archived list

@@ -174,6 +174,7 @@ void CHID_PatDlg::NoteErased(history::Programme programme) {
   auto& state = programme == history::Programme::SleepInduction ? sleepInductionArchived
                                                                  : lightTherapyArchived;
   state.confirmed = 0;
+  state.erased = true;
   Answer().stream.Erased(programme);
   ForgetFirstRecord(programme);
   if (archive == nullptr) return;
@@ -182,6 +183,19 @@ void CHID_PatDlg::NoteErased(history::Programme programme) {
                 [programme](const auto& entry) { return entry.second.programme == programme; });
   if (archive == nullptr || archiveIdentity.empty()) return;
   archive->SubmitErase(archiveIdentity, programme);
+  OfferEndOfLoan();
+}
+
+// Both lists erased is how a returned device is made ready for its next patient.
+void CHID_PatDlg::OfferEndOfLoan() {
+  if (!sleepInductionArchived.erased || !lightTherapyArchived.erased || endOfLoanOffered) return;
+  endOfLoanOffered = true;
+  const int language = mainDialog->deviceRecord.languageIndex;
+  const auto buttons = localisation::QuestionButtonsOf(language);
+  if (window().AskYesNo(std::string(localisation::EndLoanQuestion(language)),
+                        {buttons.yes, buttons.no})) {
+    archive->SubmitEndOfLoan(archiveIdentity);
+  }
 }
 
 }  // namespace ombrel

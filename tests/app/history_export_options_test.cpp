@@ -69,8 +69,12 @@ TEST(HistoryExportOptionsTest, DaySplitIsATimeOfDayAndNoonWithoutIt) {
     }
   }
   EXPECT_EQ(InterpretHistoryExport({"out.pdf", {}, {}, {}, {}}).request->splitMinute, 720);
-  EXPECT_EQ(InterpretHistoryExport({"out.csv", {}, {}, {}, "06:00"}).error,
-            "--day-split goes with a PDF report; CSV and JSON keep each use's own date");
+  // CSV and JSON give each use the day it counts for: the split goes with them too.
+  for (const char* file : {"out.csv", "out.json"}) {
+    const auto result = InterpretHistoryExport({file, {}, {}, {}, "06:00"});
+    ASSERT_TRUE(result.request) << file << ": " << result.error;
+    EXPECT_EQ(result.request->splitMinute, 360) << file;
+  }
 }
 
 TEST(HistoryExportOptionsTest, HistoryWindowOpensOnTheDeviceAndRangeGiven) {

@@ -149,7 +149,8 @@ TEST_F(PostgresArchiveTest, ADeskWithTheDocumentedLeastRightsStoresAndReads) {
        {std::string("REVOKE CREATE ON SCHEMA public FROM PUBLIC"), "GRANT USAGE ON SCHEMA public TO " + role,
         "GRANT SELECT ON archive_schema TO " + role,
         "GRANT SELECT, INSERT ON measurements TO " + role,
-        "GRANT SELECT, INSERT, UPDATE ON devices, list_generations TO " + role,
+        "GRANT SELECT, INSERT, UPDATE ON devices, list_generations, loans TO " + role,
+        "GRANT SELECT, INSERT ON patients TO " + role,
         "GRANT UPDATE ON archive_schema TO " + role}) {
     ASSERT_TRUE(server_.Admin(sql, database)) << sql << ": " << server_.lastAdminError();
   }
@@ -161,6 +162,8 @@ TEST_F(PostgresArchiveTest, ADeskWithTheDocumentedLeastRightsStoresAndReads) {
   EXPECT_TRUE(desk.Store(ListOf(Programme::SleepInduction, ListOfUses(3))).AllKept(3));
   EXPECT_TRUE(desk.NoteListErased("SN-0001", Programme::SleepInduction).ok());
   EXPECT_TRUE(desk.SetPatientLabel("SN-0001", "Bed 2").ok());
+  EXPECT_TRUE(desk.Lend("SN-0001", {"Martin", "C-7"}, {2030, 1, 1}).ok());
+  EXPECT_TRUE(desk.EndLoan("SN-0001", {2030, 2, 1}).ok());
   EXPECT_EQ(desk.Uses().uses.size(), 3u);
 }
 
@@ -184,7 +187,7 @@ TEST_F(PostgresArchiveTest, AWrongNameAMalformedUrlAndAForeignSchemaEachSaySo) {
   const std::string database = PostgresServer::DatabaseOf(url_);
   const std::string server = url_.substr(0, url_.rfind('/') + 1);
   ASSERT_TRUE(server_.Admin("CREATE DATABASE foreign_" + database));
-  ASSERT_TRUE(server_.Admin("CREATE TABLE patients (name TEXT)", "foreign_" + database));
+  ASSERT_TRUE(server_.Admin("CREATE TABLE clients (name TEXT)", "foreign_" + database));
   ASSERT_TRUE(server_.Admin("CREATE DATABASE triggered_" + database));
   {
     MeasurementArchive made;
@@ -202,7 +205,7 @@ TEST_F(PostgresArchiveTest, AWrongNameAMalformedUrlAndAForeignSchemaEachSaySo) {
       {server + "no_such_" + database, ArchiveProblem::NoSuchDatabase, "has no database of that name"},
       {"postgresql://desk:a/b@127.0.0.1:" + std::to_string(server_.port()), ArchiveProblem::BadUrl,
        "is not a valid postgresql:// URL"},
-      {server + "foreign_" + database, ArchiveProblem::NotAnArchive, "a table, patients,"},
+      {server + "foreign_" + database, ArchiveProblem::NotAnArchive, "a table, clients,"},
       {server + "triggered_" + database, ArchiveProblem::NotAnArchive, "a trigger, copy_uses,"},
   };
   for (const auto& c : kCases) {

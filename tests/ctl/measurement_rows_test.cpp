@@ -51,7 +51,7 @@ TEST(MeasurementRows, TheDownloadAndTheExportAgreeOnEachRecord) {
       uses.push_back(use);
     }
     std::ostringstream exported;
-    history::WriteHistoryJson(exported, uses, {});
+    history::WriteHistoryJson(exported, uses, history::ExportContext{});
     const nlohmann::json exportedUses = nlohmann::json::parse(exported.str())["uses"];
     const nlohmann::json downloaded = MeasurementJson(rows);
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -89,6 +89,7 @@ std::vector<ArchivedUse> Uses() {
   uses[2].deviceIdentity = "=HYPERLINK(\"x\")";
   ArchivedUse largest = UseOn(2035, 1, 1, 0, 0, 1);
   largest.record = {65535, 65535, 255, 65535};
+  largest.firstDownloadedAt = "2035-01-02T08:00:00Z";  // an undated use's loan is its download's
   uses.push_back(largest);
   return uses;
 }
@@ -104,20 +105,24 @@ TEST(HistoryCsvTest, RoundTripsEveryUseThroughAnRfc4180Reader) {
   WriteHistoryCsv(out, uses, kLabels);
   const auto rows = ReadCsv(out.str());
   ASSERT_EQ(rows.size(), uses.size() + 1);
-  EXPECT_EQ(rows[0],
-            (Row{"device", "patient", "programme", "date", "time", "duration_seconds", "valid"}));
+  EXPECT_EQ(rows[0], (Row{"device", "patient", "programme", "date", "time", "duration_seconds",
+                           "valid", "clinic_id", "loan_from", "day"}));
   // Written out by hand: labels and serials as stored, a formula start
   // behind an apostrophe, invalid fields raw.
   const std::string label = "Zo\xC3\xAB Dupont, room 12\r\nsecond line";
   const std::vector<Row> expected = {
-      {"SN-0001", label, "sleep_induction", "2017-03-05", "22:50", "1800", "true"},
-      {"SN \"two\", ward B", "'-2 \"Bob\"", "light_therapy", "2016-12-31", "23:59", "65535", "true"},
-      {"'=HYPERLINK(\"x\")", "", "sleep_induction", "2017-13-05", "22:75", "0", "false"},
-      {"SN-0001", label, "sleep_induction", "2035-655-255", "655:35", "65535", "false"},
+      {"SN-0001", label, "sleep_induction", "2017-03-05", "22:50", "1800", "true", "",
+       "0001-01-01", "2017-03-05"},
+      {"SN \"two\", ward B", "'-2 \"Bob\"", "light_therapy", "2016-12-31", "23:59", "65535", "true",
+       "", "0001-01-01", "2016-12-31"},
+      {"'=HYPERLINK(\"x\")", "", "sleep_induction", "2017-13-05", "22:75", "0", "false", "", "",
+       ""},
+      {"SN-0001", label, "sleep_induction", "2035-655-255", "655:35", "65535", "false", "",
+       "0001-01-01", ""},
   };
   for (std::size_t i = 0; i < uses.size(); ++i) {
     const Row& row = rows[i + 1];
-    ASSERT_EQ(row.size(), 7u) << "row " << i;
+    ASSERT_EQ(row.size(), 10u) << "row " << i;
     EXPECT_EQ(row, expected[i]) << "row " << i;
     // An independent reading of the raw fields gives the record back.
     EXPECT_EQ(RecordOfRow(row), uses[i].record) << "row " << i;
@@ -144,6 +149,55 @@ TEST(HistoryJsonTest, HoldsTheFieldsAndTheRawRecord) {
       list[3]["raw"],
       (nlohmann::json{
           {"hourMinute", 65535}, {"monthYear", 65535}, {"day", 255}, {"durationSeconds", 65535}}));
+}
+
+// One device lent to Dupont, then Martin, then to nobody; uses around each
+// change and around midnight, exported with two day splits.
+TEST(HistoryExportLoansTest, EachUseCarriesItsOwnLoansPatientAndTheDayItCountsFor) {
+  const LoanBook loans({{"SN-0001", {2024, 3, 1}, Patient{"Dupont", "C-1"}},
+                        {"SN-0001", {2024, 3, 10}, Patient{"Martin", ""}},
+                        {"SN-0001", {2024, 3, 20}, std::nullopt}});
+  const struct {
+    ArchivedUse use;
+    const char* patient;
+    const char* clinicId;
+    const char* loanFrom;
+    const char* dayAtNoon;      // the default split
+    const char* dayAtMidnight;  // --day-split=00:00
+  } kCases[] = {
+      {UseOn(2024, 2, 29, 23, 0, 60), "", "", "", "2024-02-29", "2024-02-29"},
+      {UseOn(2024, 3, 1, 0, 10, 60), "Dupont", "C-1", "2024-03-01", "2024-02-29", "2024-03-01"},
+      {UseOn(2024, 3, 9, 23, 50, 60), "Dupont", "C-1", "2024-03-01", "2024-03-09", "2024-03-09"},
+      {UseOn(2024, 3, 10, 0, 10, 60), "Martin", "", "2024-03-10", "2024-03-09", "2024-03-10"},
+      {UseOn(2024, 3, 19, 12, 0, 60), "Martin", "", "2024-03-10", "2024-03-19", "2024-03-19"},
+      {UseOn(2024, 3, 20, 8, 0, 60), "", "", "2024-03-20", "2024-03-19", "2024-03-20"},
+  };
+  std::vector<ArchivedUse> uses;
+  for (const auto& c : kCases) uses.push_back(c.use);
+  for (const int split : {kDefaultDaySplitMinute, kMidnightSplit}) {
+    SCOPED_TRACE(split);
+    std::ostringstream csv;
+    WriteHistoryCsv(csv, uses, ExportContext{loans, split});
+    const auto rows = ReadCsv(csv.str());
+    std::ostringstream json;
+    WriteHistoryJson(json, uses, ExportContext{loans, split});
+    const auto document = nlohmann::json::parse(json.str());
+    EXPECT_EQ(document["day_split"], split == kMidnightSplit ? "00:00" : "12:00");
+    ASSERT_EQ(rows.size(), std::size(kCases) + 1);
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+      SCOPED_TRACE(i);
+      const auto& c = kCases[i];
+      const std::string day = split == kMidnightSplit ? c.dayAtMidnight : c.dayAtNoon;
+      EXPECT_EQ(rows[i + 1][1], c.patient);
+      EXPECT_EQ((Row{rows[i + 1][7], rows[i + 1][8], rows[i + 1][9]}),
+                (Row{c.clinicId, c.loanFrom, day}));
+      const auto& entry = document["uses"][i];
+      EXPECT_EQ(entry["patient"], c.patient);
+      EXPECT_EQ(entry["clinic_id"], c.clinicId);
+      EXPECT_EQ(entry["loan_from"], *c.loanFrom ? nlohmann::json(c.loanFrom) : nlohmann::json());
+      EXPECT_EQ(entry["day"], day);
+    }
+  }
 }
 
 TEST(ExportFormatTest, FollowsTheExtension) {

@@ -188,6 +188,46 @@ INSTANTIATE_TEST_SUITE_P(
                       EraseCase{"UnavailableArchiveAnswerYes", false, 0, true, "3", true}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A returned device: both lists erased, the dialog offers to end its loan in
+// the dialog's language; only a yes ends it.
+class PatientEndOfLoanTest : public PatientArchiveTest,
+                             public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PatientEndOfLoanTest, ErasingBothListsOffersToEndTheLoanOnce) {
+  const bool answer = GetParam();
+  UseArchive(ArchivePath());
+  StartConnected(OmbrelWithMeasurements(2, 2));
+  OpenPatient();
+  TickAndSettle();
+  const std::vector<history::ArchivedUse> stored = ArchivedUses();
+  ASSERT_FALSE(stored.empty());
+  const std::string device = stored.front().deviceIdentity;
+  {
+    archive::MeasurementArchive desk;
+    ASSERT_TRUE(desk.Open(ArchivePath(), archive::OpenMode::ReadWrite).ok());
+    ASSERT_TRUE(desk.Lend(device, {"Dupont", ""}, {2001, 1, 1}).ok());
+  }
+  ASSERT_TRUE(Patient().Click(ids::kEraseSleepInductionButton));
+  EXPECT_THAT(windows.questions(), IsEmpty()) << "one list only";
+  windows.QueueAnswer(answer);
+  ASSERT_TRUE(Patient().Click(ids::kEraseLightTherapyButton));
+  ASSERT_THAT(windows.questions(), SizeIs(1));
+  EXPECT_THAT(windows.questions()[0].text, HasSubstr("Terminer son prêt"));
+  EXPECT_EQ(windows.questions()[0].ownerTemplateId, ui::kPatientDialogId);
+  ASSERT_TRUE(writer->WaitUntilIdle(std::chrono::seconds(10)));
+
+  archive::MeasurementArchive reader;
+  ASSERT_TRUE(reader.Open(ArchivePath(), archive::OpenMode::ReadOnly).ok());
+  const archive::LoansResult loans = reader.Loans();
+  ASSERT_TRUE(loans.result.ok());
+  const history::Loan* current = loans.loans.Current(device);
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->patient.has_value(), !answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PatientEndOfLoanTest, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "Yes" : "No"; });
+
 // An archive whose store finishes only while someone waits for it: the
 // erase clicked before the dialog took the outcome of its list.
 class SlowPatientArchive final : public measurements::PatientArchive {
@@ -198,6 +238,7 @@ class SlowPatientArchive final : public measurements::PatientArchive {
     return tickets_;
   }
   std::uint64_t SubmitErase(const std::string&, history::Programme) override { return ++tickets_; }
+  std::uint64_t SubmitEndOfLoan(const std::string&) override { return ++tickets_; }
   std::vector<measurements::ArchivedListOutcome> TakeOutcomes() override {
     return std::exchange(stored_, {});
   }
@@ -237,6 +278,7 @@ class FlakyPatientArchive final : public measurements::PatientArchive {
     outcomes_.push_back({++tickets_, false, failing ? "the disk is full" : "", ""});
     return tickets_;
   }
+  std::uint64_t SubmitEndOfLoan(const std::string&) override { return ++tickets_; }
   std::vector<measurements::ArchivedListOutcome> TakeOutcomes() override {
     return std::exchange(outcomes_, {});
   }

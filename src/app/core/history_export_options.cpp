@@ -55,11 +55,6 @@ HistoryExportResult InterpretHistoryExport(const RawHistoryExportArguments& raw,
     result.error = "--to is before --from";
     return result;
   }
-  if (raw.daySplit && request.format != history::ExportFormat::Pdf) {
-    // CSV and JSON list each use with its own start; only the report groups uses into days.
-    result.error = "--day-split goes with a PDF report; CSV and JSON keep each use's own date";
-    return result;
-  }
   if (raw.daySplit) {
     const auto split = history::ParseDaySplit(*raw.daySplit);
     if (!split) {

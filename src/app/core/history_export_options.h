@@ -22,7 +22,7 @@ struct HistoryExportRequest {
   std::optional<std::string> deviceIdentity;  // none: every device
   std::optional<history::CalendarDate> from;  // none: from the first use
   std::optional<history::CalendarDate> to;    // none: to the last use
-  int splitMinute = history::kDefaultDaySplitMinute;  // where the report's days start
+  int splitMinute = history::kDefaultDaySplitMinute;  // where the days of the report and of each use start
 
   // The dated uses between from and to; none when neither is given (every
   // use, undated ones too).

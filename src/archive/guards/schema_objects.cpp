@@ -7,12 +7,15 @@ namespace ombrel::archive {
 namespace {
 
 // Every version's names: an older file is opened to be updated.
-constexpr const char* kTables[] = {"archive_schema", "devices", "measurements", "list_generations"};
+constexpr const char* kTables[] = {"archive_schema", "devices", "measurements", "list_generations",
+                                   "patients", "loans"};
 constexpr const char* kIndexes[] = {"measurement_identity", "measurement_identity_by_generation",
                                     // PostgreSQL's names for the primary keys.
-                                    "devices_pkey", "measurements_pkey", "list_generations_pkey"};
-// PostgreSQL's counter behind measurements.id.
-constexpr const char* kSequences[] = {"measurements_id_seq"};
+                                    "devices_pkey", "measurements_pkey", "list_generations_pkey",
+                                    "patient_identity", "loan_start", "patients_pkey",
+                                    "loans_pkey"};
+// PostgreSQL's counters behind the self-numbering keys.
+constexpr const char* kSequences[] = {"measurements_id_seq", "patients_id_seq", "loans_id_seq"};
 
 template <std::size_t N>
 bool Named(const QString& name, const char* const (&names)[N]) {

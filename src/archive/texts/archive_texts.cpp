@@ -48,6 +48,8 @@ QString Template(ArchiveProblem problem, bool server) {
                 "in its user name or password is written percent-encoded):");
     case ArchiveProblem::NoSuchDatabase:
       return Tr("The archive server of %1 has no database of that name.");
+    case ArchiveProblem::LoanRefused:
+      return Tr("The archive %1 did not record the loan:");
     case ArchiveProblem::Failed:
       return Tr("The archive %1 could not be read or written.");
   }
@@ -103,6 +105,25 @@ QString KeptLocallyNotice(const QString& server, const QString& file) {
   return Tr("The archive server %1 cannot be reached: the records are kept in %2 and go to the "
             "server at its next connection (or with ombrelctl history sync).")
       .arg(server, file);
+}
+
+}  // namespace ombrel::archive
+
+namespace ombrel::archive {
+
+QString UnknownDeviceDetail(const QString& device) {
+  return Tr("it holds no device %1.").arg(device);
+}
+
+QString LoanBeforeCurrentDetail(const QString& currentStart) {
+  return Tr("the device's current loan starts on %1; a new loan starts on that day or later.")
+      .arg(currentStart);
+}
+
+QString NamelessPatientDetail() { return Tr("a patient needs a name."); }
+
+QString NamesakesDetail(const QString& name) {
+  return Tr("several patients are called %1; give the clinic identifier too.").arg(name);
 }
 
 }  // namespace ombrel::archive

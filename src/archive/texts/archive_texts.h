@@ -38,3 +38,13 @@ QString StoreRetriedDetail(int attempts);
 QString KeptLocallyNotice(const QString& server, const QString& file);
 
 }  // namespace ombrel::archive
+
+namespace ombrel::archive {
+
+// Why a loan was not recorded.
+QString UnknownDeviceDetail(const QString& device);
+QString LoanBeforeCurrentDetail(const QString& currentStart);
+QString NamelessPatientDetail();
+QString NamesakesDetail(const QString& name);
+
+}  // namespace ombrel::archive

@@ -66,11 +66,29 @@ TEST_F(HistoryExportProcessTest, WritesEveryUseAsCsvWithoutADisplay) {
   ASSERT_EQ(ombrel.WaitForExit(), 0) << ombrel.Stderr();
   EXPECT_EQ(ombrel.Stdout(), "");
   EXPECT_EQ(Read(Out("all.csv")),
-            "device,patient,programme,date,time,duration_seconds,valid\r\n"
-            "SN-0001,\"Dupont, Zoë\",light_therapy,2016-12-31,07:30,900,true\r\n"
-            "SN-0001,\"Dupont, Zoë\",sleep_induction,2017-03-06,22:50,1800,true\r\n"
-            "SN-0001,\"Dupont, Zoë\",sleep_induction,2017-13-06,22:75,60,false\r\n"
-            "SN-0002,,sleep_induction,2017-03-08,21:00,600,true\r\n");
+            "device,patient,programme,date,time,duration_seconds,valid,clinic_id,loan_from,day\r\n"
+            "SN-0001,\"Dupont, Zoë\",light_therapy,2016-12-31,07:30,900,true,,2016-12-31,2016-12-30\r\n"
+            "SN-0001,\"Dupont, Zoë\",sleep_induction,2017-03-06,22:50,1800,true,,2016-12-31,"
+            "2017-03-06\r\n"
+            "SN-0001,\"Dupont, Zoë\",sleep_induction,2017-13-06,22:75,60,false,,2016-12-31,\r\n"
+            "SN-0002,,sleep_induction,2017-03-08,21:00,600,true,,,2017-03-08\r\n");
+}
+
+// Calendar days for a reader that wants them: the morning use counts for its own date.
+TEST_F(HistoryExportProcessTest, TheDaySplitGoesWithCsvAndJsonToo) {
+  OmbrelProcess csv({"--archive=" + ArchivePath(), "--export-history=" + Out("midnight.csv"),
+                     "--device=SN-0001", "--day-split=00:00"},
+                    kNoDisplay);
+  ASSERT_EQ(csv.WaitForExit(), 0) << csv.Stderr();
+  EXPECT_NE(Read(Out("midnight.csv"))
+                .find("light_therapy,2016-12-31,07:30,900,true,,2016-12-31,2016-12-31\r\n"),
+            std::string::npos)
+      << Read(Out("midnight.csv"));
+  OmbrelProcess json({"--archive=" + ArchivePath(), "--export-history=" + Out("midnight.json"),
+                      "--device=SN-0001", "--day-split=00:00"},
+                     kNoDisplay);
+  ASSERT_EQ(json.WaitForExit(), 0) << json.Stderr();
+  EXPECT_NE(Read(Out("midnight.json")).find("\"day_split\": \"00:00\""), std::string::npos);
 }
 
 // A "--" after the export, as scripts end their options, still needs no display.
@@ -80,8 +98,8 @@ TEST_F(HistoryExportProcessTest, OptionsEndedByDoubleDashStillExportWithoutADisp
       kNoDisplay);
   ASSERT_EQ(ombrel.WaitForExit(), 0) << ombrel.Stderr();
   EXPECT_EQ(Read(Out("ended.csv")),
-            "device,patient,programme,date,time,duration_seconds,valid\r\n"
-            "SN-0002,,sleep_induction,2017-03-08,21:00,600,true\r\n");
+            "device,patient,programme,date,time,duration_seconds,valid,clinic_id,loan_from,day\r\n"
+            "SN-0002,,sleep_induction,2017-03-08,21:00,600,true,,,2017-03-08\r\n");
 }
 
 // The start-up reads the line as the parser does: "--" here is the value of

@@ -550,12 +550,13 @@ TEST_F(OmbrelctlProcessTest, DownloadPrintsEveryRecordInTheHistoryColumns) {
   const CtlRun run = OnFirst({"measurements", "download", "--format=csv", "--no-archive"});
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.out,
-            "device,patient,programme,date,time,duration_seconds,valid\r\n"
-            "serial:VIRT-0001,,sleep_induction,2017-03-05,22:50,1800,true\r\n"
-            "serial:VIRT-0001,,sleep_induction,2017-03-06,23:05,1200,true\r\n"
-            "serial:VIRT-0001,,sleep_induction,2017-13-07,22:15,3000,false\r\n"
-            "serial:VIRT-0001,,light_therapy,2017-03-06,07:30,900,true\r\n"
-            "serial:VIRT-0001,,light_therapy,2017-03-07,07:45,1200,true\r\n");
+            "device,patient,programme,date,time,duration_seconds,valid,clinic_id,loan_from,day\r\n"
+            "serial:VIRT-0001,,sleep_induction,2017-03-05,22:50,1800,true,,,2017-03-05\r\n"
+            "serial:VIRT-0001,,sleep_induction,2017-03-06,23:05,1200,true,,,2017-03-06\r\n"
+            "serial:VIRT-0001,,sleep_induction,2017-13-07,22:15,3000,false,,,\r\n"
+            // A morning use counts for the night before (days run from 12:00).
+            "serial:VIRT-0001,,light_therapy,2017-03-06,07:30,900,true,,,2017-03-05\r\n"
+            "serial:VIRT-0001,,light_therapy,2017-03-07,07:45,1200,true,,,2017-03-06\r\n");
   EXPECT_EQ(run.err, "") << "no progress line when stderr is not a terminal";
   // Command 0x11 asks for each list once.
   EXPECT_EQ(Sent("SetFeatureReport_Control"),
@@ -706,10 +707,64 @@ TEST_F(OmbrelctlProcessTest, HistoryListsAndExportsWhatWasDownloaded) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0], "device,patient,programme,date,time,duration_seconds,valid\r");
+  EXPECT_EQ(lines[0], "device,patient,programme,date,time,duration_seconds,valid,clinic_id,loan_from,day\r");
   EXPECT_EQ(Ctl({"history", "export", scratch_.Path("history.txt"), "--archive=" + ArchivePath()})
                 .exit,
             2);
+}
+
+// Lent twice: the export names each use's own patient, and a loan that
+// would take uses from the current one is refused with the archive's reason.
+TEST_F(OmbrelctlProcessTest, HistoryLendRecordsWhoHasTheDeviceFromADay) {
+  ASSERT_EQ(OnFirst({"measurements", "download"}).exit, 0);
+  const std::string archive = "--archive=" + ArchivePath();
+  const json devices = json::parse(Ctl({"history", "list", "--json", archive}).out)["devices"];
+  ASSERT_EQ(devices.size(), 1u);
+  const std::string device = "--device=" + devices[0]["device"]["identity"].get<std::string>();
+
+  const CtlRun first = Ctl({"history", "lend", device, "--patient=Dupont", "--from=2000-01-01",
+                            "--json", archive});
+  ASSERT_EQ(first.exit, 0) << first.err;
+  const json envelope = json::parse(first.out);
+  EXPECT_EQ(envelope["result"]["patient"], "Dupont");
+  EXPECT_EQ(envelope["result"]["from"], "2000-01-01");
+  EXPECT_TRUE(envelope["error"].is_null());
+  const CtlRun later = Ctl({"history", "lend", device, "--patient=Martin", "--clinic-id=C-7",
+                            "--from=2090-01-01", archive});
+  ASSERT_EQ(later.exit, 0) << later.err;
+  EXPECT_NE(later.out.find("lent to Martin from 2090-01-01"), std::string::npos) << later.out;
+  EXPECT_EQ(json::parse(Ctl({"history", "list", "--json", archive}).out)["devices"][0]["result"]
+                ["patient"],
+            "Martin");
+
+  const std::string csv = scratch_.Path("lent.csv");
+  ASSERT_EQ(Ctl({"history", "export", csv, archive, device}).exit, 0);
+  std::ifstream in(csv);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 6u);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_NE(lines[i].find(",Dupont,"), std::string::npos) << "uses before Martin's loan: " << lines[i];
+  }
+
+  const struct {
+    std::vector<std::string> words;
+    int exit;
+    const char* said;
+  } kRefused[] = {
+      {{"history", "lend", device, "--patient=Durand", "--from=2089-12-31", archive}, 1,
+       "2090-01-01"},
+      {{"history", "lend", device, archive}, 2, "--patient=NAME"},
+      {{"history", "lend", "--patient=Durand", archive}, 2, "--device=ID"},
+      {{"history", "lend", device, "--patient=Durand", "--from=2090-02-30", archive}, 2,
+       "YYYY-MM-DD"},
+      {{"history", "export", csv, "--day-split=25:00", archive}, 2, "HH:MM"},
+  };
+  for (const auto& refused : kRefused) {
+    const CtlRun run = Ctl(refused.words);
+    EXPECT_EQ(run.exit, refused.exit) << run.err;
+    EXPECT_NE(run.err.find(refused.said), std::string::npos) << run.err;
+  }
 }
 
 // The report is ombrel's, started from beside ombrelctl: the PDF holds the

@@ -95,6 +95,11 @@ class HistoryExportWindowTest : public ArchiveFixture {
 TEST_F(HistoryExportWindowTest, EachButtonExportsItsFormatThroughItsFileDialog) {
   FillTwoDevices();
   Open();
+  // The last 30 days rather than the whole loan the window opens on.
+  auto* range = Find<QComboBox>(names::kRange);
+  range->setFocus();
+  QTest::keyClick(range, Qt::Key_Home);
+  QTest::keyClick(range, Qt::Key_Down);
   struct Case {
     const char* button;
     const char* filter;
@@ -119,12 +124,15 @@ TEST_F(HistoryExportWindowTest, EachButtonExportsItsFormatThroughItsFileDialog) 
                                       "week.pdf"}));
 
   const std::string csv = ReadFileText(scratch_.Path("week.csv"));
-  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "device,patient,programme,date,time,duration_seconds,valid");
-  EXPECT_NE(csv.find("SER-A,\"Ward 3, bed 2\",sleep_induction,2024-03-01,22:10,600,true\r\n"),
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+            "device,patient,programme,date,time,duration_seconds,valid,clinic_id,loan_from,day");
+  EXPECT_NE(csv.find("SER-A,\"Ward 3, bed 2\",sleep_induction,2024-03-01,22:10,600,true,,"),
             std::string::npos) << csv;
-  EXPECT_NE(csv.find("SER-A,\"Ward 3, bed 2\",sleep_induction,2024-13-05,22:15,700,false\r\n"),
+  EXPECT_NE(csv.find("SER-A,\"Ward 3, bed 2\",sleep_induction,2024-13-05,22:15,700,false,,"),
             std::string::npos) << csv;
-  EXPECT_EQ(csv.find("2023-12-31"), std::string::npos) << "outside the range shown";
+  // A use's date follows its programme (2023-12-31 is also the loan's first day).
+  EXPECT_EQ(csv.find("induction,2023-12-31"), std::string::npos) << "outside the range shown";
+  EXPECT_EQ(csv.find("therapy,2023-12-31"), std::string::npos) << "outside the range shown";
   EXPECT_EQ(csv.find("SER-B"), std::string::npos) << "another device";
   const auto json = nlohmann::json::parse(ReadFileText(scratch_.Path("week.json")), nullptr, false);
   ASSERT_FALSE(json.is_discarded());

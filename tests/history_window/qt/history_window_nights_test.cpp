@@ -100,9 +100,10 @@ TEST_F(HistoryWindowNightsTest, NightsSplitRuleEmptyRangeRefreshAndWhatIsRemembe
   auto* device = Find<QComboBox>(names::kDevice);
   ASSERT_EQ(device->count(), 1);
   EXPECT_EQ(device->currentText(), QStringLiteral("Dupont — SER-N"));
-  // Read on the 10th, last night the 7th: the last 30 days end on that night.
+  // Read on the 10th, last night the 7th: the window opens on Dupont's loan,
+  // from its first night to its last.
   EXPECT_TRUE(Text(names::kRangeText)
-                  .startsWith("2024-02-07 to 2024-03-07 (30 days) — days run from 12:00 to 12:00"))
+                  .startsWith("2024-03-01 to 2024-03-07 (7 days) — days run from 12:00 to 12:00"))
       << Text(names::kRangeText).toStdString();
 
   // The week of 1 to 7 March, split at noon: 40, 40, 50, 10, 15, 0, 45 minutes.
@@ -237,13 +238,13 @@ TEST_F(HistoryWindowNightsTest, ExportProposesANameAddsTheExtensionAndKeepsTheFo
   QTest::mouseClick(Find<QPushButton>(names::kExportCsv), Qt::LeftButton);
   // The dialog does not block the window: the export comes once it is answered.
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder + "/nights.csv"); }, 10000));
-  EXPECT_EQ(name, "Dupont_SER-N_2024-02-07_2024-03-07.csv");
+  EXPECT_EQ(name, "Dupont_SER-N_2024-03-01_2024-03-07.csv");
   EXPECT_FALSE(QFile::exists(folder + "/nights"));
 
   AnswerSaveDialog(folder + "/nights.json", name, proposedFolder);
   QTest::mouseClick(Find<QPushButton>(names::kExportJson), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder + "/nights.json"); }, 10000));
-  EXPECT_EQ(name, "Dupont_SER-N_2024-02-07_2024-03-07.json");
+  EXPECT_EQ(name, "Dupont_SER-N_2024-03-01_2024-03-07.json");
   EXPECT_EQ(QDir(proposedFolder), QDir(folder));
 }
 

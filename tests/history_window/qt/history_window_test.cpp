@@ -219,7 +219,7 @@ TEST_F(HistoryWindowTest, HoveredBarsTellTheirMinutesAsTheRangeAndThresholdChang
   EXPECT_GT(dashed, 0);
 
   // The last 365 days: a bar a week, its tooltip the week's mean.
-  ChooseWithKeys(names::kRange, Qt::Key_Up, 2);
+  ChooseWithKeys(names::kRange, Qt::Key_Up, 3);  // from "From – to", past "Current loan" and "All"
   const auto& data = view->chart().data();
   ASSERT_EQ(data.span, history_window::ColumnSpan::Week);
   long week = -1;
