@@ -15,8 +15,7 @@ constexpr int kMinutesInHour = 60;
 int HighPart(int packed) { return packed / kFieldBase; }
 int LowPart(int packed) { return packed % kFieldBase; }
 
-// An archive written elsewhere may hold any century: the year is worked out
-// wide, so no value overflows.
+// An archive written elsewhere may hold any century.
 long long WideYear(int clockCentury, int yearInCentury) {
   return fields::WideFullYear(clockCentury, yearInCentury);
 }
@@ -26,14 +25,6 @@ long long WideYear(int clockCentury, int yearInCentury) {
 constexpr long long kLastYear = 9999;
 
 }  // namespace
-
-long long ListedPosition(int positionFromZero) {
-  return static_cast<long long>(positionFromZero) + 1;
-}
-
-int FullYear(int clockCentury, int yearInCentury) {
-  return static_cast<int>(WideYear(clockCentury, yearInCentury));
-}
 
 std::optional<UseStart> DecodeUseStart(const device::MeasurementRecord& record, int clockCentury) {
   const int month = HighPart(record.monthYear);
@@ -61,6 +52,10 @@ std::string RawTimeText(const device::MeasurementRecord& record) {
   std::snprintf(text, sizeof text, "%02d:%02d", HighPart(record.hourMinute),
                 LowPart(record.hourMinute));
   return text;
+}
+
+long long ListedPosition(int positionFromZero) {
+  return static_cast<long long>(positionFromZero) + 1;
 }
 
 }  // namespace ombrel::history
