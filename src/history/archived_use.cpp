@@ -26,6 +26,10 @@ constexpr long long kLastYear = 9999;
 
 }  // namespace
 
+long long ListedPosition(int positionFromZero) {
+  return static_cast<long long>(positionFromZero) + 1;
+}
+
 std::optional<UseStart> DecodeUseStart(const device::MeasurementRecord& record, int clockCentury) {
   const int month = HighPart(record.monthYear);
   const long long wideYear = WideYear(clockCentury, LowPart(record.monthYear));
@@ -52,10 +56,6 @@ std::string RawTimeText(const device::MeasurementRecord& record) {
   std::snprintf(text, sizeof text, "%02d:%02d", HighPart(record.hourMinute),
                 LowPart(record.hourMinute));
   return text;
-}
-
-long long ListedPosition(int positionFromZero) {
-  return static_cast<long long>(positionFromZero) + 1;
 }
 
 }  // namespace ombrel::history

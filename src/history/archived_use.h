@@ -35,6 +35,11 @@ struct ArchivedUse {
   bool valid() const { return Start().has_value(); }
 };
 
+// A use's place in its list as every output numbers it (the exports'
+// "position", ombrelctl's download): from 1, as the patient dialog numbers
+// its lines. The archive keeps `position` from 0; any int fits.
+long long ListedPosition(int positionFromZero);
+
 // The start of a use: none when the month, day, hour or minute is out of range
 // (month 0 or 13, day 31 of April, minute 75...) or the year is not one of
 // 0000-9999 (a century no device sends).
@@ -45,10 +50,5 @@ std::optional<UseStart> DecodeUseStart(const device::MeasurementRecord& record, 
 // give back the raw fields exactly.
 std::string RawDateText(const device::MeasurementRecord& record, int clockCentury);
 std::string RawTimeText(const device::MeasurementRecord& record);
-
-// A use's place in its list as every output numbers it (the exports'
-// "position", ombrelctl's download): from 1, as the patient dialog numbers
-// its lines. The archive keeps `position` from 0; any int fits.
-long long ListedPosition(int positionFromZero);
 
 }  // namespace ombrel::history
