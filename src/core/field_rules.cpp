@@ -8,10 +8,6 @@
 namespace ombrel::fields {
 namespace {
 
-// Century 0 of the clock's century byte is the years 2000 to 2099.
-constexpr long long kFirstCentury = 20;
-constexpr int kYearsPerCentury = 100;
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -67,17 +63,13 @@ std::string TwoDigits(int value) {
   return text;
 }
 
-long long WideFullYear(long long century, long long yearInCentury) {
-  return (century + kFirstCentury) * kYearsPerCentury + yearInCentury;
-}
-
 int FullYear(std::uint8_t century, std::uint8_t yearInCentury) {
   return static_cast<int>(WideFullYear(century, yearInCentury));
 }
 
 YearBytes SplitYear(int fullYear) {
-  return YearBytes{static_cast<std::uint8_t>(fullYear / kYearsPerCentury - kFirstCentury),
-                   static_cast<std::uint8_t>(fullYear % kYearsPerCentury)};
+  return YearBytes{static_cast<std::uint8_t>(fullYear / 100 - 20),
+                   static_cast<std::uint8_t>(fullYear % 100)};
 }
 
 }  // namespace ombrel::fields

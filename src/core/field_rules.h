@@ -30,9 +30,12 @@ std::optional<std::int64_t> ParseExchangedInteger(std::string_view text);
 // "07", "23", "150": decimal, with a leading "0" below 10.
 std::string TwoDigits(int value);
 
-// The full year of a century and a year within it, as the device counts:
-// (century + 20) * 100 + year. Wide, for centuries read from elsewhere.
-long long WideFullYear(long long century, long long yearInCentury);
+// The full year of a century and a year within it, as the device counts
+// them: (century + 20) * 100 + year. Worked out wide, so the stray values of
+// an archive written elsewhere cannot overflow it.
+constexpr long long WideFullYear(long long century, long long yearInCentury) {
+  return (century + 20) * 100 + yearInCentury;
+}
 // The full year of the record's two year bytes, and back.
 int FullYear(std::uint8_t century, std::uint8_t yearInCentury);
 struct YearBytes {

@@ -8,8 +8,8 @@ namespace ombrel::core {
 device::HidStatus OpenOmbrelDevice(device::HidLibrary& library, std::uint32_t index,
                                    device::HidDevice* handle) {
   *handle = nullptr;
-  const device::HidStatus status = library.Open(handle, index, device::kOmbrelVendorId,
-                                                device::kOmbrelProductId, device::kInputBufferCount);
+  const device::HidStatus status = library.Open(
+      handle, index, device::kOmbrelVendorId, device::kOmbrelProductId, device::kInputBufferCount);
   if (status != device::kHidSuccess) {
     *handle = nullptr;
     return status;

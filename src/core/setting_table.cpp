@@ -6,8 +6,8 @@
 #include <cctype>
 #include <chrono>
 
-#include "core/language_texts.h"
 #include "core/field_rules.h"
+#include "core/language_texts.h"
 
 namespace ombrel::core {
 namespace {
@@ -25,10 +25,10 @@ constexpr std::array<std::string_view, localisation::kLanguageCount> kLanguageCo
 constexpr std::array<std::string_view, localisation::kLanguageCount> kLanguageNames{
     "Français", "Deutsch", "English", "Italiano", "Srpski", "Magyar"};
 
-const std::vector<RecordField> kClockFields{
-    RecordField::clockYear,   RecordField::clockMonth,  RecordField::clockDay,
-    RecordField::clockHour,   RecordField::clockMinute, RecordField::clockSecond,
-    RecordField::clockWeekday, RecordField::clockCentury};
+const std::vector<RecordField> kClockFields{RecordField::clockYear,    RecordField::clockMonth,
+                                            RecordField::clockDay,     RecordField::clockHour,
+                                            RecordField::clockMinute,  RecordField::clockSecond,
+                                            RecordField::clockWeekday, RecordField::clockCentury};
 const std::vector<RecordField> kAlarmFields{RecordField::alarmHour, RecordField::alarmMinute,
                                             RecordField::alarmFlags, RecordField::dawnEnabled};
 const std::vector<RecordField> kLedFields{RecordField::ledDawnMode, RecordField::ledRgbMode,
@@ -68,6 +68,7 @@ std::uint8_t Byte(int value) { return static_cast<std::uint8_t>(value); }
 }  // namespace
 
 const device::SettingsReport& ReportLayout(SettingReport report) {
+  // clang-format off
   switch (report) {
     case SettingReport::clock: return device::kClockReport;
     case SettingReport::century: return device::kCenturyReport;
@@ -75,11 +76,14 @@ const device::SettingsReport& ReportLayout(SettingReport report) {
     case SettingReport::settings: return device::kSettingsReport;
     case SettingReport::ledTest: break;
   }
+  // clang-format on
   return device::kLedTestReport;
 }
 
 const std::vector<Setting>& Settings() {
   using R = SettingReport;
+  // One row a setting.
+  // clang-format off
   static const std::vector<Setting> settings{
       // The weekday is exact; the time runs on.
       {"clock", "clock", {}, kClockFields, {R::clock, R::century}, {RecordField::clockWeekday},
@@ -97,6 +101,7 @@ const std::vector<Setting>& Settings() {
        kLedFields},
       {"intensity", "settings", {"min", "max"}, kIntensityFields, {R::settings}, kIntensityFields},
   };
+  // clang-format on
   return settings;
 }
 
@@ -148,8 +153,8 @@ std::optional<HourMinute> ParseHourMinute(std::string_view text) {
 
 std::optional<main_window::LocalTime> ParseClockText(std::string_view text) {
   // Every field in its place.
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-      text[13] != ':' || text[16] != ':') {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':') {
     return std::nullopt;
   }
   const auto year = ParseWhole(text.substr(0, 4), kYearRange);
@@ -230,8 +235,8 @@ Refusal ApplyClock(const main_window::LocalTime& time, DeviceRecord& record) {
 }
 
 void SetAlarmOn(DeviceRecord& record, bool on) {
-  record.alarmFlags = Byte(on ? record.alarmFlags | device::kAlarmOnBit
-                              : record.alarmFlags & ~device::kAlarmOnBit);
+  record.alarmFlags =
+      Byte(on ? record.alarmFlags | device::kAlarmOnBit : record.alarmFlags & ~device::kAlarmOnBit);
 }
 
 Refusal ApplyAlarm(const AlarmChange& change, DeviceRecord& record) {

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/local_time.h"
 #include "core/setting_ranges.h"
 #include "device/device_record.h"
 #include "device/device_record_fields.h"
 #include "device/settings_reports.h"
-#include "core/local_time.h"
 
 namespace ombrel::core {
 
@@ -25,8 +25,8 @@ enum class SettingReport { clock, century, alarm, settings, ledTest };
 const device::SettingsReport& ReportLayout(SettingReport report);
 
 struct Setting {
-  std::string_view name;        // as ombrelctl's set, get and apply take it
-  std::string_view stateGroup;  // the group of the whole-state read it comes back in
+  std::string_view name;                    // as ombrelctl's set, get and apply take it
+  std::string_view stateGroup;              // the group of the whole-state read it comes back in
   std::vector<std::string_view> options;    // the --options it takes
   std::vector<device::RecordField> fields;  // what it changes
   std::vector<SettingReport> reports;       // every report that carries it, in sending order

@@ -14,7 +14,8 @@ using Options = std::map<std::string, std::string>;
 // The item an option belongs to, by the setting table's options.
 std::string OwnerOf(const std::string& option) {
   for (const core::Setting& setting : core::Settings()) {
-    if (std::find(setting.options.begin(), setting.options.end(), option) != setting.options.end()) {
+    if (std::find(setting.options.begin(), setting.options.end(), option) !=
+        setting.options.end()) {
       return std::string(setting.name);
     }
   }
@@ -42,7 +43,8 @@ ReportStep StepOf(SetReport report) {
   using Operations = device::ReportOperations;
   switch (report) {
     case SetReport::clock: return {"clock", &Operations::WriteClock, &Operations::ReadClock};
-    case SetReport::century: return {"century", &Operations::WriteCentury, &Operations::ReadCentury};
+    case SetReport::century:
+      return {"century", &Operations::WriteCentury, &Operations::ReadCentury};
     case SetReport::alarm: return {"alarm", &Operations::WriteAlarm, &Operations::ReadAlarm};
     case SetReport::settings:
       return {"settings", &Operations::WriteSettings, &Operations::ReadSettings};

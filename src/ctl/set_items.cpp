@@ -16,13 +16,18 @@ using Options = std::map<std::string, std::string>;
 constexpr std::size_t kRed = 0, kGreen = 1, kBlue = 2;
 
 std::string Unexpected(const std::string& item, const Options& options,
-                       std::initializer_list<std::string_view> allowed) {
+                       const std::vector<std::string_view>& allowed = {}) {
   for (const auto& [name, value] : options) {
     bool known = false;
     for (std::string_view each : allowed) known = known || each == name;
     if (!known) return Fill(translate("ombrel::ctl", "%1 takes no --%2"), {"set " + item, name});
   }
   return "";
+}
+
+// The options the setting takes.
+const std::vector<std::string_view>& OptionsOf(std::string_view name) {
+  return core::FindSetting(name)->options;
 }
 
 // The change's reports and read-back as its setting gives them.
@@ -61,7 +66,9 @@ SetItemParse ParseClockItem(const std::vector<std::string>& values, main_window:
   SetChange change = ChangeOf("clock");
   change.apply = [when](DeviceRecord& record) {
     const main_window::LocalTime time = when();
-    if (core::ApplyClock(time, record) != core::Refusal::none) return ClockProblem(time, translate("ombrel::ctl", "the computer's clock"));
+    if (core::ApplyClock(time, record) != core::Refusal::none) {
+      return ClockProblem(time, translate("ombrel::ctl", "the computer's clock"));
+    }
     return std::string();
   };
   return {change, ""};
@@ -74,7 +81,7 @@ SetItemParse ParseAlarmItem(const std::vector<std::string>& values, const Option
   const std::optional<core::HourMinute> time =
       values.size() == 1 ? core::ParseHourMinute(values[0]) : std::nullopt;
   if (!time) return RefuseItem(accepted);
-  if (std::string unexpected = Unexpected("alarm", options, {"on", "off", "dawn"});
+  if (std::string unexpected = Unexpected("alarm", options, OptionsOf("alarm"));
       !unexpected.empty()) {
     return RefuseItem(unexpected);
   }
@@ -99,13 +106,16 @@ SetItemParse ParseAlarmItem(const std::vector<std::string>& values, const Option
 SetItemParse ParseSettingsItem(const std::string& item, const std::vector<std::string>& values) {
   std::optional<int> value;
   // Anything but one value is refused as no value is.
-  const std::string_view given = values.size() == 1 ? std::string_view(values[0]) : std::string_view();
+  const std::string_view given =
+      values.size() == 1 ? std::string_view(values[0]) : std::string_view();
   if (item == "language") {
     value = core::LanguageForCode(given);
     if (!value) return RefuseItem(translate("ombrel::ctl", "set language takes fr, de, en, it, sr or hu"));
   } else if (item == "sleep-induction") {
     std::string list;
-    for (int minutes : core::SleepInductionMinutes()) list += (list.empty() ? "" : ", ") + std::to_string(minutes);
+    for (int minutes : core::SleepInductionMinutes()) {
+      list += (list.empty() ? "" : ", ") + std::to_string(minutes);
+    }
     value = core::ParseSleepInduction(given);
     if (!value) return RefuseItem(
         Fill(translate("ombrel::ctl", "set sleep-induction takes one of %1 (minutes)"), {list}));
@@ -138,10 +148,10 @@ SetItemParse ParseLedItem(const std::vector<std::string>& values, const Options&
   }
   const std::string mode = values[0];
   if (mode != "rgb") {
-    if (std::string unexpected = Unexpected("led " + mode, options, {}); !unexpected.empty()) {
+    if (std::string unexpected = Unexpected("led " + mode, options); !unexpected.empty()) {
       return RefuseItem(unexpected);
     }
-  } else if (std::string unexpected = Unexpected("led rgb", options, {"red", "green", "blue"});
+  } else if (std::string unexpected = Unexpected("led rgb", options, OptionsOf("led"));
              !unexpected.empty()) {
     return RefuseItem(unexpected);
   }
@@ -176,7 +186,7 @@ SetItemParse ParseIntensityItem(const std::vector<std::string>& values, const Op
                 "set intensity takes --min=1..100 and/or --max=1..100, the "
                 "minimum not above the maximum");
   if (!values.empty() || options.empty()) return RefuseItem(accepted);
-  if (std::string unexpected = Unexpected("intensity", options, {"min", "max"});
+  if (std::string unexpected = Unexpected("intensity", options, OptionsOf("intensity"));
       !unexpected.empty()) {
     return RefuseItem(unexpected);
   }
@@ -227,7 +237,7 @@ SetItemParse ParseSetItem(const std::vector<std::string>& words, const Options& 
   if (item == "alarm") return ParseAlarmItem(values, options);
   if (item == "led") return ParseLedItem(values, options);
   if (item == "intensity") return ParseIntensityItem(values, options);
-  if (std::string unexpected = Unexpected(item, options, {}); !unexpected.empty()) {
+  if (std::string unexpected = Unexpected(item, options); !unexpected.empty()) {
     return RefuseItem(unexpected);
   }
   if (item == "clock") return ParseClockItem(values, std::move(clock));
@@ -245,9 +255,15 @@ std::vector<std::string> SetMismatches(const SetChange& change, const DeviceReco
                                                    written, readBack);
   std::vector<std::string> mismatches;
   for (const core::ReadBackDifference& difference : check.differences) {
+<<<<<<< HEAD
     mismatches.push_back(Fill(translate("ombrel::ctl", "%1: wrote %2, read %3"),
                               {std::string(device::FieldInfo(difference.field).key),
                                std::to_string(difference.wrote), std::to_string(difference.read)}));
+=======
+    mismatches.push_back(std::string(device::FieldInfo(difference.field).key) + ": wrote " +
+                         std::to_string(difference.wrote) + ", read " +
+                         std::to_string(difference.read));
+>>>>>>> settings
   }
   if (check.clockDrift) {
     mismatches.push_back(Fill(translate("ombrel::ctl", "clock: read back %1 s from the time written"),

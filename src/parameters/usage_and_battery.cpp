@@ -31,8 +31,10 @@ void CHID_SetDlg::RefreshBatteryAndIntensity() {
   window().SetText(ids::kConnectionCountText, std::to_string(record.batteryConnectionCount));
   window().SetText(ids::kFullChargeCountText, std::to_string(record.batteryFullChargeCount));
   // The minimum never exceeds the maximum: each spin stops at the other's value.
-  window().SetRange(ids::kIntensityMinSpin, core::kIntensityRange.lower, record.intensityMaxPercent);
-  window().SetRange(ids::kIntensityMaxSpin, record.intensityMinPercent, core::kIntensityRange.upper);
+  window().SetRange(ids::kIntensityMinSpin, core::kIntensityRange.lower,
+                    record.intensityMaxPercent);
+  window().SetRange(ids::kIntensityMaxSpin, record.intensityMinPercent,
+                    core::kIntensityRange.upper);
 }
 
 void CHID_SetDlg::OnUsageResetClicked() {

@@ -28,8 +28,8 @@ class OpenCalls final : public device::WrappingHidLibrary {
     std::ostringstream line;
     switch (call.operation) {
       case HidOperation::Open:
-        line << "Open " << call.index << " " << call.vendorId << ":" << call.productId << " buffers "
-             << call.inputBufferCount;
+        line << "Open " << call.index << " " << call.vendorId << ":" << call.productId
+             << " buffers " << call.inputBufferCount;
         break;
       case HidOperation::SetTimeouts:
         line << "SetTimeouts " << call.readTimeoutMs << " " << call.writeTimeoutMs;
