@@ -36,6 +36,9 @@ if(EXISTS "${OMBREL_WINDOWS_PSQL_DIR}/plugins/sqldrivers/qsqlpsql.dll"
   install(FILES "${OMBREL_WINDOWS_PSQL_DIR}/plugins/sqldrivers/qsqlpsql.dll"
           DESTINATION ${CMAKE_INSTALL_BINDIR}/sqldrivers)
   install(FILES "${OMBREL_WINDOWS_PSQL_DIR}/bin/libpq.dll" DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # PostgreSQL's licence asks for its notice beside the library.
+  install(FILES "${OMBREL_WINDOWS_PSQL_DIR}/COPYRIGHT.libpq" DESTINATION ${CMAKE_INSTALL_BINDIR}
+          RENAME libpq-COPYRIGHT.txt)
   message(STATUS "Windows build with the shared archive: ${OMBREL_WINDOWS_PSQL_DIR}")
 else()
   message(WARNING "Windows build WITHOUT the shared archive: postgresql:// archives are not "
