@@ -53,10 +53,12 @@ failed() {
 }
 
 # libpq alone: the server, the tools and the static libraries are not built.
+# At -O0: a third of -O2's compile time on a cold CI run, and libpq's work
+# waits on the network, not on its own code.
 mkdir -p "$work/postgres" "$work/postgres-build"
 tar -xf "$work"/download/postgresql-15_*.orig.tar.* -C "$work/postgres" --strip-components=1
 (cd "$work/postgres-build" &&
-  "$work/postgres/configure" --host=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix \
+  "$work/postgres/configure" --host=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix CFLAGS=-O0 \
     --without-readline --without-zlib --without-icu --without-openssl --without-ldap \
     --without-gssapi --disable-nls &&
   make -s -j"$jobs" -C src/backend generated-headers &&
