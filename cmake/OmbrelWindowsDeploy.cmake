@@ -27,14 +27,38 @@ foreach(plugin IN ITEMS platforms/qwindows.dll styles/qwindowsvistastyle.dll sql
   get_filename_component(folder ${plugin} DIRECTORY)
   install(FILES "${qt_plugins}/${plugin}" DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
 endforeach()
-# The shared archive needs Qt's PostgreSQL driver and libpq built for MinGW;
-# the prepared Qt has neither (docs/windows.md says why).
-if(EXISTS "${qt_plugins}/sqldrivers/qsqlpsql.dll")
-  install(FILES "${qt_plugins}/sqldrivers/qsqlpsql.dll" DESTINATION ${CMAKE_INSTALL_BINDIR}/sqldrivers)
+# The shared archive: Qt's PostgreSQL driver and the libpq it loads, built
+# for MinGW by scripts/get_psql_windows.sh beside Qt for Windows.
+set(OMBREL_WINDOWS_PSQL_DIR "${qt_prefix}-psql" CACHE PATH
+  "libpq.dll and plugins/sqldrivers/qsqlpsql.dll for Windows (scripts/get_psql_windows.sh)")
+if(EXISTS "${OMBREL_WINDOWS_PSQL_DIR}/plugins/sqldrivers/qsqlpsql.dll"
+   AND EXISTS "${OMBREL_WINDOWS_PSQL_DIR}/bin/libpq.dll")
+  install(FILES "${OMBREL_WINDOWS_PSQL_DIR}/plugins/sqldrivers/qsqlpsql.dll"
+          DESTINATION ${CMAKE_INSTALL_BINDIR}/sqldrivers)
+  install(FILES "${OMBREL_WINDOWS_PSQL_DIR}/bin/libpq.dll" DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # PostgreSQL's licence asks for its notice beside the library.
+  install(FILES "${OMBREL_WINDOWS_PSQL_DIR}/COPYRIGHT.libpq" DESTINATION ${CMAKE_INSTALL_BINDIR}
+          RENAME libpq-COPYRIGHT.txt)
+  message(STATUS "Windows build with the shared archive: ${OMBREL_WINDOWS_PSQL_DIR}")
 else()
-  message(STATUS "Windows build WITHOUT the shared archive: postgresql:// archives are not "
-                 "available (no qsqlpsql.dll in ${qt_plugins}/sqldrivers; see docs/windows.md)")
+  message(WARNING "Windows build WITHOUT the shared archive: postgresql:// archives are not "
+                  "available, no qsqlpsql.dll and libpq.dll in ${OMBREL_WINDOWS_PSQL_DIR} "
+                  "(scripts/get_psql_windows.sh builds them; see docs/windows.md)")
 endif()
+
+# Qt's own texts (buttons of message boxes and file dialogs) in the tool's
+# languages, where the tool looks for them first: translations\ beside the
+# executable. Serbian has none of Qt's: the tool carries its own.
+set(OMBREL_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH
+  "Qt's .qm files (Debian: qt6-translations-l10n), deployed for Windows")
+foreach(language IN ITEMS de en fr hu it)
+  set(qm "${OMBREL_QT_TRANSLATIONS_DIR}/qtbase_${language}.qm")
+  if(NOT EXISTS "${qm}")
+    message(FATAL_ERROR "${qm} not found (Debian: qt6-translations-l10n)")
+  endif()
+  install(FILES "${qm}" DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+endforeach()
+
 # Where the Qt DLLs find their plugins and nothing of the build machine.
 file(WRITE "${PROJECT_BINARY_DIR}/windows/qt.conf" "[Paths]\nPrefix=.\nPlugins=.\n")
 install(FILES "${PROJECT_BINARY_DIR}/windows/qt.conf" DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -3,8 +3,10 @@
 # The Windows check: the whole tool cross-built with MinGW-w64 against Qt for
 # Windows (preset windows-qt; scripts/get_qt_windows.sh gets Qt), its tests
 # run under wine64, ombrelctl.exe compared with the Linux build's ombrelctl,
-# ombrel.exe started offscreen, the installer and the portable .zip built and
-# the installer run silently. Without Qt for Windows only the core is built
+# also on a PostgreSQL server (libpq and Qt's driver built for MinGW by
+# scripts/get_psql_windows.sh), ombrel.exe started offscreen and in German,
+# the installer and the portable .zip built and the installer run silently,
+# and the tool driven on Xvfb with Qt's windows platform. Without Qt for Windows only the core is built
 # and tested (preset windows-cross), and it says so.
 # Exits 77 (skipped) when MinGW-w64, GoogleTest's sources, hidapi's sources
 # or wine are not usable here, so a machine without them never counts as passed.
@@ -34,6 +36,17 @@ if [ "$qt_status" -eq 77 ]; then
   preset=windows-cross
 elif [ "$qt_status" -ne 0 ]; then
   exit "$qt_status"
+fi
+# The shared archive's libpq and Qt driver, built once beside Qt.
+psql_status=0
+if [ "$preset" = windows-qt ]; then
+  scripts/get_psql_windows.sh build/qt6-win64 build/qt6-win64-psql >/dev/null || psql_status=$?
+  if [ "$psql_status" -eq 77 ]; then
+    echo "Windows check: no libpq for Windows here (see above): the Windows build has no" \
+         "shared archive and the PostgreSQL check is NOT run" >&2
+  elif [ "$psql_status" -ne 0 ]; then
+    exit "$psql_status"
+  fi
 fi
 
 build=build/$preset
@@ -89,6 +102,12 @@ ready=$(WINEQT_QPA_PLATFORM=offscreen \
 [ "$ready" = ready ] || { echo "ombrel.exe --simulate --exit-when-ready said: $ready" >&2; exit 1; }
 echo "ombrel.exe --simulate --connect --exit-when-ready: ready"
 
+# Qt's own texts in the user's language, from the translations\ beside the tool.
+german_help=$(LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES= "$wine" "$bin/ombrel.exe" --help | tr -d '\r')
+grep -q "Zeigt Hilfe zu den Kommandozeilenoptionen an." <<<"$german_help" ||
+  { echo "ombrel.exe --help in German lacks Qt's German text:" >&2; echo "$german_help" >&2; exit 1; }
+echo "ombrel.exe in German: Qt's own texts are German (translations\qtbase_de.qm)"
+
 echo "== ombrelctl.exe under wine against Linux's ombrelctl"
 linux_ctl=""
 for candidate in "${OMBREL_LINUX_BUILD:-}" build/asan build/ci; do
@@ -101,15 +120,28 @@ done
   { echo "No Linux ombrelctl to compare with: build a preset first (scripts/test.sh builds asan)" >&2; exit 1; }
 scripts/windows_ctl_compare.sh "$bin" "$linux_ctl" "$wine"
 
+echo "== the shared archive: ombrelctl.exe on PostgreSQL"
+if [ "$psql_status" -eq 0 ]; then
+  pg_status=0
+  scripts/windows_psql_check.sh "$bin" "$linux_ctl" "$wine" || pg_status=$?
+  if [ "$pg_status" -eq 77 ]; then
+    echo "No PostgreSQL server here: the shared archive on Windows is NOT checked" >&2
+  elif [ "$pg_status" -ne 0 ]; then
+    exit "$pg_status"
+  fi
+fi
+
 echo "== the installer and the portable .zip"
 OMBREL_NSIS_COMPRESSOR=zlib scripts/windows_package.sh "$build" "$portable"
 scripts/windows_installer_check.sh "$build" "$wine"
 
 echo "== ombrel.exe on Xvfb with the windows platform"
-if command -v Xvfb >/dev/null && command -v xwd >/dev/null; then
+if command -v Xvfb >/dev/null && command -v xwd >/dev/null && command -v xdotool >/dev/null &&
+   command -v pdftotext >/dev/null; then
   python3 scripts/windows_gui_check.py "$bin" "$build/ombrel-pipe-client.exe" "$wine" "$build/artifacts"
 else
-  echo "No Xvfb or xwd: the check on the windows platform is left out (scripts/install_dependencies.sh test)"
+  echo "No Xvfb, xwd, xdotool or pdftotext: the check on the windows platform is left out" \
+       "(scripts/install_dependencies.sh test)"
 fi
 
 echo "Windows check passed in $(($(seconds) - started)) s"

@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#ifdef _WIN32
+#include "platform/windows_api.h"
+#endif
 
 namespace ombrel::translations {
 namespace {
@@ -31,16 +34,39 @@ std::optional<int> LanguageOfLocaleName(std::string_view name) {
 }
 
 int UserLanguage(const std::function<const char*(const char*)>& variable) {
+  return UserLanguage(variable, {});
+}
+
+int UserLanguage(const std::function<const char*(const char*)>& variable,
+                 std::string_view systemLanguage) {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = variable(name);
     if (value == nullptr || *value == '\0') continue;
     return LanguageOfLocaleName(value).value_or(kEnglish);
   }
-  return kEnglish;
+  return LanguageOfLocaleName(systemLanguage).value_or(kEnglish);
+}
+
+std::string SystemLanguageName() {
+#ifdef _WIN32
+  // The display language the user chose in Windows' settings, not the formats' locale.
+  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+  if (LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name,
+                       LOCALE_NAME_MAX_LENGTH, 0) == 0) {
+    return {};
+  }
+  std::string narrow;
+  for (const wchar_t* c = name; *c != L'\0'; ++c) {
+    narrow += *c < 0x80 ? static_cast<char>(*c) : '?';  // locale names are ASCII
+  }
+  return narrow;
+#else
+  return {};
+#endif
 }
 
 int UserLanguage() {
-  return UserLanguage([](const char* name) { return std::getenv(name); });
+  return UserLanguage([](const char* name) { return std::getenv(name); }, SystemLanguageName());
 }
 
 std::string_view LanguageCode(int language) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ombrel::translations {
@@ -30,7 +31,17 @@ std::optional<int> LanguageOfLocaleName(std::string_view name);
 // language of the six. `variable` returns a variable's value or null.
 int UserLanguage(const std::function<const char*(const char*)>& variable);
 
-// The same over the process's environment.
+// As above, but when none of the three is set, the system's display
+// language `systemLanguage` (a name as LanguageOfLocaleName takes) decides:
+// a Windows desk sets no locale variable.
+int UserLanguage(const std::function<const char*(const char*)>& variable,
+                 std::string_view systemLanguage);
+
+// The user's display language as the system names it ("de-DE" on Windows);
+// empty on Linux, where the locale variables are the system's only word.
+std::string SystemLanguageName();
+
+// The same over the process's environment and the system's display language.
 int UserLanguage();
 
 // The two-letter code of a language ("fr" … "hu"): the suffix of the

@@ -56,6 +56,30 @@ TEST(UserLanguageTest, FirstSetVariableDecidesAsForMessages) {
   }
 }
 
+// Windows sets no locale variable: the system's display language decides
+// then, and only then.
+TEST(UserLanguageTest, SystemLanguageDecidesWithoutVariables) {
+  struct Case {
+    const char* lang;
+    const char* system;
+    int language;
+  };
+  const Case cases[] = {
+      {nullptr, "de-DE", translations::kGerman},     {nullptr, "sr-Latn-RS", translations::kSerbian},
+      {nullptr, "hu-HU", translations::kHungarian},  {nullptr, "es-ES", translations::kEnglish},
+      {nullptr, "", translations::kEnglish},         {"", "it-IT", translations::kItalian},
+      {"fr_FR.UTF-8", "de-DE", translations::kFrench}, {"C.UTF-8", "de-DE", translations::kEnglish},
+  };
+  for (const Case& c : cases) {
+    const int language = UserLanguage(
+        [&](const char* name) -> const char* {
+          return std::string_view(name) == "LANG" ? c.lang : nullptr;
+        },
+        c.system);
+    EXPECT_EQ(language, c.language) << (c.lang ? c.lang : "(unset)") << " / " << c.system;
+  }
+}
+
 TEST(UserLanguageTest, CodesNameTheTranslationFiles) {
   EXPECT_EQ(translations::LanguageCode(translations::kFrench), "fr");
   EXPECT_EQ(translations::LanguageCode(translations::kSerbian), "sr");
