@@ -255,15 +255,9 @@ std::vector<std::string> SetMismatches(const SetChange& change, const DeviceReco
                                                    written, readBack);
   std::vector<std::string> mismatches;
   for (const core::ReadBackDifference& difference : check.differences) {
-<<<<<<< HEAD
     mismatches.push_back(Fill(translate("ombrel::ctl", "%1: wrote %2, read %3"),
                               {std::string(device::FieldInfo(difference.field).key),
                                std::to_string(difference.wrote), std::to_string(difference.read)}));
-=======
-    mismatches.push_back(std::string(device::FieldInfo(difference.field).key) + ": wrote " +
-                         std::to_string(difference.wrote) + ", read " +
-                         std::to_string(difference.read));
->>>>>>> settings
   }
   if (check.clockDrift) {
     mismatches.push_back(Fill(translate("ombrel::ctl", "clock: read back %1 s from the time written"),
