@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, the packages the build and the tests need that
-# are not there yet. Usage: install_dependencies.sh [build|test|bench|package]
+# are not there yet. Usage: install_dependencies.sh [build|test|bench|package]...
+# (several sets at once install in one apt transaction).
 set -euo pipefail
+sets=("${@:-build}")
+wants() { [[ " ${sets[*]} " == *" $1 "* ]]; }
 
 # The archive needs Qt SQL with its SQLite and PostgreSQL drivers and libpq's
 # headers (it bounds each server statement on the connection's socket), the
@@ -12,7 +15,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libhidapi-dev 
           nlohmann-json3-dev fonts-dejavu-core fonts-liberation
           libqt6sql6-sqlite libqt6sql6-psql libpq-dev qt6-tools-dev qt6-l10n-tools
           qt6-tools-dev-tools)
-if [ "${1:-build}" = "test" ]; then
+if wants test; then
   # The kernel HID test boots Debian's kernel in qemu with a busybox initramfs;
   # the end-to-end tests grab screens with xwd (x11-apps) and read message
   # boxes through the X selection with xclip; the install check validates the
@@ -40,13 +43,13 @@ if [ "${1:-build}" = "test" ]; then
   # its portable archive with zip.
   packages+=(icoutils nsis zip)
 fi
-if [ "${1:-build}" = "package" ]; then
+if wants package; then
   # scripts/package.sh: debhelper builds the packages (debian/control's
   # Build-Depends are the build set above), lintian checks them; the install
   # test makes a fresh Debian root with debootstrap.
   packages+=(debhelper dpkg-dev lintian debootstrap)
 fi
-if [ "${1:-build}" = "bench" ]; then
+if wants bench; then
   # Google Benchmark for the codec benchmarks; GoogleTest for the soak's stall test.
   packages+=(libbenchmark-dev libgtest-dev libgmock-dev)
 fi
@@ -56,7 +59,7 @@ fi
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 update_lists=false
-if [ "${1:-build}" = "test" ] &&
+if wants test &&
    ! grep -Eqrs '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   echo "Enabling Debian's source packages (for hidapi's sources)"
   codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")

@@ -6,7 +6,8 @@
 # same tests in a build without the sanitizers (quicker to build and run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install_dependencies.sh test
+# The package set too: one apt transaction on a new machine, not two.
+scripts/install_dependencies.sh test package
 
 preset=asan
 [ "${1:-}" = "--plain" ] && preset=ci
@@ -15,9 +16,10 @@ preset=asan
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 cmake --preset "$preset"
 cmake --build --preset "$preset"
-# Two at a time; the end-to-end and virtual-machine cases run alone, as
-# they measure time against a real X server and a guest kernel.
-ctest --preset "$preset" --timeout 300 --parallel 2
+# One per core (OMBREL_TEST_JOBS to choose); the end-to-end and
+# virtual-machine cases run alone, as they measure time against a real X
+# server and a guest kernel.
+ctest --preset "$preset" --timeout 300 --parallel "${OMBREL_TEST_JOBS:-$(nproc)}"
 
 # The tool built for Windows, tested under wine, packed and installed
 # there. 77 means it could not run here.
