@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, the packages the build and the tests need that
 # are not there yet. Usage: install_dependencies.sh [build|test|bench|package]...
-# (several sets at once install in one apt transaction).
+# (several sets at once install in one apt transaction). test-build is what
+# the test trees need to build, the part of test that must come first.
 set -euo pipefail
 sets=("${@:-build}")
 wants() { [[ " ${sets[*]} " == *" $1 "* ]]; }
@@ -15,6 +16,11 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libhidapi-dev 
           nlohmann-json3-dev fonts-dejavu-core fonts-liberation
           libqt6sql6-sqlite libqt6sql6-psql libpq-dev qt6-tools-dev qt6-l10n-tools
           qt6-tools-dev-tools)
+if wants test || wants test-build; then
+  # The asan and ci presets link with lld: several times faster than ld.bfd
+  # on the sanitized test programs.
+  packages+=(libgtest-dev libgmock-dev lld)
+fi
 if wants test; then
   # The kernel HID test boots Debian's kernel in qemu with a busybox initramfs;
   # the end-to-end tests grab screens with xwd (x11-apps) and read message
@@ -23,7 +29,7 @@ if wants test; then
   # the installed binary's sections with readelf (binutils); the PDF report is
   # read back with pdftotext (poppler-utils); the shared-archive tests start
   # their own PostgreSQL server.
-  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps xclip clang libclang-rt-14-dev
+  packages+=(xvfb xauth xdotool x11-apps xclip clang libclang-rt-14-dev
              qemu-system-x86 linux-image-amd64 busybox-static cpio kmod appstream groff-base binutils
              poppler-utils postgresql)
   # The install check lints the man pages with mandoc and the desktop entry
@@ -31,9 +37,6 @@ if wants test; then
   packages+=(mandoc desktop-file-utils)
   # The history window's tests read Qt's own texts from Qt's translations.
   packages+=(qt6-translations-l10n)
-  # The asan and ci presets link with lld: several times faster than ld.bfd
-  # on the sanitized test programs.
-  packages+=(lld)
   # The completion tests drive ombrelctl's and ombrel's completion in zsh and fish.
   packages+=(zsh fish)
   # The Windows check cross-builds the core with MinGW-w64 (posix threads for
@@ -80,6 +83,15 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
+install_options=()
+if [ "${CI:-}" = true ]; then
+  # A machine made for this one run: dpkg need not sync every file it
+  # writes, and nobody reads the manual index man-db rebuilds after each.
+  install_options+=(-o Dpkg::Options::=--force-unsafe-io)
+  echo "man-db man-db/auto-update boolean false" | "${as_root[@]}" debconf-set-selections
+fi
+
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+  "${install_options[@]}" "${missing[@]}"

@@ -6,16 +6,30 @@
 # same tests in a build without the sanitizers (quicker to build and run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The package set too: one apt transaction on a new machine, not two.
-scripts/install_dependencies.sh test package
+# What the build needs first; the rest of the test and package sets (wine,
+# MinGW, qemu, a kernel, PostgreSQL, debhelper: most of a new machine's
+# install) goes in while the tree builds, and is all there before a test runs.
+scripts/install_dependencies.sh test-build
+mkdir -p build
+install_log=build/install_dependencies.log
+scripts/install_dependencies.sh test package >"$install_log" 2>&1 &
+installing=$!
 
 preset=asan
 [ "${1:-}" = "--plain" ] && preset=ci
 
 # Device strings are converted as UTF-8; the GUI tests need no display.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
-cmake --preset "$preset"
-cmake --build --preset "$preset"
+built=0
+{ cmake --preset "$preset" && cmake --build --preset "$preset"; } || built=$?
+installed=0
+wait "$installing" || installed=$?
+cat "$install_log"
+if [ "$installed" -ne 0 ]; then
+  echo "test.sh: installing the test and package sets failed (above)" >&2
+  exit "$installed"
+fi
+[ "$built" -eq 0 ] || exit "$built"
 # One per core (OMBREL_TEST_JOBS to choose); the end-to-end and
 # virtual-machine cases run alone, as they measure time against a real X
 # server and a guest kernel.
