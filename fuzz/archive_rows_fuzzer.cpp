@@ -19,7 +19,7 @@
 
 #include "archive/archive_schema.h"
 #include "archive/archive_sync.h"
-#include "archive/ctl_history_command.h"
+#include "ctl/ctl_history_command.h"
 #include "archive/history_export_file.h"
 #include "archive/measurement_archive.h"
 #include "archive/sql_dialect.h"

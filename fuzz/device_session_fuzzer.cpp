@@ -15,7 +15,7 @@
 
 #include "device/trace/trace_hid_library.h"
 #include "fuzz_check.h"
-#include "main_window/application.h"
+#include "application/application.h"
 #include "scripted_hid_library.h"
 #include "support/memory_window.h"
 #include "support/memory_window_system.h"

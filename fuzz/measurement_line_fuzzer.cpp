@@ -13,7 +13,7 @@
 
 #include "device/measurement_reports.h"
 #include "fuzz_check.h"
-#include "measurements/measurement_line.h"
+#include "core/measurement_line.h"
 
 namespace {
 

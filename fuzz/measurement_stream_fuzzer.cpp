@@ -12,8 +12,8 @@
 #include "device/hid_constants.h"
 #include "device/measurement_reports.h"
 #include "fuzz_check.h"
-#include "measurements/measurement_buffer.h"
-#include "measurements/measurement_line.h"
+#include "core/measurement_buffer.h"
+#include "core/measurement_line.h"
 
 namespace {
 

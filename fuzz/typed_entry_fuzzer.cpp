@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 #include "parameters/level_fields.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "parameters/usage_time_text.h"
+#include "core/usage_time_text.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // them for two full lists) and the usage time of the parameters dialog.
 #include <benchmark/benchmark.h>
 
-#include "measurements/measurement_line.h"
-#include "parameters/usage_time_text.h"
+#include "core/measurement_line.h"
+#include "core/usage_time_text.h"
 
 namespace ombrel::bench {
 namespace {

@@ -14,7 +14,7 @@
 #include "archive/archive_writer.h"
 #include "archive/patient_archive_writer.h"
 #include "device/virtual/virtual_hid_library.h"
-#include "main_window/application.h"
+#include "application/application.h"
 #include "transfer/transfer_device.h"
 #include "transfer/transfer_run.h"
 #include "transfer/transfer_timing_library.h"

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-#include "main_window/application.h"
+#include "application/application.h"
 #include "transfer/list_fill_watch.h"
 #include "ui/qt/qt_window_system.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/core/control_host.h"
 #include "app/core/launch_options.h"
-#include "main_window/application.h"
+#include "application/application.h"
 
 namespace ombrel::app {
 

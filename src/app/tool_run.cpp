@@ -15,7 +15,7 @@
 #include "app/device_stack.h"
 #include "app/qt_control_host.h"
 #include "app/startup_watch.h"
-#include "main_window/application.h"
+#include "application/application.h"
 #include "ui/qt/qt_window_system.h"
 
 namespace ombrel::app {

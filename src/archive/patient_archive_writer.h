@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "archive/archive_writer.h"
-#include "measurements/patient_archive.h"
+#include "core/patient_archive.h"
 
 namespace ombrel::archive {
 

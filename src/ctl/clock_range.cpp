@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 
 namespace ombrel::ctl {
 

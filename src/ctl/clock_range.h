@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "main_window/local_time.h"
+#include "core/local_time.h"
 
 namespace ombrel::ctl {
 

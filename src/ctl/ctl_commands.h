@@ -13,7 +13,7 @@
 #include "ctl/ctl_arguments.h"
 #include "ctl/measurement_archive_sink.h"
 #include "device/hid_library.h"
-#include "main_window/local_time.h"
+#include "core/local_time.h"
 
 namespace ombrel::ctl {
 

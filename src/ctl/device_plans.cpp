@@ -14,7 +14,7 @@
 #include "ctl/self_test_run.h"
 #include "ctl/set_batch.h"
 #include "ctl/set_items.h"
-#include "parameters/counter_resets.h"
+#include "core/counter_resets.h"
 
 namespace ombrel::ctl {
 namespace {

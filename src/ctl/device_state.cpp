@@ -7,7 +7,7 @@
 
 #include "ctl/device_words.h"
 #include "device/device_record_fields.h"
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 
 namespace ombrel::ctl {
 namespace {

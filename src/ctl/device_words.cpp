@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "localisation/language_tables.h"
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 #include "ui/dialog_template.h"
 #include "ui/resource_ids.h"
 

@@ -5,7 +5,7 @@
 
 #include "ctl/device_state.h"
 #include "ctl/device_words.h"
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 
 namespace ombrel::ctl {
 namespace {

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "main_window/field_rules.h"
-#include "measurements/measurement_line.h"
+#include "core/field_rules.h"
+#include "core/measurement_line.h"
 
 namespace ombrel::ctl {
 namespace {

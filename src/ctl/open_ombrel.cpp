@@ -5,7 +5,7 @@
 
 #include "device/device_strings.h"
 #include "device/hid_constants.h"
-#include "link/device_access_fix.h"
+#include "core/device_access_fix.h"
 
 namespace ombrel::ctl {
 

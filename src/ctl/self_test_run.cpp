@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "device/hid_constants.h"
-#include "hardware_test/test_steps.h"
+#include "core/test_steps.h"
 
 namespace ombrel::ctl {
 namespace {

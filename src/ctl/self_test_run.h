@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ctl/open_ombrel.h"
-#include "main_window/local_time.h"
+#include "core/local_time.h"
 
 namespace ombrel::ctl {
 

@@ -6,7 +6,7 @@
 
 #include "ctl/clock_range.h"
 #include "ctl/device_words.h"
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 #include "parameters/level_fields.h"
 
 namespace ombrel::ctl {

@@ -13,7 +13,7 @@
 #include "device/device_record.h"
 #include "device/device_record_fields.h"
 #include "device/report_operations.h"
-#include "main_window/local_time.h"
+#include "core/local_time.h"
 
 namespace ombrel::ctl {
 

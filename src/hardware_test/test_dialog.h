@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "hardware_test/test_steps.h"
+#include "core/test_steps.h"
 #include "ui/dialog.h"
 
 namespace ombrel {

@@ -9,7 +9,7 @@
 
 #include "device/measurement_reports.h"
 #include "history/calendar_date.h"
-#include "history/programme.h"
+#include "core/programme.h"
 
 namespace ombrel::history {
 

@@ -12,7 +12,7 @@
 #include "history/archived_use.h"
 #include "history/calendar_date.h"
 #include "history/day_split.h"
-#include "history/programme.h"
+#include "core/programme.h"
 
 namespace ombrel::history {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/data_exchange.h"
 
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 
 namespace ombrel {
 

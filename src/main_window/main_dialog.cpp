@@ -7,7 +7,7 @@
 #include "localisation/language_tables.h"
 #include "main_window/about_dialog.h"
 #include "main_window/data_exchange.h"
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 #include "main_window/numeric_fields.h"
 #include "measurements/patient_dialog.h"
 #include "parameters/parameters_dialog.h"

@@ -2,11 +2,11 @@
 // The main dialog: the hub of the tool. It holds the only device handle, the
 // connection state and the one mirror of the device's state, and owns the
 // report operations every dialog goes through. Its behaviour is split over
-// files by subject: main_window/ (frame, fields, programme controls, the
-// service dialogs' requests), link/ (connection, synchronisation, deferred
-// writes), localisation/ (relabelling) and measurements/ (the measurement
-// command and records). The service dialogs read its state and change it only
-// through the operations named for their requests.
+// the files of main_window/ by subject: frame, fields, programme controls,
+// the service dialogs' requests, connection, synchronisation and deferred
+// writes, relabelling, the measurement command and records. The service
+// dialogs read its state and change it only through the operations named for
+// their requests.
 #pragma once
 
 #include <array>
@@ -19,7 +19,7 @@
 #include "device/device_record.h"
 #include "device/hid_library.h"
 #include "device/report_operations.h"
-#include "main_window/local_time.h"
+#include "core/local_time.h"
 #include "ui/dialog.h"
 
 namespace ombrel {
@@ -61,7 +61,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   explicit CHID_OmbrelDlg(MainDialogServices services);
   ~CHID_OmbrelDlg() override;
 
-  // ---- Frame: main_window/main_dialog.cpp (OnDeltaPos: main_dialog_fields.cpp) ----
+  // ---- Frame: main_dialog.cpp (OnDeltaPos: main_dialog_fields.cpp) ----
   bool OnInitDialog() override;
   void OnNotify(ui::Notify code, ui::ControlId id) override;
   int OnDeltaPos(ui::ControlId spin, ui::SpinStep step) override;
@@ -81,7 +81,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   // and focuses and selects that edit. Returns whether all passed.
   bool UpdateData();
 
-  // ---- Discovery and connection: link/main_dialog_connection.cpp ----
+  // ---- Discovery and connection: main_dialog_connection.cpp ----
   void InitDeviceLink();
   void RefreshDeviceList();
   bool GetSelectedDevicePath(std::string* path);
@@ -95,7 +95,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   // Enables or disables the seventeen device controls (main_dialog.cpp).
   void EnableDeviceControls(bool enabled);
 
-  // ---- Synchronisation and polling: link/main_dialog_sync.cpp ----
+  // ---- Synchronisation and polling: main_dialog_sync.cpp ----
   void OnMainTimer();
   void ServiceRedisplay();
   void ServiceDeferredWrites();
@@ -106,7 +106,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   bool ReadAll();
   void SyncClockToSystemTime();
 
-  // ---- Alarm and clock editing: main_window/main_dialog_fields.cpp ----
+  // ---- Alarm and clock editing: main_dialog_fields.cpp ----
   void InitSpinRanges();
   void ShowClock();
   void ShowAlarm();
@@ -118,7 +118,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   void OnYearEditChange();
   void OnFieldKillFocus(ui::ControlId edit);
 
-  // ---- Programme controls: main_window/main_dialog_programme.cpp ----
+  // ---- Programme controls: main_dialog_programme.cpp ----
   void OnSleepInductionSelected();
   void OnMelodySelected();
   void OnWeekdaySelected();
@@ -128,12 +128,12 @@ class CHID_OmbrelDlg : public ui::Dialog {
   void OnLightTherapyClicked();
   bool SetAlarmOn(bool on);
 
-  // ---- Language switching: localisation/main_dialog_language.cpp ----
+  // ---- Language switching: main_dialog_language.cpp ----
   void ApplyLanguage(int language);
   bool ShowSettings();
   void OnLanguageCommand(int language);
 
-  // ---- Measurements: measurements/main_dialog_measurements.cpp ----
+  // ---- Measurements: main_dialog_measurements.cpp ----
   bool SendMeasurementCommand();
   // Sends the measurement command carrying `selector` (send or erase a list):
   // the selector is kept in measurementSelector, which a failed send leaves set.
@@ -166,7 +166,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   // this handle.
   bool SendUsageReset() { return reports_.SendUsageReset(); }
 
-  // ---- Report groups: link/main_dialog_sync.cpp ----
+  // ---- Report groups: main_dialog_sync.cpp ----
   // Sends `group` at once. The clock group sends the century even when the
   // clock report failed, and is true only when both went out.
   bool WriteReportGroup(ReportGroup group);
@@ -175,7 +175,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   // at 35. Only the value standing when the pause ends goes to the device.
   void ScheduleWrite(ReportGroup group, WritePause pause);
 
-  // ---- Requests of the service dialogs: main_window/main_dialog_requests.cpp ----
+  // ---- Requests of the service dialogs: main_dialog_requests.cpp ----
   // Each sets the record's fields its request carries, then sends the report.
   // Sets testState (next step or abort of the self-test) and sends report 0x05.
   bool SendTestState(std::uint8_t state);
@@ -205,7 +205,7 @@ class CHID_OmbrelDlg : public ui::Dialog {
   device::DeviceEventSource* deviceEvents;
   main_window::LocalClock localClock;
 
-  // link/main_dialog_connection.cpp: the handle from Connect to Disconnect
+  // main_dialog_connection.cpp: the handle from Connect to Disconnect
   // (main_dialog.cpp closes it at OnDestroy, and clears deviceNotification).
   device::HidDevice deviceHandle = nullptr;
   int connected = 0;
@@ -221,15 +221,15 @@ class CHID_OmbrelDlg : public ui::Dialog {
 
   // The open service dialog windows, null when closed: each dialog keeps its
   // own at initialisation and clears it at destruction; the menu commands
-  // (main_window/main_dialog.cpp) set them after a run too.
+  // (main_dialog.cpp) set them after a run too.
   ui::Window* testDialogWindow = nullptr;
   ui::Window* patientDialogWindow = nullptr;
   ui::Window* parametersDialogWindow = nullptr;
 
-  // measurements/main_dialog_measurements.cpp, through SendMeasurementCommand.
+  // main_dialog_measurements.cpp, through SendMeasurementCommand.
   std::uint8_t measurementSelector = 0;
 
-  // link/main_dialog_sync.cpp: the timer-0 schedulers arm, serve and clear
+  // main_dialog_sync.cpp: the timer-0 schedulers arm, serve and clear
   // these; handlers mark writes only through ScheduleWrite (same file).
   // Disconnect disarms both schedulers.
   std::uint8_t writeArmed = 0;
@@ -242,10 +242,10 @@ class CHID_OmbrelDlg : public ui::Dialog {
   int spinCountdown = 0;
   int typingCountdown = 0;
 
-  // main_window/main_dialog_fields.cpp marks the typed fields for their
+  // main_dialog_fields.cpp marks the typed fields for their
   // two-digit rewrite and holds the clock poll while a clock field is edited;
-  // link/main_dialog_sync.cpp serves and releases them, and the weekday list
-  // (main_window/main_dialog_programme.cpp) releases the lock too.
+  // main_dialog_sync.cpp serves and releases them, and the weekday list
+  // (main_dialog_programme.cpp) releases the lock too.
   std::uint8_t clockRedisplayPending = 0;
   std::uint8_t alarmRedisplayPending = 0;
   std::uint8_t clockEditing = 0;

@@ -3,7 +3,7 @@
 // the display operations.
 #include <string>
 
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 #include "main_window/main_dialog.h"
 #include "main_window/numeric_fields.h"
 #include "ui/resource_ids.h"

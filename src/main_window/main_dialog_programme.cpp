@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The programme controls: each writes its report at once and, most of them,
 // reads it back.
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 #include "main_window/main_dialog.h"
 #include "ui/dialog_template.h"
 #include "ui/resource_ids.h"

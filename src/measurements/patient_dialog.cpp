@@ -7,8 +7,8 @@
 
 #include "device/hid_constants.h"
 #include "main_window/main_dialog.h"
-#include "measurements/measurement_buffer.h"
-#include "measurements/measurement_line.h"
+#include "core/measurement_buffer.h"
+#include "core/measurement_line.h"
 #include "ui/dialog_template.h"
 #include "ui/resource_ids.h"
 

@@ -13,8 +13,8 @@
 
 #include "device/hid_library.h"
 #include "device/measurement_reports.h"
-#include "history/programme.h"
-#include "measurements/patient_archive.h"
+#include "core/programme.h"
+#include "core/patient_archive.h"
 #include "measurements/record_stream.h"
 #include "ui/dialog.h"
 

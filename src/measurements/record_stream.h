@@ -9,7 +9,7 @@
 #include <array>
 #include <cstddef>
 
-#include "history/programme.h"
+#include "core/programme.h"
 
 namespace ombrel::measurements {
 

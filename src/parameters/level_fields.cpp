@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parameters/level_fields.h"
 
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 #include "ui/resource_ids.h"
 
 namespace ombrel::parameters {

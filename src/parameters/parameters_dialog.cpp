@@ -7,7 +7,7 @@
 #include <string>
 
 #include "main_window/data_exchange.h"
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 #include "main_window/main_dialog.h"
 #include "ui/dialog_template.h"
 #include "ui/resource_ids.h"

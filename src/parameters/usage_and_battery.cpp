@@ -4,9 +4,9 @@
 #include <string>
 
 #include "main_window/main_dialog.h"
-#include "parameters/counter_resets.h"
+#include "core/counter_resets.h"
 #include "parameters/parameters_dialog.h"
-#include "parameters/usage_time_text.h"
+#include "core/usage_time_text.h"
 #include "ui/resource_ids.h"
 
 namespace ombrel {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "link/device_access_fix.h"
+#include "core/device_access_fix.h"
 #include "support/app_fixture.h"
 
 namespace ombrel::testing {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/local_time.h"
+#include "core/local_time.h"
 
 #include <gtest/gtest.h>
 

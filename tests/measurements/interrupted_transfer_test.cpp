@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "device/measurement_reports.h"
-#include "measurements/measurement_line.h"
+#include "core/measurement_line.h"
 #include "measurements/patient_dialog.h"
 #include "support/app_fixture.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "measurements/measurement_line.h"
+#include "core/measurement_line.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,7 @@
 #include "archive/measurement_archive.h"
 #include "archive/patient_archive_writer.h"
 #include "device/measurement_reports.h"
-#include "measurements/measurement_line.h"
+#include "core/measurement_line.h"
 #include "measurements/patient_dialog.h"
 #include "support/app_fixture.h"
 #include "support/scratch_directory.h"

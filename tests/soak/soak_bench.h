@@ -10,8 +10,8 @@
 
 #include "device/virtual/monotonic_clock.h"
 #include "device/virtual/virtual_hid_library.h"
-#include "main_window/application.h"
-#include "main_window/local_time.h"
+#include "application/application.h"
+#include "core/local_time.h"
 #include "soak/call_timer.h"
 #include "soak/step_recorder.h"
 #include "support/memory_window.h"

@@ -3,7 +3,7 @@
 
 #include "device/hid_constants.h"
 #include "hardware_test/test_dialog.h"
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 #include "main_window/main_dialog.h"
 #include "ui/resource_ids.h"
 

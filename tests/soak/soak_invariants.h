@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "device/device_record.h"
-#include "main_window/local_time.h"
+#include "core/local_time.h"
 #include "soak/record_fields.h"
 #include "soak/soak_bench.h"
 #include "soak/step_recorder.h"

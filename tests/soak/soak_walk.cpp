@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-#include "main_window/application.h"
+#include "application/application.h"
 #include "main_window/main_dialog.h"
 #include "soak/device_happenings.h"
 #include "soak/fault_injector.h"

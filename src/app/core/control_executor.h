@@ -11,7 +11,7 @@
 #include "app/core/control_host.h"
 #include "app/core/control_line_reader.h"
 #include "device/virtual/virtual_hid_library.h"
-#include "main_window/application.h"
+#include "application/application.h"
 
 namespace ombrel::app {
 

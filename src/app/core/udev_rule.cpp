@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/core/udev_rule.h"
 
-#include "link/device_access_fix.h"
+#include "core/device_access_fix.h"
 
 namespace ombrel::app {
 namespace {

@@ -24,8 +24,8 @@
 #include "ctl/json_envelope.h"
 #include "archive/archive_location.h"
 #include "archive/archive_target.h"
-#include "archive/ctl_archive_sink.h"
-#include "archive/ctl_history_command.h"
+#include "ctl/ctl_archive_sink.h"
+#include "ctl/ctl_history_command.h"
 #include "device/stack/device_backend.h"
 #include "platform/mingw_thread_exit.h"
 

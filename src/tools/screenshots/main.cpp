@@ -12,7 +12,7 @@
 
 #include "device/virtual/scenario.h"
 #include "device/virtual/virtual_hid_library.h"
-#include "main_window/application.h"
+#include "application/application.h"
 #include "ui/dialog_template.h"
 #include "ui/qt/qt_window_system.h"
 #include "ui/resource_ids.h"

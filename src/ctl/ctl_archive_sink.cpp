@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "archive/ctl_archive_sink.h"
+#include "ctl/ctl_archive_sink.h"
 
 #include "archive/archive_target.h"
 #include "archive/archive_texts.h"

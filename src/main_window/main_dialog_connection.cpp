@@ -4,7 +4,7 @@
 #include "device/device_strings.h"
 #include "device/hid_constants.h"
 #include "hardware_test/test_dialog.h"
-#include "link/device_access_fix.h"
+#include "core/device_access_fix.h"
 #include "localisation/language_tables.h"
 #include "main_window/main_dialog.h"
 #include "measurements/patient_dialog.h"

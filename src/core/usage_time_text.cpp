@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "parameters/usage_time_text.h"
+#include "core/usage_time_text.h"
 
 namespace ombrel::parameters {
 namespace {

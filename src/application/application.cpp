@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/application.h"
+#include "application/application.h"
 
 namespace ombrel {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "measurements/measurement_line.h"
+#include "core/measurement_line.h"
 
 #include <cstdint>
 
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 
 namespace ombrel::measurements {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "archive/ctl_history_report.h"
+#include "ctl/ctl_history_report.h"
 
 #include <QFileInfo>
 #include <QProcess>

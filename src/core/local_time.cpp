@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/local_time.h"
+#include "core/local_time.h"
 
 #include <cstdint>
 #include <ctime>
 
-#include "main_window/field_rules.h"
+#include "core/field_rules.h"
 
 namespace ombrel::main_window {
 

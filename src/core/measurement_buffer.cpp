@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "measurements/measurement_buffer.h"
+#include "core/measurement_buffer.h"
 
 #include <cstddef>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "archive/ctl_history_command.h"
+#include "ctl/ctl_history_command.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include <sstream>
 #include <nlohmann/json.hpp>
 
-#include "archive/ctl_history_report.h"
+#include "ctl/ctl_history_report.h"
 #include "archive/archive_sync.h"
 #include "archive/archive_target.h"
 #include "archive/history_export_file.h"

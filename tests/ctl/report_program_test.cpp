@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "archive/ctl_history_report.h"
+#include "ctl/ctl_history_report.h"
 #include "support/scratch_directory.h"
 
 namespace ombrel::archive {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "device/measurement_reports.h"
-#include "history/programme.h"
+#include "core/programme.h"
 
 namespace ombrel::measurements {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "link/device_access_fix.h"
+#include "core/device_access_fix.h"
 
 #include <array>
 #include <string_view>
 
-#include "localisation/language_tables.h"
+#include "core/language_texts.h"
 
 namespace ombrel::link {
 namespace {

@@ -2,7 +2,7 @@
 // Synchronisation with the device on timer 0: countdowns, the redisplay and
 // deferred-write schedulers, the clock poll, reading everything after a
 // connection, and setting the clock from the computer's.
-#include "main_window/local_time.h"
+#include "core/local_time.h"
 #include "main_window/main_dialog.h"
 
 namespace ombrel {
