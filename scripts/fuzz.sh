@@ -9,6 +9,8 @@
 #   TARGET              a name of fuzz/corpus/ (scenario, settings_reports...);
 #                       all targets by default
 #   FUZZ_BUILD_DIR      the build tree, build/fuzz by default
+#   FUZZ_JOBS           build jobs, and targets fuzzed at once (each for the
+#                       whole time given); the cores here (nproc) by default
 #
 # Exits non-zero when a replay fails or a target finds a fault; the input
 # that shows it is left in <build tree>/findings/<target>/.
@@ -27,15 +29,20 @@ if [ $# -gt 0 ] && [[ $1 =~ ^[0-9]+$ ]]; then
   shift
 fi
 
-# One configuration of its own: the main trees build with g++.
+jobs=${FUZZ_JOBS:-$(nproc)}
+
+# One configuration of its own: the main trees build with g++. Batches of
+# sources and lld as the test trees have them; line tables are all a stack
+# trace needs, and full debug information costs compile and link time.
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DOMBREL_FUZZ=ON -DOMBREL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target fuzzers
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
+  -DOMBREL_UNITY=ON -DOMBREL_LINKER=lld -DOMBREL_FUZZ=ON -DOMBREL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel "$jobs" --target fuzzers
 
 # Seeds and the inputs of past findings first: a regression shows at once.
 # The run goes on, so one known finding does not hide the others' fuzzing.
 replay_failed=0
-ctest --test-dir "$build/fuzz" --output-on-failure || replay_failed=1
+ctest --test-dir "$build/fuzz" --output-on-failure --parallel "$jobs" || replay_failed=1
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -48,26 +55,50 @@ if [ -z "$seconds" ]; then
   [ "$seconds" -lt "$shortest_run_seconds" ] && seconds=$shortest_run_seconds
 fi
 
-failed=()
 for target in "${targets[@]}"; do
-  binary="$build/fuzz/fuzz_$target"
-  if [ ! -x "$binary" ]; then
+  if [ ! -x "$build/fuzz/fuzz_$target" ]; then
     echo "no fuzz target \"$target\"" >&2
     exit 2
   fi
+done
+
+# fuzz_one TARGET: fuzzes one target for the time given; its outcome is
+# left in <work>/outcome, so targets fuzzed at once report in order.
+fuzz_one() {
+  local target=$1 binary work findings seeds
+  binary="$build/fuzz/fuzz_$target"
   # The grown corpus stays in the build tree; the committed seeds are only read.
   work="$build/fuzz-work/$target"
   findings="$build/findings/$target"
   seeds="$PWD/fuzz/corpus/$target"
   mkdir -p "$work/corpus" "$findings"
-  echo "== $target: ${seconds}s"
-  if ! (cd "$work" && ASAN_OPTIONS=detect_leaks=1 "$binary" -jobs=1 -workers=1 \
-          -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 \
-          -artifact_prefix="$findings/" corpus "$seeds" >/dev/null 2>&1); then
-    failed+=("$target")
-    tail -n 40 "$work/fuzz-0.log" >&2 || true
+  rm -f "$work/outcome"
+  if (cd "$work" && ASAN_OPTIONS=detect_leaks=1 "$binary" -jobs=1 -workers=1 \
+        -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 \
+        -artifact_prefix="$findings/" corpus "$seeds" >/dev/null 2>&1); then
+    echo passed >"$work/outcome"
+  else
+    echo failed >"$work/outcome"
   fi
-  grep -a -h -E '^#[0-9]+[[:space:]]+DONE' "$work/fuzz-0.log" || true
+}
+
+echo "== ${#targets[@]} targets, ${seconds}s each, $jobs at a time"
+failed=()
+for ((first = 0; first < ${#targets[@]}; first += jobs)); do
+  batch=("${targets[@]:first:jobs}")
+  for target in "${batch[@]}"; do
+    fuzz_one "$target" &
+  done
+  wait
+  for target in "${batch[@]}"; do
+    work="$build/fuzz-work/$target"
+    echo "== $target: ${seconds}s"
+    if [ "$(cat "$work/outcome" 2>/dev/null)" != passed ]; then
+      failed+=("$target")
+      tail -n 40 "$work/fuzz-0.log" >&2 || true
+    fi
+    grep -a -h -E '^#[0-9]+[[:space:]]+DONE' "$work/fuzz-0.log" || true
+  done
 done
 
 if [ ${#failed[@]} -gt 0 ]; then
