@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "history_window/history_texts.h"
+#include "history_window/shown_dates.h"
 
 namespace ombrel::history_window {
 namespace {
@@ -24,9 +25,7 @@ QString ChartTexts::Duration(double minutes) {
 }
 
 QString ChartTexts::ClockTime(int minuteOfDay) {
-  return QStringLiteral("%1:%2")
-      .arg(minuteOfDay / kMinutesPerHour, 2, 10, QLatin1Char('0'))
-      .arg(minuteOfDay % kMinutesPerHour, 2, 10, QLatin1Char('0'));
+  return ShownClockTime(minuteOfDay / kMinutesPerHour, minuteOfDay % kMinutesPerHour);
 }
 
 QString ChartTexts::ColumnAxisTitle(ColumnSpan span) {
@@ -55,21 +54,20 @@ QString ChartTexts::MinutesAxisTitle(ColumnSpan span) {
 
 QString ChartTexts::ColumnLabel(const UsageColumn& column, ColumnSpan span) {
   if (span == ColumnSpan::Month) {
-    return QStringLiteral("%1-%2").arg(column.first.year, 4, 10, QLatin1Char('0'))
-        .arg(column.first.month, 2, 10, QLatin1Char('0'));
+    return ShownMonth(column.first.year, column.first.month);
   }
-  return HistoryTexts::IsoDate(column.first);
+  return ShownDate(column.first);
 }
 
 QString ChartTexts::ColumnHeading(const UsageColumn& column, ColumnSpan span) {
-  if (span == ColumnSpan::Day) return HistoryTexts::IsoDate(column.first);
+  if (span == ColumnSpan::Day) return ShownDate(column.first);
   return tr("%1 to %2, mean per day")
-      .arg(HistoryTexts::IsoDate(column.first), HistoryTexts::IsoDate(column.last));
+      .arg(ShownDate(column.first), ShownDate(column.last));
 }
 
 QString ChartTexts::Period(const UsageColumn& column) {
-  if (column.days <= 1) return HistoryTexts::IsoDate(column.first);
-  return tr("%1 to %2").arg(HistoryTexts::IsoDate(column.first), HistoryTexts::IsoDate(column.last));
+  if (column.days <= 1) return ShownDate(column.first);
+  return tr("%1 to %2").arg(ShownDate(column.first), ShownDate(column.last));
 }
 
 QString ChartTexts::ThresholdLegend(double minutes) {

@@ -5,6 +5,7 @@
 
 #include "history/day_split.h"
 #include "history_window/chart_texts.h"
+#include "history_window/shown_dates.h"
 
 namespace ombrel::history_window {
 namespace {
@@ -92,7 +93,7 @@ QString HistoryTexts::ColumnTitle(SessionColumn column) {
 QString HistoryTexts::RangeText(const std::optional<history::DateRange>& range) {
   if (!range) return tr("No range: no dated use, or the range ends before it starts");
   return tr("%1 to %2 (%n days)", nullptr, static_cast<int>(range->Days()))
-      .arg(IsoDate(range->from), IsoDate(range->to));
+      .arg(ShownDate(range->from), ShownDate(range->to));
 }
 
 QString HistoryTexts::ProgrammeWithThreshold(history::Programme programme,
@@ -120,7 +121,7 @@ QString HistoryTexts::NoUseNote() {
 }
 
 QString HistoryTexts::RangeMissesNote(const history::CalendarDate& lastUse) {
-  return tr("No use in this range; the last use was on %1.").arg(IsoDate(lastUse));
+  return tr("No use in this range; the last use was on %1.").arg(ShownDate(lastUse));
 }
 
 QString HistoryTexts::ComplianceText(history::Programme programme,
@@ -137,12 +138,12 @@ QString HistoryTexts::ComplianceText(history::Programme programme,
                           : compliance.verdict == history::ComplianceVerdict::NotYet
                               ? tr("rule not met yet")
                               : tr("rule not met");
-  const QString period = tr("within %1 to %2").arg(IsoDate(compliance.period->from),
-                                                   IsoDate(compliance.period->to));
+  const QString period = tr("within %1 to %2").arg(ShownDate(compliance.period->from),
+                                                   ShownDate(compliance.period->to));
   if (!compliance.bestWindow) return tr("%1: %2 (%3, %4).").arg(title, verdict, ruleText, period);
   const QString best =
       tr("best window %1 to %2: %n days at the minutes", nullptr, static_cast<int>(compliance.bestDays))
-          .arg(IsoDate(compliance.bestWindow->from), IsoDate(compliance.bestWindow->to));
+          .arg(ShownDate(compliance.bestWindow->from), ShownDate(compliance.bestWindow->to));
   return tr("%1: %2 (%3, %4); %5, %6 %.")
       .arg(title, verdict, ruleText, period, best,
            QLocale().toString(compliance.bestPercent, 'f', 1));
@@ -154,14 +155,23 @@ QString HistoryTexts::RecordText(const history::ArchivedUse& use) {
 }
 
 QString HistoryTexts::StartText(const history::UseStart& start) {
-  return QStringLiteral("%1 %2:%3")
-      .arg(IsoDate(start.date))
-      .arg(start.hour, 2, 10, QLatin1Char('0'))
-      .arg(start.minute, 2, 10, QLatin1Char('0'));
+  return ShownDate(start.date) + QLatin1Char(' ') + ShownClockTime(start.hour, start.minute);
 }
 
 QString HistoryTexts::DurationText(int seconds) {
   return ChartTexts::Duration(seconds / kSecondsPerMinute);
+}
+
+QString HistoryTexts::UseDate(const history::ArchivedUse& use) {
+  const auto start = use.Start();
+  return start ? ShownDate(start->date)
+               : QString::fromStdString(history::RawDateText(use.record, use.clockCentury));
+}
+
+QString HistoryTexts::UseTime(const history::ArchivedUse& use) {
+  const auto start = use.Start();
+  return start ? ShownClockTime(start->hour, start->minute)
+               : QString::fromStdString(history::RawTimeText(use.record));
 }
 
 QString HistoryTexts::InvalidMark() { return tr("invalid date or time"); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the history window, the PDF report and the printout show, in one
-// translation context ("HistoryTexts"), with English source texts. Dates are
-// ISO 8601 with four-digit years whatever the language.
+// translation context ("HistoryTexts"), with English source texts. Dates and
+// times are the installed locale's, with four-digit years (shown_dates.h).
 #pragma once
 
 #include <QCoreApplication>
@@ -54,12 +54,16 @@ class HistoryTexts {
   // The session table's "Record" cell: which list and entry, and whether it is dated.
   static QString RecordText(const history::ArchivedUse& use);
   static QString ColumnTitle(SessionColumn column);
-  // "2024-03-01 – 2024-03-30 (30 days)", or why there is none.
+  // "3/1/2024 to 3/30/2024 (30 days)", or why there is none.
   static QString RangeText(const std::optional<history::DateRange>& range);
-  static QString StartText(const history::UseStart& start);  // "2024-03-05 22:10"
+  static QString StartText(const history::UseStart& start);  // "05.03.2024 22:10"
+  // A session's date and time in the locale's form; an invalid record's raw numbers.
+  static QString UseDate(const history::ArchivedUse& use);
+  static QString UseTime(const history::ArchivedUse& use);
   static QString DurationText(int seconds);                   // "30 min", "1 h 05 min"
   static QString InvalidMark();
   static QString InvalidNote(int count);  // how many records the figures leave out
+  // ISO 8601, for file names: they sort and travel between languages.
   static QString IsoDate(const history::CalendarDate& date);
   static QString Minutes(double minutes);  // one decimal, the locale's mark
 };

@@ -42,6 +42,7 @@
 #include "history_window/history_texts.h"
 #include "history_window/lend_dialog.h"
 #include "history_window/report_painter.h"
+#include "history_window/shown_dates.h"
 #include "history_window/shown_text.h"
 
 namespace ombrel::history_window {
@@ -113,7 +114,7 @@ ChartView* AddChartView(QWidget* parent, QLayout* layout, HistoryChart kind, con
 QDateEdit* NewDateEdit(const char* name, const QDate& date, QWidget* parent) {
   auto* edit = new QDateEdit(date, parent);
   edit->setObjectName(QString::fromLatin1(name));
-  edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  edit->setDisplayFormat(ShownDateFormat());
   edit->setCalendarPopup(true);
   return edit;
 }
@@ -723,8 +724,8 @@ void HistoryWindow::ShowSessions() {
     sessionModel_->appendRow({
         SessionItem(programme, programme, invalid),
         // Invalid records sort by their raw numbers; the time breaks ties of a day.
-        SessionItem(date, date + QLatin1Char(' ') + time, invalid),
-        SessionItem(time, time, invalid),
+        SessionItem(HistoryTexts::UseDate(use), date + QLatin1Char(' ') + time, invalid),
+        SessionItem(HistoryTexts::UseTime(use), time, invalid),
         SessionItem(HistoryTexts::DurationText(use.record.durationSeconds),
                     static_cast<int>(use.record.durationSeconds), invalid),
         // Invalid records last, then by list and place in it.

@@ -18,6 +18,7 @@
 #include "history_window/device_names.h"
 #include "history_window/history_charts.h"
 #include "history_window/history_texts.h"
+#include "history_window/shown_dates.h"
 #include "history_window/shown_text.h"
 
 namespace ombrel::history_window {
@@ -94,6 +95,30 @@ class PageCursor {
     y_ += rowHeight;
   }
 
+  // Cells that wrap onto as many lines as the longest needs ("Az utolsó /
+  // 365 nap"), bottom-aligned in their columns: a title or figure is never cut.
+  void WrappedRow(const QStringList& cells, const std::vector<qreal>& shares) {
+    constexpr int kFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignBottom;
+    std::vector<qreal> widths;
+    qreal textHeight = 0;
+    for (int i = 0; i < cells.size(); ++i) {
+      widths.push_back(width_ * shares[static_cast<std::size_t>(i)]);
+      textHeight = std::max(textHeight, painter_.boundingRect(QRectF(0, 0, widths.back(), height_),
+                                                              kFlags, cells[i]).height());
+    }
+    // The line spacing's gap stays below the last line, as in a plain row.
+    const qreal gap = lineHeight() - lineHeight() / kLineSpacing;
+    const qreal rowHeight = std::max(lineHeight(), textHeight + gap);
+    Reserve(rowHeight);
+    qreal x = 0;
+    for (int i = 0; i < cells.size() && !dry(); ++i) {
+      painter_.drawText(QRectF(x, y_, widths[static_cast<std::size_t>(i)], rowHeight - gap / 2),
+                        kFlags, cells[i]);
+      x += widths[static_cast<std::size_t>(i)];
+    }
+    y_ += rowHeight;
+  }
+
   // Text that may take several lines.
   void Paragraph(const QString& text) {
     const QRectF bounds = painter_.boundingRect(QRectF(0, 0, width_, height_),
@@ -159,7 +184,7 @@ void PaintHeading(PageCursor& page, const HistoryReport& report, const QDateTime
                                            HistoryTexts::DaySplitText(report.settings.splitMinute)},
            {0.25, 0.75});
   if (report.invalidLeftOut > 0) page.Row({QString(), HistoryTexts::InvalidNote(report.invalidLeftOut)}, {0.25, 0.75});
-  page.Row({HistoryTexts::tr("Made"), madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))},
+  page.Row({HistoryTexts::tr("Made"), ShownDateTime(madeAt)},
            {0.25, 0.75});
   page.Skip(page.lineHeight() / 2);
   page.SetFont(kTextPoints, true);
@@ -179,14 +204,14 @@ void PaintStatistics(PageCursor& page, const HistoryReport& report) {
   std::vector<qreal> shares{kStatisticsLabelShare};
   shares.resize(report.periods.size() + 1, periodShare);
   for (history::Programme programme : history::kProgrammes) {
-    page.Reserve(page.lineHeight() * (kStatisticsRows + 3));
+    page.Reserve(page.lineHeight() * (kStatisticsRows + 4));  // a title may take two lines
     page.SetFont(kTextPoints, true);
     page.Line(HistoryTexts::ProgrammeWithThreshold(programme, report.ThresholdMinutes(programme)));
     QStringList titles{QString()};
     for (const PeriodFigures& period : report.periods) titles << HistoryTexts::PeriodTitle(period.lastDays);
     // Five periods side by side: smaller type, so no figure is cut on A4.
     page.SetFont(kTablePoints, true);
-    page.Row(titles, shares);
+    page.WrappedRow(titles, shares);
     page.SetFont(kTablePoints, false);
     page.Rule();
     for (int row = 0; row < kStatisticsRows; ++row) {
@@ -195,7 +220,7 @@ void PaintStatistics(PageCursor& page, const HistoryReport& report) {
       for (const PeriodFigures& period : report.periods) {
         cells << HistoryTexts::Cell(statisticsRow, period.statistics[ProgrammeIndex(programme)]);
       }
-      page.Row(cells, shares);
+      page.WrappedRow(cells, shares);
     }
     page.SetFont(kTextPoints, false);
     page.Skip(page.lineHeight() / 2);
@@ -217,14 +242,9 @@ void PaintCharts(PageCursor& page, const HistoryReport& report) {
 }
 
 QStringList SessionCells(const history::ArchivedUse& use) {
-  const auto start = use.Start();
-  const QString date = start ? HistoryTexts::IsoDate(start->date)
-                             : QString::fromStdString(
-                                   history::RawDateText(use.record, use.clockCentury));
-  return {HistoryTexts::ProgrammeTitle(use.programme), date,
-          QString::fromStdString(history::RawTimeText(use.record)),
-          HistoryTexts::DurationText(use.record.durationSeconds),
-          start ? QString() : HistoryTexts::InvalidMark()};
+  return {HistoryTexts::ProgrammeTitle(use.programme), HistoryTexts::UseDate(use),
+          HistoryTexts::UseTime(use), HistoryTexts::DurationText(use.record.durationSeconds),
+          use.valid() ? QString() : HistoryTexts::InvalidMark()};
 }
 
 QStringList SessionTitles() {

@@ -157,7 +157,7 @@ TEST_F(HistoryExportProcessTest, WritesThePdfReportOfOneDeviceWithoutADisplay) {
   ASSERT_EQ(std::system(("pdftotext -enc UTF-8 '" + Out("one.pdf") + "' '" + text + "'").c_str()),
             0);
   const std::string report = Read(text);
-  for (const char* expected : {"SN-0001", "Dupont, Zoë", "2017-03-06", "2016-12-31"}) {
+  for (const char* expected : {"SN-0001", "Dupont, Zoë", "3/6/2017", "12/31/2016"}) {
     EXPECT_NE(report.find(expected), std::string::npos) << expected << " in\n" << report;
   }
   EXPECT_EQ(report.find("SN-0002"), std::string::npos) << report;
@@ -175,9 +175,9 @@ TEST_F(HistoryExportProcessTest, DaySplitSetsWhereTheReportsDaysStart) {
     const char* days;
   };
   const Case cases[] = {
-      {{}, "2016-12-30 to 2017-03-06", "days run from 12:00 to 12:00"},
-      {{"--day-split=23:00"}, "2016-12-30 to 2017-03-05", "days run from 23:00 to 23:00"},
-      {{"--day-split=00:00"}, "2016-12-31 to 2017-03-06", "days run from 00:00 to 00:00"},
+      {{}, "12/30/2016 to 3/6/2017", "days run from 12:00 to 12:00"},
+      {{"--day-split=23:00"}, "12/30/2016 to 3/5/2017", "days run from 23:00 to 23:00"},
+      {{"--day-split=00:00"}, "12/31/2016 to 3/6/2017", "days run from 00:00 to 00:00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.days);

@@ -781,7 +781,7 @@ TEST_F(OmbrelctlProcessTest, HistoryReportIsThePdfOfTheWindowsReport) {
   ASSERT_EQ(std::system(("pdftotext -enc UTF-8 '" + pdf + "' '" + text + "'").c_str()), 0);
   std::ifstream in(text);
   const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (const char* expected : {"VIRT-0001", "2017-03-05", "2017-03-07"}) {
+  for (const char* expected : {"VIRT-0001", "3/5/2017", "3/7/2017"}) {
     EXPECT_NE(printed.find(expected), std::string::npos) << expected << " in\n" << printed;
   }
 

@@ -65,13 +65,13 @@ TEST(HistoryPluralsTest, CountsAgreeInEnglishAndFrench) {
   const history::DateRange oneDay{{2024, 3, 1}, {2024, 3, 1}};
   const history::DateRange twoDays{{2024, 3, 1}, {2024, 3, 2}};
   ASSERT_TRUE(translations::InstallToolTranslations(translations::kEnglish));
-  EXPECT_EQ(history_window::HistoryTexts::RangeText(oneDay), "2024-03-01 to 2024-03-01 (1 day)");
-  EXPECT_EQ(history_window::HistoryTexts::RangeText(twoDays), "2024-03-01 to 2024-03-02 (2 days)");
+  EXPECT_EQ(history_window::HistoryTexts::RangeText(oneDay), "3/1/2024 to 3/1/2024 (1 day)");
+  EXPECT_EQ(history_window::HistoryTexts::RangeText(twoDays), "3/1/2024 to 3/2/2024 (2 days)");
   EXPECT_EQ(history_window::HistoryTexts::InvalidNote(1),
             "1 invalid record left out of the charts and statistics.");
   EXPECT_EQ(history_window::HistoryTexts::DaySplitText(12 * 60), "days run from 12:00 to 12:00");
   ASSERT_TRUE(translations::InstallToolTranslations(translations::kFrench));
-  EXPECT_EQ(history_window::HistoryTexts::RangeText(twoDays), "2024-03-01 au 2024-03-02 (2 jours)");
+  EXPECT_EQ(history_window::HistoryTexts::RangeText(twoDays), "01/03/2024 au 02/03/2024 (2 jours)");
   EXPECT_EQ(history_window::HistoryTexts::PeriodTitle(30), "30 derniers jours");
   EXPECT_EQ(history_window::HistoryTexts::DaySplitText(12 * 60), "les jours vont de 12:00 à 12:00");
   translations::InstallToolTranslations(translations::kEnglish);
