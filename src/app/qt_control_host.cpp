@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qt_control_host.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "ui/dialog_template.h"
@@ -13,7 +18,41 @@ namespace {
 // The modeless dialogs, which no modal run holds; the main dialog is last.
 constexpr int kModelessTemplateIds[] = {ui::kTestDialogId};
 
+// What the widget shows, as its user reads it.
+QString ShownText(const QWidget& widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
+  if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) return edit->text();
+  if (const auto* list = qobject_cast<const QComboBox*>(&widget)) return list->currentText();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
+  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget)) return spin->text();
+  return widget.isWindow() ? widget.windowTitle() : QString();
+}
+
+const QWidget* FindVisibleNamed(const QString& name) {
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    if (window->objectName() == name) return window;
+    for (const QWidget* child : window->findChildren<QWidget*>(name)) {
+      if (child->isVisible()) return child;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::optional<NamedWidgetState> QtControlHost::FindNamedWidget(std::string_view name) {
+  const QWidget* widget = FindVisibleNamed(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  if (widget == nullptr) return std::nullopt;
+  const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
+  NamedWidgetState state;
+  state.name = std::string(name);
+  state.text = ShownText(*widget).toStdString();
+  state.enabled = widget->isEnabled();
+  state.screenRect = {topLeft.x(), topLeft.y(), topLeft.x() + widget->width(),
+                      topLeft.y() + widget->height()};
+  return state;
+}
 
 ui::Window* QtControlHost::FindShownWindow(int templateId) {
   return windows_.FindWindow(templateId);

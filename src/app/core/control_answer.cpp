@@ -36,6 +36,17 @@ std::string ControlStateJson(const ControlState& state) {
                   {"rect", rect}});
 }
 
+std::string NamedWidgetJson(const NamedWidgetState& state) {
+  const OrderedJson rect{{"left", state.screenRect.left},
+                         {"top", state.screenRect.top},
+                         {"right", state.screenRect.right},
+                         {"bottom", state.screenRect.bottom}};
+  return Compact({{"name", state.name},
+                  {"text", device::DisplayText(state.text)},
+                  {"enabled", state.enabled},
+                  {"rect", rect}});
+}
+
 std::string DialogListJson(const std::vector<int>& templateIds) {
   return Compact(OrderedJson(templateIds));
 }

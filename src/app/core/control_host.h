@@ -6,10 +6,21 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "ui/window.h"
 
 namespace ombrel::app {
+
+// What `widget <name>` reports of a named widget.
+struct NamedWidgetState {
+  std::string name;
+  std::string text;  // what it shows: a label's or button's text, an edit's or list's value
+  bool enabled = false;
+  ui::Rect screenRect;  // pixels, screen coordinates
+};
 
 class ControlHost {
  public:
@@ -17,6 +28,9 @@ class ControlHost {
 
   // The shown window of dialog template `templateId`, or null.
   virtual ui::Window* FindShownWindow(int templateId) = 0;
+
+  // The first visible widget named `name` in a shown window, or nothing.
+  virtual std::optional<NamedWidgetState> FindNamedWidget(std::string_view name) = 0;
 
   // Runs `action` after the current message, in the order posted. Commands
   // that may open a modal dialog go this way, so their answer is not held
