@@ -2,6 +2,8 @@
 #include "app/qt_control_host.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +30,23 @@ QString ShownText(const QWidget& widget) {
   return widget.isWindow() ? widget.windowTitle() : QString();
 }
 
+// A table's headers and cells as its model shows them.
+void ReadTable(const QAbstractItemView& view, NamedWidgetState& state) {
+  const QAbstractItemModel* model = view.model();
+  if (model == nullptr) return;
+  const auto shown = [](const QVariant& value) { return value.toString().toStdString(); };
+  for (int column = 0; column < model->columnCount(); ++column) {
+    state.columnTitles.push_back(shown(model->headerData(column, Qt::Horizontal)));
+  }
+  for (int row = 0; row < model->rowCount(); ++row) {
+    state.rowTitles.push_back(shown(model->headerData(row, Qt::Vertical)));
+    std::vector<std::string>& cells = state.cells.emplace_back();
+    for (int column = 0; column < model->columnCount(); ++column) {
+      cells.push_back(shown(model->index(row, column).data()));
+    }
+  }
+}
+
 const QWidget* FindVisibleNamed(const QString& name) {
   for (const QWidget* window : QApplication::topLevelWidgets()) {
     if (!window->isVisible()) continue;
@@ -51,6 +70,7 @@ std::optional<NamedWidgetState> QtControlHost::FindNamedWidget(std::string_view 
   state.enabled = widget->isEnabled();
   state.screenRect = {topLeft.x(), topLeft.y(), topLeft.x() + widget->width(),
                       topLeft.y() + widget->height()};
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) ReadTable(*view, state);
   return state;
 }
 

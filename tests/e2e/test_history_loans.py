@@ -32,6 +32,11 @@ EMPTY_RANGE = (datetime.date(2024, 3, 8), datetime.date(2024, 3, 15))
 # Positions in the range list.
 RANGE_ALL = 4
 RANGE_FROM_TO = 6
+# The statistics checked, in the table's order, at the default threshold.
+STATISTICS_ROWS = ("Days with use", "Days at or above the threshold", "Sessions",
+                   "Mean minutes per day used", "Median minutes per day used",
+                   "Longest stretch without use (days)")
+THRESHOLD_MINUTES = 10
 PROGRAMMES = {"sleepInductionRecords": "sleep_induction", "lightTherapyRecords": "light_therapy"}
 
 
@@ -67,9 +72,36 @@ def expected_rows(uses, split_hour):
     return sorted(rows)
 
 
+def plural_days(count):
+    return f"{count} {'day' if count == 1 else 'days'}"
+
+
+def statistics_column(uses, programme, split_hour, first, last, threshold):
+    """The first rows of the statistics table for one programme over first..last."""
+    minutes = {}
+    sessions = 0
+    for used, start, seconds in uses:
+        day = counted_day(start, split_hour)
+        if used == programme and first <= day <= last:
+            minutes[day] = minutes.get(day, 0) + seconds / 60
+            sessions += 1
+    days = (last - first).days + 1
+    at_threshold = sum(value >= threshold for value in minutes.values())
+    ordered = sorted(minutes.values())
+    middle = len(ordered) // 2
+    median = ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+    longest = stretch = 0
+    for offset in range(days):
+        stretch = 0 if first + datetime.timedelta(days=offset) in minutes else stretch + 1
+        longest = max(longest, stretch)
+    return [f"{len(minutes)} of {days}",
+            f"{100 * at_threshold / days:.1f} % ({plural_days(at_threshold)})",
+            str(sessions), f"{sum(ordered) / len(ordered):.1f}", f"{median:.1f}", str(longest)]
+
+
 def range_text(first, last):
     days = (last - first).days + 1
-    return f"{first.isoformat()} to {last.isoformat()} ({days} {'day' if days == 1 else 'days'})"
+    return f"{first.isoformat()} to {last.isoformat()} ({plural_days(days)})"
 
 
 class HistoryLoans(E2ECase):
@@ -216,6 +248,18 @@ class HistoryLoans(E2ECase):
         except sqlite3.OperationalError:  # written meanwhile
             return 0
 
+    def check_statistics(self, uses, split_hour, first, last):
+        """The range's column of each programme, against the figures worked out here."""
+        table = self.widget("statistics")
+        periods = len(table["columns"]) // len(PROGRAMMES)
+        self.assertEqual(table["rows"][:len(STATISTICS_ROWS)], list(STATISTICS_ROWS))
+        for index, programme in enumerate(PROGRAMMES.values()):
+            column = index * periods
+            self.assertTrue(table["columns"][column].endswith("Range"), table["columns"])
+            shown = [row[column] for row in table["cells"][:len(STATISTICS_ROWS)]]
+            self.assertEqual(shown, statistics_column(uses, programme, split_hour, first, last,
+                                                      THRESHOLD_MINUTES), programme)
+
     @staticmethod
     def csv_rows(rows):
         return sorted((row["patient"], row["clinic_id"], row["loan_from"], row["programme"],
@@ -258,6 +302,7 @@ class HistoryLoans(E2ECase):
         first_night = min(counted_day(start, 12) for _, start, _ in returned)
         self.wait_for_text_containing("rangeText", range_text(first_night, last_night))
         self.assertFalse(self.shown("showLastUse"))
+        self.check_statistics(returned, 12, first_night, last_night)
         self.assertEqual(self.csv_rows(self.export_csv("noon.csv")), expected_rows(returned, 12))
 
         # Days from midnight: the nights after midnight move to their calendar day.
@@ -268,6 +313,7 @@ class HistoryLoans(E2ECase):
         self.wait_for_text_containing("rangeText", "days run from 00:00 to 00:00")
         last_day = max(start.date() for _, start, _ in returned)
         self.wait_for_text_containing("rangeText", range_text(first_night, last_day))
+        self.check_statistics(returned, 0, first_night, last_day)
         self.assertEqual(self.csv_rows(self.export_csv("midnight.csv")),
                          expected_rows(returned, 0))
 

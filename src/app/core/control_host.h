@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/window.h"
 
@@ -20,6 +21,10 @@ struct NamedWidgetState {
   std::string text;  // what it shows: a label's or button's text, an edit's or list's value
   bool enabled = false;
   ui::Rect screenRect;  // pixels, screen coordinates
+  // A table's headers and the text of each cell, row by row; empty for other widgets.
+  std::vector<std::string> columnTitles;
+  std::vector<std::string> rowTitles;
+  std::vector<std::vector<std::string>> cells;
 };
 
 class ControlHost {
