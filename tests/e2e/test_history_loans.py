@@ -177,7 +177,8 @@ class HistoryLoans(E2ECase):
         before = self.window_ids()
         self.click(PATIENT, ids.kHistoryButton)
         history = self.wait_for_new_window(before)
-        self.wait_for_widget("lend", enabled=True)
+        # The window loads its module and reads the archive before it takes input.
+        self.wait_for_widget("lend", TRANSFER_TIMEOUT, enabled=True)
         return history
 
     def lend(self, name, clinic, since):
@@ -211,7 +212,8 @@ class HistoryLoans(E2ECase):
         self.click_widget("exportCsv")
         self.wait_for_new_window(before)
         self.wait_for_widget("fileNameEdit")
-        # The name field has the focus, holding the proposed name.
+        # Over the proposed name; no file of this folder starts like the typed
+        # name, so no completion is offered when Return goes.
         self.click_widget("fileNameEdit")
         self.x.key("ctrl+a")
         self.x.type(str(path))
