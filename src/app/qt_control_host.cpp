@@ -61,7 +61,8 @@ const QWidget* FindVisibleNamed(const QString& name) {
 }  // namespace
 
 std::optional<NamedWidgetState> QtControlHost::FindNamedWidget(std::string_view name) {
-  const QWidget* widget = FindVisibleNamed(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  const QWidget* widget =
+      FindVisibleNamed(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   if (widget == nullptr) return std::nullopt;
   const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
   NamedWidgetState state;

@@ -235,11 +235,17 @@ TEST_F(ControlExecutorTest, WidgetReportsANamedWidgetOnlyWhileItIsShown) {
   const auto lend = Detail(Send("widget lend"));
   EXPECT_EQ(lend["text"], "Lend to\u2026");
   EXPECT_EQ(lend["enabled"], true);
-  EXPECT_EQ(lend["rect"], (nlohmann::json{{"left", 10}, {"top", 20}, {"right", 110}, {"bottom", 45}}));
+  EXPECT_EQ(lend["rect"],
+            (nlohmann::json{{"left", 10}, {"top", 20}, {"right", 110}, {"bottom", 45}}));
   EXPECT_FALSE(lend.contains("cells"));
   EXPECT_EQ(Send("widget range"), "error widget not shown");
 
-  host.namedWidget = {"statistics", "", true, {}, {"Range", "Last 7 days"}, {"Sessions"}, {{"6", "2"}}};
+  NamedWidgetState statistics;
+  statistics.name = "statistics";
+  statistics.columnTitles = {"Range", "Last 7 days"};
+  statistics.rowTitles = {"Sessions"};
+  statistics.cells = {{"6", "2"}};
+  host.namedWidget = statistics;
   const auto table = Detail(Send("widget statistics"));
   EXPECT_EQ(table["columns"], (nlohmann::json{"Range", "Last 7 days"}));
   EXPECT_EQ(table["rows"], (nlohmann::json{"Sessions"}));

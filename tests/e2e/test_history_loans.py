@@ -19,7 +19,6 @@ from harness.user_actions import ACTION_TIMEOUT
 from harness.waiting import wait_until
 
 PATIENT = ids.kPatientDialogId
-MAIN = ids.kMainDialogId
 TRANSFER_TIMEOUT = 15.0
 CTL_TIMEOUT = 60
 RETURNED_SCENARIO = "loans_returned.json"
@@ -176,10 +175,9 @@ class HistoryLoans(E2ECase):
                    lambda: f"{self.archived_uses_count()} of {uses} uses archived")
         before = self.window_ids()
         self.click(PATIENT, ids.kHistoryButton)
-        history = self.wait_for_new_window(before)
+        self.wait_for_new_window(before)
         # The window loads its module and reads the archive before it takes input.
         self.wait_for_widget("lend", TRANSFER_TIMEOUT, enabled=True)
-        return history
 
     def lend(self, name, clinic, since):
         before = self.window_ids()
