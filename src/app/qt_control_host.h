@@ -18,6 +18,7 @@ class QtControlHost : public QObject, public ControlHost {
   explicit QtControlHost(ui::qt::QtWindowSystem& windows) : windows_(windows) {}
 
   ui::Window* FindShownWindow(int templateId) override;
+  std::optional<NamedWidgetState> FindNamedWidget(std::string_view name) override;
   void Post(std::function<void()> action) override;
   void Quit() override;
   bool ModalWindowShown() override;

@@ -609,10 +609,10 @@ void HistoryWindow::ShowLoan() {
   if (current == nullptr) {
     loan_->setText(HistoryTexts::tr("Not lent yet"));
   } else if (!current->patient) {
-    loan_->setText(HistoryTexts::tr("Back since %1, lent to nobody").arg(HistoryTexts::IsoDate(current->from)));
+    loan_->setText(HistoryTexts::tr("Back since %1, lent to nobody").arg(ShownDate(current->from)));
   } else {
     loan_->setText(HistoryTexts::tr("Lent to %1 since %2")
-                       .arg(ShownText(current->patient->name), HistoryTexts::IsoDate(current->from)));
+                       .arg(ShownText(current->patient->name), ShownDate(current->from)));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "history_window/history_texts.h"
+#include "history_window/shown_dates.h"
 
 namespace ombrel::history_window {
 
@@ -33,7 +34,7 @@ LendDialog::LendDialog(std::vector<history::Patient> known, const QDate& today, 
   clinicId_->setPlaceholderText(HistoryTexts::tr("optional"));
   from_ = new QDateEdit(today, this);
   from_->setObjectName(QString::fromLatin1(names::kLendFrom));
-  from_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  from_->setDisplayFormat(ShownDateFormat());
   from_->setCalendarPopup(true);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"ConnectSecondEntry", "connect 2", ConnectCommand{2}},
         GoodLine{"ControlOfTheMainDialog", "control 102 1001", ControlQuery{102, 1001}},
         GoodLine{"ControlOfTheTestDialog", "control 101 1123", ControlQuery{101, 1123}},
+        GoodLine{"NamedWidget", "widget lendDialog", WidgetQuery{"lendDialog"}},
         GoodLine{"Dialogs", "dialogs", DialogsQuery{}},
         GoodLine{"Devices", "devices", DevicesQuery{}},
         GoodLine{"Quit", "quit", QuitCommand{}}),
@@ -125,7 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ControlMissingId", "control 102", "missing argument"},
         BadLine{"ControlUnknownDialog", "control 999 1001", "no such dialog"},
         BadLine{"ControlNotInThatDialog", "control 102 1123", "no such control"},
-        BadLine{"ControlNegativeId", "control 102 -1", "bad number"}),
+        BadLine{"ControlNegativeId", "control 102 -1", "bad number"},
+        BadLine{"WidgetWithoutName", "widget", "missing argument"},
+        BadLine{"WidgetNameWithAPathCharacter", "widget lend/dialog", "bad widget name"},
+        BadLine{"WidgetNameTooLong", "widget " + std::string(65, 'a'), "bad widget name"},
+        BadLine{"WidgetTwoNames", "widget from to", "extra argument"}),
     NamedCase());
 
 }  // namespace

@@ -229,6 +229,29 @@ TEST_F(ControlExecutorTest, ControlOfADialogThatIsNotShownIsRefused) {
   EXPECT_EQ(Send("control 136 1100"), "error dialog not shown");
 }
 
+TEST_F(ControlExecutorTest, WidgetReportsANamedWidgetOnlyWhileItIsShown) {
+  EXPECT_EQ(Send("widget lend"), "error widget not shown");
+  host.namedWidget = {"lend", "Lend to\xE2\x80\xA6", true, {10, 20, 110, 45}, {}, {}, {}};
+  const auto lend = Detail(Send("widget lend"));
+  EXPECT_EQ(lend["text"], "Lend to\u2026");
+  EXPECT_EQ(lend["enabled"], true);
+  EXPECT_EQ(lend["rect"],
+            (nlohmann::json{{"left", 10}, {"top", 20}, {"right", 110}, {"bottom", 45}}));
+  EXPECT_FALSE(lend.contains("cells"));
+  EXPECT_EQ(Send("widget range"), "error widget not shown");
+
+  NamedWidgetState statistics;
+  statistics.name = "statistics";
+  statistics.columnTitles = {"Range", "Last 7 days"};
+  statistics.rowTitles = {"Sessions"};
+  statistics.cells = {{"6", "2"}};
+  host.namedWidget = statistics;
+  const auto table = Detail(Send("widget statistics"));
+  EXPECT_EQ(table["columns"], (nlohmann::json{"Range", "Last 7 days"}));
+  EXPECT_EQ(table["rows"], (nlohmann::json{"Sessions"}));
+  EXPECT_EQ(table["cells"], nlohmann::json::array({nlohmann::json{"6", "2"}}));
+}
+
 TEST_F(ControlExecutorTest, DevicesListsEveryVirtualDevicePluggedOrNot) {
   StartWithTwoDevices();
   Send("unplug 1");

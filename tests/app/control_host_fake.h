@@ -17,6 +17,10 @@ class FakeControlHost : public ControlHost {
   explicit FakeControlHost(ombrel::testing::MemoryWindowSystem& windows) : windows_(windows) {}
 
   ui::Window* FindShownWindow(int templateId) override { return windows_.Shown(templateId); }
+  std::optional<NamedWidgetState> FindNamedWidget(std::string_view name) override {
+    if (name != namedWidget.name) return std::nullopt;
+    return namedWidget;
+  }
   void Post(std::function<void()> action) override { posted_.push_back(std::move(action)); }
   void Quit() override { ++quitCount; }
   bool ModalWindowShown() override { return modalWindowShown; }
@@ -34,6 +38,8 @@ class FakeControlHost : public ControlHost {
   int quitCount = 0;
   // What the window system would say: a message box or modal dialog is up.
   bool modalWindowShown = false;
+  // The one named widget this host shows; an empty name shows none.
+  NamedWidgetState namedWidget;
 
  private:
   ombrel::testing::MemoryWindowSystem& windows_;

@@ -36,6 +36,30 @@ std::string ControlStateJson(const ControlState& state) {
                   {"rect", rect}});
 }
 
+std::string NamedWidgetJson(const NamedWidgetState& state) {
+  const OrderedJson rect{{"left", state.screenRect.left},
+                         {"top", state.screenRect.top},
+                         {"right", state.screenRect.right},
+                         {"bottom", state.screenRect.bottom}};
+  OrderedJson answer{{"name", state.name},
+                     {"text", device::DisplayText(state.text)},
+                     {"enabled", state.enabled},
+                     {"rect", rect}};
+  if (!state.cells.empty() || !state.columnTitles.empty()) {
+    const auto shown = [](const std::vector<std::string>& texts) {
+      OrderedJson list = OrderedJson::array();
+      for (const std::string& text : texts) list.push_back(device::DisplayText(text));
+      return list;
+    };
+    OrderedJson cells = OrderedJson::array();
+    for (const std::vector<std::string>& row : state.cells) cells.push_back(shown(row));
+    answer["columns"] = shown(state.columnTitles);
+    answer["rows"] = shown(state.rowTitles);
+    answer["cells"] = std::move(cells);
+  }
+  return Compact(answer);
+}
+
 std::string DialogListJson(const std::vector<int>& templateIds) {
   return Compact(OrderedJson(templateIds));
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/control_host.h"
 #include "ui/window.h"
 
 namespace ombrel::app {
@@ -30,6 +31,7 @@ std::string ErrorAnswer(std::string_view reason);
 // overrides and bytes that are not UTF-8 become U+FFFD and the answer stays
 // one line of valid JSON that reads as it is.
 std::string ControlStateJson(const ControlState& state);
+std::string NamedWidgetJson(const NamedWidgetState& state);
 std::string DialogListJson(const std::vector<int>& templateIds);
 std::string DevicePathsJson(const std::vector<std::string>& paths);
 

@@ -81,6 +81,13 @@ struct ControlQuery {
   friend bool operator==(const ControlQuery&, const ControlQuery&) = default;
 };
 
+// A named widget of a shown window that no dialog template describes (the
+// history window, its dialogs): found by its object name.
+struct WidgetQuery {
+  std::string name;
+  friend bool operator==(const WidgetQuery&, const WidgetQuery&) = default;
+};
+
 struct DialogsQuery {
   friend bool operator==(const DialogsQuery&, const DialogsQuery&) = default;
 };
@@ -96,7 +103,7 @@ struct QuitCommand {
 using ControlCommand =
     std::variant<PlugCommand, FailCallsCommand, ClearFaultsCommand, LoseReportsCommand,
                  ForeignReportCommand, AddMeasurementCommand, MenuCommand, ConnectCommand,
-                 ControlQuery, DialogsQuery, DevicesQuery, QuitCommand>;
+                 ControlQuery, WidgetQuery, DialogsQuery, DevicesQuery, QuitCommand>;
 
 // Why a line is refused; the texts are fixed, so nothing a client sends is
 // ever echoed back.

@@ -24,6 +24,9 @@ constexpr char kBadHex[] = "bad hex bytes";
 constexpr char kNotMenuCommand[] = "not a menu command";
 constexpr char kNoSuchDialog[] = "no such dialog";
 constexpr char kNoSuchControl[] = "no such control";
+constexpr char kBadWidgetName[] = "bad widget name";
+// Object names are short identifiers; anything else cannot name a widget.
+constexpr std::size_t kMaxWidgetName = 64;
 
 // The words of a line, walked front to back.
 class Words {
@@ -239,6 +242,17 @@ ParsedControlLine ParseControlQuery(Words& words) {
   return Finish(words, ControlQuery{*templateId, *controlId});
 }
 
+ParsedControlLine ParseWidgetQuery(Words& words) {
+  const auto name = words.Next();
+  if (!name) return Error(kMissingArgument);
+  const bool identifier =
+      name->size() <= kMaxWidgetName &&
+      name->find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
+          std::string_view::npos;
+  if (!identifier) return Error(kBadWidgetName);
+  return Finish(words, WidgetQuery{std::string(*name)});
+}
+
 // Printable ASCII and UTF-8 bytes only: no NUL, tab or other control byte.
 bool HasOnlyTextBytes(std::string_view line) {
   for (const char c : line) {
@@ -262,6 +276,7 @@ ParsedControlLine ParseControlLine(std::string_view line) {
   if (*verb == "menu") return ParseMenu(words);
   if (*verb == "connect") return ParseConnect(words);
   if (*verb == "control") return ParseControlQuery(words);
+  if (*verb == "widget") return ParseWidgetQuery(words);
   if (*verb == "dialogs") return Finish(words, DialogsQuery{});
   if (*verb == "devices") return Finish(words, DevicesQuery{});
   if (*verb == "quit") return Finish(words, QuitCommand{});

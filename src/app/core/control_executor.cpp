@@ -17,6 +17,7 @@ constexpr char kListFull[] = "list full";
 constexpr char kMainNotShown[] = "main dialog not shown";
 constexpr char kNoSuchEntry[] = "no such entry";
 constexpr char kDialogNotShown[] = "dialog not shown";
+constexpr char kWidgetNotShown[] = "widget not shown";
 constexpr char kBusy[] = "busy";
 
 // Every dialog of the tool, the main dialog first.
@@ -166,6 +167,12 @@ std::string ControlExecutor::operator()(const ControlQuery& query) {
   state.checked = window->GetCheck(query.controlId);
   state.screenRect = window->GetWindowRect(query.controlId);
   return OkAnswer(ControlStateJson(state));
+}
+
+std::string ControlExecutor::operator()(const WidgetQuery& query) {
+  const auto state = host_.FindNamedWidget(query.name);
+  if (!state) return ErrorAnswer(kWidgetNotShown);
+  return OkAnswer(NamedWidgetJson(*state));
 }
 
 std::string ControlExecutor::operator()(const DialogsQuery& /*query*/) {

@@ -37,6 +37,7 @@ class ControlExecutor {
   std::string operator()(const MenuCommand& command);
   std::string operator()(const ConnectCommand& command);
   std::string operator()(const ControlQuery& query);
+  std::string operator()(const WidgetQuery& query);
   std::string operator()(const DialogsQuery& query);
   std::string operator()(const DevicesQuery& query);
   std::string operator()(const QuitCommand& command);

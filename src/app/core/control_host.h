@@ -6,10 +6,26 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/window.h"
 
 namespace ombrel::app {
+
+// What `widget <name>` reports of a named widget.
+struct NamedWidgetState {
+  std::string name;
+  std::string text;  // what it shows: a label's or button's text, an edit's or list's value
+  bool enabled = false;
+  ui::Rect screenRect;  // pixels, screen coordinates
+  // A table's headers and the text of each cell, row by row; empty for other widgets.
+  std::vector<std::string> columnTitles;
+  std::vector<std::string> rowTitles;
+  std::vector<std::vector<std::string>> cells;
+};
 
 class ControlHost {
  public:
@@ -17,6 +33,9 @@ class ControlHost {
 
   // The shown window of dialog template `templateId`, or null.
   virtual ui::Window* FindShownWindow(int templateId) = 0;
+
+  // The first visible widget named `name` in a shown window, or nothing.
+  virtual std::optional<NamedWidgetState> FindNamedWidget(std::string_view name) = 0;
 
   // Runs `action` after the current message, in the order posted. Commands
   // that may open a modal dialog go this way, so their answer is not held

@@ -54,7 +54,10 @@ class OmbrelSession:
         # boxes, whose text the mouse can select.
         environment.update(DISPLAY=self._settings.display, QT_QPA_PLATFORM="xcb",
                            QT_STYLE_OVERRIDE="Fusion", LANG="C.UTF-8", LC_ALL=self._locale,
-                           XDG_RUNTIME_DIR=str(runtime))
+                           XDG_RUNTIME_DIR=str(runtime),
+                           # What the windows remember (the history window's range and
+                           # split) stays with this run, never the next one.
+                           XDG_CONFIG_HOME=str(self._directory / "config"))
         # Read only by a sanitizer build, which would else fail on a system library's leak.
         environment["LSAN_OPTIONS"] = ":".join(filter(None, (
             os.environ.get("LSAN_OPTIONS"), f"suppressions={LEAK_SUPPRESSIONS}")))
