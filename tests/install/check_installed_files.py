@@ -197,7 +197,7 @@ class InstalledFiles(unittest.TestCase):
                                         capture_output=True, text=True)
                 self.assertEqual((linted.returncode, linted.stdout + linted.stderr), (0, ""))
 
-    def test_each_french_man_page_keeps_the_english_pages_sections_entries_and_options(self):
+    def test_each_french_man_page_keeps_the_english_pages_entries_and_options(self):
         built = OPTIONS.build / "man"
         english_pages = sorted(built.glob("*.1"))
         self.assertEqual([page.name for page in english_pages],
@@ -207,7 +207,7 @@ class InstalledFiles(unittest.TestCase):
             with self.subTest(page=english.name):
                 self.assertTrue(french.is_file(), french)
                 source, translated = (man_page_outline(page) for page in (english, french))
-                self.assertEqual(translated["entries"], source["entries"])
+                self.assertEqual(translated["entries"], source["entries"], "entries per section")
                 self.assertEqual(translated["options"], source["options"])
                 self.assertEqual(translated["header"], source["header"])
                 english_installed = staged(f"{PREFIX}/share/man/man1/{english.name}")
