@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts in place: the tool and ombrelctl, the hardware test's
 # images, a desktop entry with its icons and AppStream metainfo, the man
-# page, and the udev rule that lets the user at the seat open the Ombrel.
+# pages in English and French, and the udev rule that lets the user at the
+# seat open the Ombrel.
 include(GNUInstallDirs)
 
 option(OMBREL_INSTALL_UHID
@@ -53,6 +54,9 @@ if(TARGET ombrelctl AND NOT WIN32)
   configure_file(${PROJECT_SOURCE_DIR}/resources/man/ombrelctl.1.in
                  ${PROJECT_BINARY_DIR}/man/ombrelctl.1 @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/man/ombrelctl.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  configure_file(${PROJECT_SOURCE_DIR}/resources/man/fr/ombrelctl.1.in
+                 ${PROJECT_BINARY_DIR}/man/fr/ombrelctl.1 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/man/fr/ombrelctl.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
 endif()
 # Where bash-completion, zsh and fish load a command's completion on first use.
 if(NOT WIN32)
@@ -67,11 +71,18 @@ if(NOT WIN32)
     endif()
   endforeach()
 endif()
-if(OMBREL_INSTALL_UHID AND TARGET ombrel-uhid)
-  install(TARGETS ombrel-uhid RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET ombrel-uhid)
+  # Its pages are made even when the bridge stays out, so the install check lints them.
   configure_file(${PROJECT_SOURCE_DIR}/resources/man/ombrel-uhid.1.in
                  ${PROJECT_BINARY_DIR}/man/ombrel-uhid.1 @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/resources/man/fr/ombrel-uhid.1.in
+                 ${PROJECT_BINARY_DIR}/man/fr/ombrel-uhid.1 @ONLY)
+endif()
+if(OMBREL_INSTALL_UHID AND TARGET ombrel-uhid)
+  install(TARGETS ombrel-uhid RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_BINARY_DIR}/man/ombrel-uhid.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_BINARY_DIR}/man/fr/ombrel-uhid.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
 endif()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/Images DESTINATION ${OMBREL_DATA_DIR})

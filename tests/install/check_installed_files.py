@@ -37,6 +37,20 @@ def png_size(path):
     return struct.unpack(">II", data[16:24])
 
 
+def man_page_outline(page):
+    """What a translation keeps of a page: its title line's name, section,
+    date and version, the entries of each section, and the option names it
+    gives (written untranslated in every language)."""
+    text = page.read_text(encoding="utf-8")
+    title = re.search(r'^\.TH (\S+) (\d) "([^"]*)" "([^"]*)"', text, re.MULTILINE)
+    sections = re.split(r"^\.SH .*$", text, flags=re.MULTILINE)[1:]
+    return {
+        "header": title.groups() if title else None,
+        "entries": [len(re.findall(r"^\.T[PQ]$", section, re.MULTILINE)) for section in sections],
+        "options": set(re.findall(r"--[a-z][a-z-]*[a-z]", text.replace("\\-", "-"))),
+    }
+
+
 class InstalledFiles(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -171,12 +185,34 @@ class InstalledFiles(unittest.TestCase):
 
     def test_every_man_page_in_every_language_passes_mandoc_lint(self):
         pages = sorted(staged(f"{PREFIX}/share/man").rglob("*.1"))
-        self.assertIn(staged(f"{PREFIX}/share/man/fr/man1/ombrel.1"), pages)
+        for command in ("ombrel", "ombrelctl"):
+            self.assertIn(staged(f"{PREFIX}/share/man/fr/man1/{command}.1"), pages)
+        # The bridge stays out of this install; its pages are linted as the build made them.
+        built = OPTIONS.build / "man"
+        self.assertTrue((built / "fr" / "ombrel-uhid.1").is_file())
+        pages += [built / "ombrel-uhid.1", built / "fr" / "ombrel-uhid.1"]
         for page in pages:
             with self.subTest(page=page.name, folder=page.parent.parent.name):
                 linted = subprocess.run(["mandoc", "-Tlint", "-W", "warning", str(page)],
                                         capture_output=True, text=True)
                 self.assertEqual((linted.returncode, linted.stdout + linted.stderr), (0, ""))
+
+    def test_each_french_man_page_keeps_the_english_pages_entries_and_options(self):
+        built = OPTIONS.build / "man"
+        english_pages = sorted(built.glob("*.1"))
+        self.assertEqual([page.name for page in english_pages],
+                         ["ombrel-uhid.1", "ombrel.1", "ombrelctl.1"])
+        for english in english_pages:
+            french = built / "fr" / english.name
+            with self.subTest(page=english.name):
+                self.assertTrue(french.is_file(), french)
+                source, translated = (man_page_outline(page) for page in (english, french))
+                self.assertEqual(translated["entries"], source["entries"], "entries per section")
+                self.assertEqual(translated["options"], source["options"])
+                self.assertEqual(translated["header"], source["header"])
+                english_installed = staged(f"{PREFIX}/share/man/man1/{english.name}")
+                if english_installed.exists():
+                    self.assertTrue(staged(f"{PREFIX}/share/man/fr/man1/{english.name}").is_file())
 
     def test_ombrelctl_comes_with_its_man_page_and_completion(self):
         binary = staged(f"{PREFIX}/bin/ombrelctl")
