@@ -146,13 +146,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<Row> rows;
   FUZZ_CHECK(ReadCsv(csv.str(), rows));
   FUZZ_CHECK(rows.size() == uses.size() + 1);
-  FUZZ_CHECK((rows[0] == Row{"device", "patient", "programme", "date", "time", "duration_seconds", "valid"}));
+  FUZZ_CHECK((rows[0] == Row{"device", "patient", "programme", "date", "time", "duration_seconds",
+                              "valid", "clinic_id", "loan_from", "day"}));
   for (std::size_t i = 0; i < uses.size(); ++i) {
     const Row& row = rows[i + 1];
-    FUZZ_CHECK(row.size() == 7);
+    FUZZ_CHECK(row.size() == 10);
+    // Labels carry no clinic identifier; a loan start goes with a patient only.
+    FUZZ_CHECK(row[7].empty());
+    FUZZ_CHECK(row[8].empty() == row[1].empty());
+    FUZZ_CHECK(row[9].empty() == !Valid(uses[i]));
+    FUZZ_CHECK(row[9].empty() || row[9].size() == 10);
     FUZZ_CHECK(row[0] == AsCsvText(uses[i].deviceIdentity));
     const auto label = labels.find(uses[i].deviceIdentity);
-    FUZZ_CHECK(row[1] == AsCsvText(label == labels.end() ? "" : label->second));
+    // A label is a loan from the first day: each use placed in time is its
+    // patient's; one neither its record nor its download dates has none.
+    FUZZ_CHECK(row[1].empty() || row[1] == AsCsvText(label == labels.end() ? "" : label->second));
     FUZZ_CHECK(row[2] == "sleep_induction" || row[2] == "light_therapy");
     FUZZ_CHECK(row[5] == std::to_string(uses[i].record.durationSeconds));
     FUZZ_CHECK(row[6] == (Valid(uses[i]) ? "true" : "false"));
